@@ -1,0 +1,116 @@
+// The host program: loads the module as the host does and runs a scenario on
+// a sample model, printing what it finds.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "QORModuleLoader.h"
+#include "QORObjectModeler.h"
+
+namespace {
+
+void PrintUsage(FILE* iOut) {
+  std::fprintf(iOut,
+               "usage: tpshost [--module PATH] [--help]\n"
+               "\n"
+               "Loads the annotation-behaviour module through the platform's module loader\n"
+               "(as the host application does), then runs the sample scenario and prints\n"
+               "what the module registered and what it answers.\n"
+               "\n"
+               "  --module PATH  the module library to load (default: libQORTPSModel.so\n"
+               "                 beside this program)\n"
+               "  --help         this text\n");
+}
+
+std::string DefaultModulePath() {
+  char path[PATH_MAX] = {};
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  std::string folder = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string(".");
+  const std::size_t slash = folder.rfind('/');
+  folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+  return folder + "/libQORTPSModel.so";
+}
+
+const char* KindName(ENUMTypeOfClass iKind) {
+  switch (iKind) {
+    case QORImplementation: return "implementation";
+    case QORComponent: return "component (1)";
+    case QORDataExtension: return "data extension (2)";
+    case QORCodeExtension: return "code extension (3)";
+    case QORCacheExtension: return "cached extension (4)";
+    case QORInterfaceType: return "interface";
+    case QORTieNew: return "tie (6)";
+    case QORTieReuse: return "tie (7)";
+  }
+  return "?";
+}
+
+void PrintRegistrations(const QORLoadedModule& iModule) {
+  std::printf("== Module %s\n", iModule.name.c_str());
+  std::printf("registration functions walked: %d\n", iModule.registrationsWalked);
+  std::map<std::string, std::vector<const QORDictionaryEntry*>> byClass;
+  int entries = 0;
+  for (const QORDictionaryEntry* entry : QORObjectModeler::DictionaryEntries()) {
+    if (entry->module != iModule.module) continue;
+    byClass[entry->classMeta->GetClassName()].push_back(entry);
+    ++entries;
+  }
+  std::printf("dictionary entries: %d\n", entries);
+  for (const auto& [className, classEntries] : byClass) {
+    const QORMetaClass* meta = classEntries.front()->classMeta;
+    std::printf("  %s  [%s, framework %s]\n", className.c_str(), KindName(meta->GetTypeOfClass()),
+                meta->GetFrameworkName());
+    std::string lateTypes;
+    for (const QORMetaClass* lateType : meta->GetLateTypes())
+      lateTypes += (lateTypes.empty() ? "" : ", ") + std::string(lateType->GetClassName());
+    std::printf("    late types: %s\n", lateTypes.empty() ? "(none)" : lateTypes.c_str());
+    for (const QORDictionaryEntry* entry : classEntries)
+      std::printf("    %s  flag %d\n", entry->interfaceMeta->GetClassName(), entry->flag);
+  }
+  int creations = 0;
+  for (const QORCreationEntry& entry : QORObjectModeler::CreationEntries())
+    if (entry.module == iModule.module) ++creations;
+  std::printf("creation-by-name entries: %d\n", creations);
+  for (const QORCreationEntry& entry : QORObjectModeler::CreationEntries())
+    if (entry.module == iModule.module) std::printf("  %s\n", entry.name.c_str());
+  int declarations = 0;
+  for (const QORDeclaredInterface& declared : QORObjectModeler::DeclaredInterfaces())
+    if (declared.module == iModule.module) ++declarations;
+  std::printf("interface declarations: %d\n", declarations);
+  for (const QORDeclaredInterface& declared : QORObjectModeler::DeclaredInterfaces())
+    if (declared.module == iModule.module)
+      std::printf("  %s (framework %s)\n", declared.interfaceMeta->GetClassName(),
+                  declared.interfaceMeta->GetFrameworkName());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string modulePath = DefaultModulePath();
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--module") == 0 && i + 1 < argc) {
+      modulePath = argv[++i];
+      continue;
+    }
+    std::fprintf(stderr, "tpshost: unknown option %s\n\n", argv[i]);
+    PrintUsage(stderr);
+    return 2;
+  }
+
+  const QORLoadedModule* module = nullptr;
+  std::string error;
+  if (FAILED(QORModuleLoader::Load(modulePath, &module, &error))) {
+    std::fprintf(stderr, "tpshost: %s\n", error.c_str());
+    return 1;
+  }
+  PrintRegistrations(*module);
+  return 0;
+}

@@ -1,0 +1,56 @@
+#include "QORMathTransformation.h"
+
+#include <cmath>
+
+QORMathTransformation::QORMathTransformation(const QORMath3x3Matrix& matrix, const QORMathVector& translation)
+    : _matrix(matrix), _translation(translation) {}
+
+QORMathTransformation::QORMathTransformation(const QORMathVector& translation) : _translation(translation) {}
+
+HRESULT QORMathTransformation::SetRotation(const QORMathLine& axis, double angle) {
+  if (axis.IsDegenerate()) return E_FAIL;
+  QORMath3x3Matrix rotation;
+  if (FAILED(rotation.SetRotation(axis.GetScale() * axis.GetDirection(), angle))) return E_FAIL;
+  // x -> R (x - o) + o keeps the axis's points in place.
+  const QORMathPoint& o = axis.GetOrigin();
+  const QORMathVector origin(o.GetX(), o.GetY(), o.GetZ());
+  _matrix = rotation;
+  _translation = origin - rotation * origin;
+  return S_OK;
+}
+
+bool QORMathTransformation::IsIdentity(double tolerance) const {
+  return IsEqual(QORMathTransformation(), tolerance);
+}
+
+bool QORMathTransformation::IsEqual(const QORMathTransformation& other, double tolerance) const {
+  if (!_matrix.IsEqual(other._matrix, tolerance)) return false;
+  const QORMathVector d = _translation - other._translation;
+  return std::fabs(d.GetX()) <= tolerance && std::fabs(d.GetY()) <= tolerance && std::fabs(d.GetZ()) <= tolerance;
+}
+
+HRESULT QORMathTransformation::Inverse(QORMathTransformation& inverse) const {
+  QORMath3x3Matrix inverseMatrix;
+  if (FAILED(_matrix.Inverse(inverseMatrix))) return E_FAIL;
+  inverse = QORMathTransformation(inverseMatrix, -(inverseMatrix * _translation));
+  return S_OK;
+}
+
+QORMathTransformation operator*(const QORMathTransformation& a, const QORMathTransformation& b) {
+  return {a.GetMatrix() * b.GetMatrix(), a.GetMatrix() * b.GetTranslation() + a.GetTranslation()};
+}
+
+QORMathPoint operator*(const QORMathTransformation& t, const QORMathPoint& p) {
+  const QORMathVector moved = t.GetMatrix() * QORMathVector(p.GetX(), p.GetY(), p.GetZ()) + t.GetTranslation();
+  return {moved.GetX(), moved.GetY(), moved.GetZ()};
+}
+
+QORMathVector operator*(const QORMathTransformation& t, const QORMathVector& v) { return t.GetMatrix() * v; }
+
+QORMathLine operator*(const QORMathTransformation& t, const QORMathLine& line) {
+  return {t * line.GetOrigin(), t * line.GetDirection(), line.GetScale()};
+}
+
+QORMathPlane operator*(const QORMathTransformation& t, const QORMathPlane& plane) {
+  return {t * plane.GetOrigin(), t * plane.GetFirstDirection(), t * plane.GetSecondDirection()};
+}

@@ -1,0 +1,7 @@
+#include <string>
+
+#include "QORVar.h"
+
+QORNullHandleError::QORNullHandleError(const char* iInterfaceName)
+    : std::logic_error(std::string("null handle of ") + (iInterfaceName ? iInterfaceName : "an interface") +
+                       " used") {}
