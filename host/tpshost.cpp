@@ -37,14 +37,22 @@ std::string DefaultModulePath() {
 
 const char* KindName(ENUMTypeOfClass iKind) {
   switch (iKind) {
-    case QORImplementation: return "implementation";
-    case QORComponent: return "component (1)";
-    case QORDataExtension: return "data extension (2)";
-    case QORCodeExtension: return "code extension (3)";
-    case QORCacheExtension: return "cached extension (4)";
-    case QORInterfaceType: return "interface";
-    case QORTieNew: return "tie (6)";
-    case QORTieReuse: return "tie (7)";
+    case QORImplementation:
+      return "implementation";
+    case QORComponent:
+      return "component (1)";
+    case QORDataExtension:
+      return "data extension (2)";
+    case QORCodeExtension:
+      return "code extension (3)";
+    case QORCacheExtension:
+      return "cached extension (4)";
+    case QORInterfaceType:
+      return "interface";
+    case QORTieNew:
+      return "tie (6)";
+    case QORTieReuse:
+      return "tie (7)";
   }
   return "?";
 }

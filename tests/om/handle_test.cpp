@@ -46,9 +46,9 @@ TEST_F(Handles, AnExportedConditionFoundByNameGuardsAnEntry) {
   EXPECT_EQ(condition(nullptr), 0);
   QORObject* object = NewObject("QORTestObject");
   QORObject* other = NewObject("QORTestOther");
-  ASSERT_EQ(QORModuleLoader::GuardWithCondition(module, "QORETestData", "QORITestCounter",
-                                                "QORTPSConditionTestObjectOnly"),
-            S_OK);
+  ASSERT_EQ(
+      QORModuleLoader::GuardWithCondition(module, "QORETestData", "QORITestCounter", "QORTPSConditionTestObjectOnly"),
+      S_OK);
   QORITestCounter_var allowed = QORQuery<QORITestCounter>(object);
   QORITestCounter_var refused = QORQuery<QORITestCounter>(other);
   EXPECT_FALSE(allowed.IsNull());

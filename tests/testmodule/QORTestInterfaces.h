@@ -3,8 +3,8 @@
 
 #include "QORInterface.h"
 
-#define QORITestCounter_OPERATIONS(OP)             \
-  OP(HRESULT, GetValue, (int* oValue), (oValue))   \
+#define QORITestCounter_OPERATIONS(OP)           \
+  OP(HRESULT, GetValue, (int* oValue), (oValue)) \
   OP(HRESULT, SetValue, (int iValue), (iValue))
 QOR_DECLARE_INTERFACE(QORITestCounter, QORBaseUnknown, "QORTestModule", QORITestCounter_OPERATIONS)
 
@@ -18,7 +18,7 @@ QOR_DECLARE_INTERFACE(QORITestForm2, QORBaseUnknown, "QORTestModule", QORITestFo
 #define QORITestStateless_OPERATIONS(OP) OP(HRESULT, Twice, (int iValue, int* oValue), (iValue, oValue))
 QOR_DECLARE_INTERFACE(QORITestStateless, QORBaseUnknown, "QORTestModule", QORITestStateless_OPERATIONS)
 
-#define QORITestAdapter_OPERATIONS(OP)                  \
+#define QORITestAdapter_OPERATIONS(OP)                    \
   OP(HRESULT, GetLateType, (const char** oName), (oName)) \
   OP(HRESULT, Touch, (int* oTouches), (oTouches))
 QOR_DECLARE_INTERFACE(QORITestAdapter, QORBaseUnknown, "QORTestModule", QORITestAdapter_OPERATIONS)

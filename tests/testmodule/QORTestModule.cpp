@@ -3,14 +3,14 @@
 #include "QORExtensionMacros.h"
 #include "QORTestInterfaces.h"
 
-#define QOR_TEST_REGISTRATIONS(X)           \
-  X(QORRegister_QORETestAdapter_QORITestAdapter) \
-  X(QORRegister_QORETestData_QORITestCounter)    \
-  X(QORRegister_QORETestData_QORITestForm2)      \
-  X(QORRegister_QORETestData_QORITestNamedCounter) \
+#define QOR_TEST_REGISTRATIONS(X)                    \
+  X(QORRegister_QORETestAdapter_QORITestAdapter)     \
+  X(QORRegister_QORETestData_QORITestCounter)        \
+  X(QORRegister_QORETestData_QORITestForm2)          \
+  X(QORRegister_QORETestData_QORITestNamedCounter)   \
   X(QORRegister_QORETestStateless_QORITestStateless) \
-  X(QORRegister_QORTestComponent_ByName)         \
-  X(QORRegister_QORTestComponent_QORITestService) \
+  X(QORRegister_QORTestComponent_ByName)             \
+  X(QORRegister_QORTestComponent_QORITestService)    \
   X(QORRegister_QORITestForeignBody_Declaration)
 
 #define QOR_TEST_DECLARE(Function) QOR_REGISTRATION_DECLARE(Function)

@@ -18,8 +18,8 @@
 
 #include <new>
 
-#include "QORObjectModeler.h"
 #include "QOROMModule.h"
+#include "QORObjectModeler.h"
 #include "QORTPSPurify.h"
 
 #define QOR_MODULE_EXPORT __attribute__((visibility("default")))
@@ -80,10 +80,9 @@ QORBaseUnknown* QORCreateModuleObject() {
 
 // Class meta-object retrieval: built once under the object-modeler lock with
 // its first late type, the others added one by one, then cached.
-inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const char* iClassName,
-                                                ENUMTypeOfClass iKind, QORMetaClass* iBase,
-                                                const char* const* iLateTypes, const char* iFramework,
-                                                std::size_t iSize) {
+inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const char* iClassName, ENUMTypeOfClass iKind,
+                                                QORMetaClass* iBase, const char* const* iLateTypes,
+                                                const char* iFramework, std::size_t iSize) {
   vbr::internal::om_guard guard;
   if (!*ioCache) {
     QORMetaClass* meta =
@@ -97,28 +96,28 @@ inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const ch
   return *ioCache;
 }
 
-#define QOR_DECLARE_CLASS(Class)                              \
- public:                                                      \
-  static QORMetaClass* ClassMetaObject();                     \
-  static QORBaseUnknown* CreateObject();                      \
-  QORMetaClass* GetMetaObject() const override;               \
-  const char* IsA() const override;                           \
-  int IsAKindOf(const char* iClassName) const override;       \
-                                                              \
- private:                                                     \
+#define QOR_DECLARE_CLASS(Class)                        \
+ public:                                                \
+  static QORMetaClass* ClassMetaObject();               \
+  static QORBaseUnknown* CreateObject();                \
+  QORMetaClass* GetMetaObject() const override;         \
+  const char* IsA() const override;                     \
+  int IsAKindOf(const char* iClassName) const override; \
+                                                        \
+ private:                                               \
   static QORMetaClass* metaObjectCache_;
 
-#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                                     \
-  QORMetaClass* Class::metaObjectCache_ = nullptr;                                                              \
-  QORMetaClass* Class::ClassMetaObject() {                                                                      \
-    if (metaObjectCache_) return metaObjectCache_;                                                              \
-    static const char* const lateTypes[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr};                                \
+#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                                       \
+  QORMetaClass* Class::metaObjectCache_ = nullptr;                                                                \
+  QORMetaClass* Class::ClassMetaObject() {                                                                        \
+    if (metaObjectCache_) return metaObjectCache_;                                                                \
+    static const char* const lateTypes[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr};                                  \
     return QORRetrieveClassMetaObject(&metaObjectCache_, #Class, Kind, BaseMeta, lateTypes, QOR_MODULE_FRAMEWORK, \
-                                      sizeof(Class));                                                           \
-  }                                                                                                             \
-  QORBaseUnknown* Class::CreateObject() { return QORCreateModuleObject<Class, Track>(); }                       \
-  QORMetaClass* Class::GetMetaObject() const { return ClassMetaObject(); }                                      \
-  const char* Class::IsA() const { return ClassMetaObject()->GetClassName(); }                                  \
+                                      sizeof(Class));                                                             \
+  }                                                                                                               \
+  QORBaseUnknown* Class::CreateObject() { return QORCreateModuleObject<Class, Track>(); }                         \
+  QORMetaClass* Class::GetMetaObject() const { return ClassMetaObject(); }                                        \
+  const char* Class::IsA() const { return ClassMetaObject()->GetClassName(); }                                    \
   int Class::IsAKindOf(const char* iClassName) const { return QORMetaClass::IsAKindOf(ClassMetaObject(), iClassName); }
 
 // Tie creator body: reuse the object's tie for kind 7, else allocate the tie,
@@ -172,34 +171,34 @@ void QORDestroyTie(Tie* iTie) {
     QORBaseUnknown::Free(iTie);
 }
 
-#define QOR_TIE_CLASS(Itf, Class, TieKind, Plain)                                                          \
-  class TIE##Itf##Class final : public QORTieOpsOf<Itf>::template Ops<Class, Itf> {                        \
-   public:                                                                                                 \
-    TIE##Itf##Class() { QORModuleObject().ObjectCreated(); }                                               \
-    ~TIE##Itf##Class() override { QORModuleObject().ObjectDestroyed(); }                                   \
-    QOR_MODULE_EXPORT static QORMetaClass* MetaObject();                                                   \
-    static long liveTies;                                                                                  \
-                                                                                                           \
-   private:                                                                                                \
-    void DestroyTie() override { QORDestroyTie(this); }                                                    \
-  };                                                                                                       \
-  long TIE##Itf##Class::liveTies = 0;                                                                      \
-  QORMetaClass* TIE##Itf##Class::MetaObject() {                                                            \
-    static QORMetaClass* cache = nullptr;                                                                  \
-    if (cache) return cache;                                                                               \
-    vbr::internal::om_guard guard;                                                                         \
-    if (!cache)                                                                                            \
-      cache = vbr::internal::Tie_InitMetaObject(IID_##Itf, #Itf, Itf::MetaObject(), Class::ClassMetaObject(), \
-                                                TieKind);                                                  \
-    return cache;                                                                                          \
-  }                                                                                                        \
-  extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateTIE##Itf##Class(QORBaseUnknown* iObject,             \
-                                                                     QORBaseUnknown* iOuter) {             \
-    return QORCreateTie<TIE##Itf##Class, Class, Itf, TieKind, Plain>(iObject, iOuter);                     \
-  }                                                                                                        \
-  QOROMModule* QORRegister_##Class##_##Itf() {                                                             \
-    QORFillDictionary::Register(Class::ClassMetaObject(), Itf::MetaObject(), &CreateTIE##Itf##Class, nullptr, 1); \
-    return &QORModuleObject();                                                                             \
+#define QOR_TIE_CLASS(Itf, Class, TieKind, Plain)                                                                   \
+  class TIE##Itf##Class final : public QORTieOpsOf<Itf>::template Ops<Class, Itf> {                                 \
+   public:                                                                                                          \
+    TIE##Itf##Class() { QORModuleObject().ObjectCreated(); }                                                        \
+    ~TIE##Itf##Class() override { QORModuleObject().ObjectDestroyed(); }                                            \
+    QOR_MODULE_EXPORT static QORMetaClass* MetaObject();                                                            \
+    static long liveTies;                                                                                           \
+                                                                                                                    \
+   private:                                                                                                         \
+    void DestroyTie() override { QORDestroyTie(this); }                                                             \
+  };                                                                                                                \
+  long TIE##Itf##Class::liveTies = 0;                                                                               \
+  QORMetaClass* TIE##Itf##Class::MetaObject() {                                                                     \
+    static QORMetaClass* cache = nullptr;                                                                           \
+    if (cache) return cache;                                                                                        \
+    vbr::internal::om_guard guard;                                                                                  \
+    if (!cache)                                                                                                     \
+      cache =                                                                                                       \
+          vbr::internal::Tie_InitMetaObject(IID_##Itf, #Itf, Itf::MetaObject(), Class::ClassMetaObject(), TieKind); \
+    return cache;                                                                                                   \
+  }                                                                                                                 \
+  extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateTIE##Itf##Class(QORBaseUnknown* iObject,                       \
+                                                                     QORBaseUnknown* iOuter) {                      \
+    return QORCreateTie<TIE##Itf##Class, Class, Itf, TieKind, Plain>(iObject, iOuter);                              \
+  }                                                                                                                 \
+  QOROMModule* QORRegister_##Class##_##Itf() {                                                                      \
+    QORFillDictionary::Register(Class::ClassMetaObject(), Itf::MetaObject(), &CreateTIE##Itf##Class, nullptr, 1);   \
+    return &QORModuleObject();                                                                                      \
   }
 
 // A tie of kind 6 (QORTieNew) or 7 (QORTieReuse) exposing Itf over Class.
@@ -208,38 +207,38 @@ void QORDestroyTie(Tie* iTie) {
 #define QOR_DEFINE_TIE_FORM2(Itf, Class, TieKind) QOR_TIE_CLASS(Itf, Class, TieKind, true)
 
 // A basic-object adapter: Class derives from Itf and is handed out itself.
-#define QOR_DEFINE_BOA(Itf, Class)                                                                          \
-  extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateBOA##Itf##Class(QORBaseUnknown* iObject,              \
-                                                                     QORBaseUnknown* iOuter) {              \
-    QORBaseUnknown* object =                                                                                \
-        vbr::internal::ToCreateBOA(iObject, iOuter, Class::ClassMetaObject(), IID_##Itf, &Class::CreateObject); \
-    return object ? static_cast<Itf*>(static_cast<Class*>(object)) : nullptr;                               \
-  }                                                                                                         \
-  QOROMModule* QORRegister_##Class##_##Itf() {                                                              \
+#define QOR_DEFINE_BOA(Itf, Class)                                                                                \
+  extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateBOA##Itf##Class(QORBaseUnknown* iObject,                     \
+                                                                     QORBaseUnknown* iOuter) {                    \
+    QORBaseUnknown* object =                                                                                      \
+        vbr::internal::ToCreateBOA(iObject, iOuter, Class::ClassMetaObject(), IID_##Itf, &Class::CreateObject);   \
+    return object ? static_cast<Itf*>(static_cast<Class*>(object)) : nullptr;                                     \
+  }                                                                                                               \
+  QOROMModule* QORRegister_##Class##_##Itf() {                                                                    \
     QORFillDictionary::Register(Class::ClassMetaObject(), Itf::MetaObject(), &CreateBOA##Itf##Class, nullptr, 1); \
-    return &QORModuleObject();                                                                              \
+    return &QORModuleObject();                                                                                    \
   }
 
 // A component created by name (its class is of kind 1).
-#define QOR_DEFINE_CREATION_BY_NAME(Class)                                  \
-  QOROMModule* QORRegister_##Class##_ByName() {                             \
+#define QOR_DEFINE_CREATION_BY_NAME(Class)                                     \
+  QOROMModule* QORRegister_##Class##_ByName() {                                \
     QORFillDictionary::RegisterFunctionCreation(#Class, &Class::CreateObject); \
-    return &QORModuleObject();                                              \
+    return &QORModuleObject();                                                 \
   }
 
 // Declaration of an interface that belongs to another framework.
-#define QOR_DEFINE_FOREIGN_INTERFACE(Itf, Framework)                                                      \
-  QOROMModule* QORRegister_##Itf##_Declaration() {                                                        \
-    static QORMetaClass* meta = nullptr;                                                                  \
-    {                                                                                                     \
-      vbr::internal::om_guard guard;                                                                      \
-      if (!meta) {                                                                                        \
+#define QOR_DEFINE_FOREIGN_INTERFACE(Itf, Framework)                                                                  \
+  QOROMModule* QORRegister_##Itf##_Declaration() {                                                                    \
+    static QORMetaClass* meta = nullptr;                                                                              \
+    {                                                                                                                 \
+      vbr::internal::om_guard guard;                                                                                  \
+      if (!meta) {                                                                                                    \
         meta = vbr::internal::fct_InitMetaObjectItf(QORMakeIID(#Itf), QORBaseUnknown::MetaObject(), #Itf, Framework); \
-        vbr::internal::fct_InitMetaObjectItfEpilog(meta, Framework, QORMakeIID(#Itf));                          \
-      }                                                                                                   \
-    }                                                                                                     \
-    QORFillDictionary::Register(QORMakeIID(#Itf), meta);                                                  \
-    return &QORModuleObject();                                                                            \
+        vbr::internal::fct_InitMetaObjectItfEpilog(meta, Framework, QORMakeIID(#Itf));                                \
+      }                                                                                                               \
+    }                                                                                                                 \
+    QORFillDictionary::Register(QORMakeIID(#Itf), meta);                                                              \
+    return &QORModuleObject();                                                                                        \
   }
 
 // The registration list of a module: QOR_REGISTRATION_LIST(Name, "List.def")

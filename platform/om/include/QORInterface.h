@@ -19,17 +19,16 @@
 class QORTieBaseAccess;
 
 // Finds or creates the meta-object of an interface (one per identifier).
-QORMetaClass* QORInterfaceMetaObject(const QORIID& iid, const char* iName, QORMetaClass* iBase,
-                                     const char* iFramework);
+QORMetaClass* QORInterfaceMetaObject(const QORIID& iid, const char* iName, QORMetaClass* iBase, const char* iFramework);
 
 // What a tie holds besides the object it sits on.
 struct QORTieState {
   QORMetaClass* tieMeta = nullptr;
   QORBaseUnknown* extension = nullptr;  // the extension object, one reference held
   ENUMTypeOfClass classKind = QORDataExtension;
-  long* liveTies = nullptr;             // the tie class's count of live ties
+  long* liveTies = nullptr;  // the tie class's count of live ties
   long refs = 1;
-  bool plainAllocation = false;         // second form: plain allocator
+  bool plainAllocation = false;  // second form: plain allocator
 };
 
 namespace vbr::internal {
@@ -86,28 +85,28 @@ struct QORTieOpsOf<QORBaseUnknown> {
 #define QOR_FORWARD_OPERATION(Ret, Op, Params, Args) \
   Ret Op Params override { return this->template Extension<Impl>()->Op Args; }
 
-#define QOR_DECLARE_INTERFACE(Name, Base, Framework, OPERATIONS)                                          \
-  class Name;                                                                                             \
-  inline constexpr QORIID IID_##Name = QORMakeIID(#Name);                                                 \
-  class Name : public Base {                                                                              \
-   public:                                                                                                \
-    using QORBaseInterface = Base;                                                                        \
-    static constexpr const char* InterfaceName() { return #Name; }                                        \
-    static constexpr QORIID ClassIID() { return IID_##Name; }                                             \
-    static QORMetaClass* MetaObject() {                                                                   \
+#define QOR_DECLARE_INTERFACE(Name, Base, Framework, OPERATIONS)                                                  \
+  class Name;                                                                                                     \
+  inline constexpr QORIID IID_##Name = QORMakeIID(#Name);                                                         \
+  class Name : public Base {                                                                                      \
+   public:                                                                                                        \
+    using QORBaseInterface = Base;                                                                                \
+    static constexpr const char* InterfaceName() { return #Name; }                                                \
+    static constexpr QORIID ClassIID() { return IID_##Name; }                                                     \
+    static QORMetaClass* MetaObject() {                                                                           \
       static QORMetaClass* const meta = QORInterfaceMetaObject(IID_##Name, #Name, Base::MetaObject(), Framework); \
-      return meta;                                                                                        \
-    }                                                                                                     \
-    OPERATIONS(QOR_DECLARE_OPERATION)                                                                     \
-  };                                                                                                      \
-  using Name##_var = QORVar<Name>;                                                                        \
-  template <class Impl, class Root>                                                                       \
-  class QORTieOps_##Name : public QORTieOpsOf<Base>::template Ops<Impl, Root> {                           \
-   public:                                                                                                \
-    OPERATIONS(QOR_FORWARD_OPERATION)                                                                     \
-  };                                                                                                      \
-  template <>                                                                                             \
-  struct QORTieOpsOf<Name> {                                                                              \
-    template <class Impl, class Root>                                                                     \
-    using Ops = QORTieOps_##Name<Impl, Root>;                                                             \
+      return meta;                                                                                                \
+    }                                                                                                             \
+    OPERATIONS(QOR_DECLARE_OPERATION)                                                                             \
+  };                                                                                                              \
+  using Name##_var = QORVar<Name>;                                                                                \
+  template <class Impl, class Root>                                                                               \
+  class QORTieOps_##Name : public QORTieOpsOf<Base>::template Ops<Impl, Root> {                                   \
+   public:                                                                                                        \
+    OPERATIONS(QOR_FORWARD_OPERATION)                                                                             \
+  };                                                                                                              \
+  template <>                                                                                                     \
+  struct QORTieOpsOf<Name> {                                                                                      \
+    template <class Impl, class Root>                                                                             \
+    using Ops = QORTieOps_##Name<Impl, Root>;                                                                     \
   };

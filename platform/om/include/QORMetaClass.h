@@ -13,14 +13,14 @@ struct QORDictionaryEntry;
 
 // Kinds of class known to the object modeler.
 enum ENUMTypeOfClass : int {
-  QORImplementation = 0,   // a host object's own class (a late type)
-  QORComponent = 1,        // a component of its own, created by name
-  QORDataExtension = 2,    // one extension object per host object, kept with it
-  QORCodeExtension = 3,    // no data: a new extension object for every request
-  QORCacheExtension = 4,   // one per host object while anyone holds it
-  QORInterfaceType = 5,    // an interface
-  QORTieNew = 6,           // a tie: a new tie for every request
-  QORTieReuse = 7,         // a tie: an existing tie of the object reused first
+  QORImplementation = 0,  // a host object's own class (a late type)
+  QORComponent = 1,       // a component of its own, created by name
+  QORDataExtension = 2,   // one extension object per host object, kept with it
+  QORCodeExtension = 3,   // no data: a new extension object for every request
+  QORCacheExtension = 4,  // one per host object while anyone holds it
+  QORInterfaceType = 5,   // an interface
+  QORTieNew = 6,          // a tie: a new tie for every request
+  QORTieReuse = 7,        // a tie: an existing tie of the object reused first
 };
 
 class QORMetaClass {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "QORObjectModeler.h"
 #include "QOROMModule.h"
+#include "QORObjectModeler.h"
 
 struct QORLoadedModule {
-  std::string name;            // the library path, or the name given to a linked module
-  void* handle = nullptr;      // the library handle; null for a linked module
+  std::string name;        // the library path, or the name given to a linked module
+  void* handle = nullptr;  // the library handle; null for a linked module
   QOROMModule* module = nullptr;
   int registrationsWalked = 0;
-  int mismatches = 0;          // registration functions that returned another module object
+  int mismatches = 0;  // registration functions that returned another module object
 };
 
 class QORModuleLoader {
@@ -28,6 +28,6 @@ class QORModuleLoader {
   // An exported condition of a loaded module, by name; null when absent.
   static QORCondition FindCondition(const QORLoadedModule* iModule, const char* iName);
   // Guards a dictionary entry with a condition exported by the module.
-  static HRESULT GuardWithCondition(const QORLoadedModule* iModule, const char* iClassName,
-                                    const char* iInterfaceName, const char* iConditionName);
+  static HRESULT GuardWithCondition(const QORLoadedModule* iModule, const char* iClassName, const char* iInterfaceName,
+                                    const char* iConditionName);
 };

@@ -82,8 +82,8 @@ HRESULT Tie_Construct(QORBaseUnknown* iTie, QORTieState& ioState, QORMetaClass* 
 // word and the rest of the tie's state are handed over by address; the
 // reference word starts at 1.
 HRESULT Tie_Construct(QORBaseUnknown* iTie, long* iRefWord, QORTieState* iStateWord, QORMetaClass* iTieMeta,
-                      QORBaseUnknown* iObject, QORMetaClass* iClassMeta, ENUMTypeOfClass iClassKind,
-                      long* iLiveTies, QORCreationFunction iCreate, QORBaseUnknown* iOuter);
+                      QORBaseUnknown* iObject, QORMetaClass* iClassMeta, ENUMTypeOfClass iClassKind, long* iLiveTies,
+                      QORCreationFunction iCreate, QORBaseUnknown* iOuter);
 
 // Basic-object adapter: the extension object itself (it derives from the
 // interface), with a new reference, or null.

@@ -48,8 +48,7 @@ void* QORBaseUnknown::operator new(std::size_t iSize, const std::nothrow_t&) noe
 void QORBaseUnknown::operator delete(void* iMemory) noexcept { Free(iMemory); }
 
 QORMetaClass* QORBaseUnknown::MetaObject() {
-  static QORMetaClass* const meta =
-      QORInterfaceMetaObject(ClassIID(), "QORBaseUnknown", nullptr, "QORSystemFramework");
+  static QORMetaClass* const meta = QORInterfaceMetaObject(ClassIID(), "QORBaseUnknown", nullptr, "QORSystemFramework");
   return meta;
 }
 
@@ -118,9 +117,7 @@ int QORBaseUnknown::IsAKindOf(const char* iClassName) const {
   return QORMetaClass::IsAKindOf(GetMetaObject(), iClassName);
 }
 
-QORBaseUnknown* QORBaseUnknown::GetImpl(int) const {
-  return impl_ ? impl_ : const_cast<QORBaseUnknown*>(this);
-}
+QORBaseUnknown* QORBaseUnknown::GetImpl(int) const { return impl_ ? impl_ : const_cast<QORBaseUnknown*>(this); }
 
 int QORBaseUnknown::IsNull() const { return 0; }
 

@@ -26,8 +26,8 @@ ModelerState& State() {
   return *state;
 }
 
-QORMetaClass* FindOrCreateClass(const char* iName, ENUMTypeOfClass iKind, QORMetaClass* iBase,
-                                const char* iFramework, std::size_t iSize) {
+QORMetaClass* FindOrCreateClass(const char* iName, ENUMTypeOfClass iKind, QORMetaClass* iBase, const char* iFramework,
+                                std::size_t iSize) {
   ModelerState& state = State();
   auto found = state.classes.find(iName);
   if (found != state.classes.end()) return found->second.get();
@@ -91,8 +91,8 @@ void fct_InitMetaObjectItfEpilog(QORMetaClass* iInterfaceMeta, const char* iFram
 QORMetaClass* Tie_InitMetaObject(const QORIID& iid, const char* iInterfaceName, QORMetaClass* iInterfaceMeta,
                                  QORMetaClass* iClassMeta, int iTieKind) {
   om_guard guard;
-  std::string name = std::string("TIE") + (iInterfaceName ? iInterfaceName : "") +
-                     (iClassMeta ? iClassMeta->GetClassName() : "");
+  std::string name =
+      std::string("TIE") + (iInterfaceName ? iInterfaceName : "") + (iClassMeta ? iClassMeta->GetClassName() : "");
   QORMetaClass* meta = FindOrCreateClass(name.c_str(), static_cast<ENUMTypeOfClass>(iTieKind), iInterfaceMeta,
                                          iClassMeta ? iClassMeta->GetFrameworkName() : "", 0);
   meta->SetIID(iid);
@@ -129,8 +129,8 @@ HRESULT Tie_Construct(QORBaseUnknown* iTie, QORTieState& ioState, QORMetaClass* 
 }
 
 HRESULT Tie_Construct(QORBaseUnknown* iTie, long* iRefWord, QORTieState* iStateWord, QORMetaClass* iTieMeta,
-                      QORBaseUnknown* iObject, QORMetaClass* iClassMeta, ENUMTypeOfClass iClassKind,
-                      long* iLiveTies, QORCreationFunction iCreate, QORBaseUnknown* iOuter) {
+                      QORBaseUnknown* iObject, QORMetaClass* iClassMeta, ENUMTypeOfClass iClassKind, long* iLiveTies,
+                      QORCreationFunction iCreate, QORBaseUnknown* iOuter) {
   if (!iRefWord || !iStateWord) return E_INVALIDARG;
   *iRefWord = 1;
   return Tie_Construct(iTie, *iStateWord, iTieMeta, iObject, iClassMeta, iClassKind, iLiveTies, iCreate, iOuter);
@@ -182,8 +182,8 @@ QORMetaClass* QORInterfaceMetaObject(const QORIID& iid, const char* iName, QORMe
   return meta;
 }
 
-void QORFillDictionary::Register(QORMetaClass* iClassMeta, QORMetaClass* iInterfaceMeta,
-                                 QORInterfaceCreator iCreator, QORCondition iCondition, int iFlag) {
+void QORFillDictionary::Register(QORMetaClass* iClassMeta, QORMetaClass* iInterfaceMeta, QORInterfaceCreator iCreator,
+                                 QORCondition iCondition, int iFlag) {
   if (!iClassMeta || !iInterfaceMeta || !iCreator) return;
   vbr::internal::om_guard guard;
   ModelerState& state = State();
