@@ -177,3 +177,11 @@ TEST_F(TieIdentity, OwnInterfacesComeBeforeExtensions) {
   object->Release();  // the facet keeps the object alive
   service->Release();
 }
+
+TEST_F(TieIdentity, AComponentsAdapterIsNotHandedOutForAnotherObjectOfItsLateType) {
+  // A plain object under the component's late type is not the component: the
+  // component's adapter cannot be the object itself.
+  QORObject* impostor = NewObject("QORTestComponent");
+  EXPECT_EQ(Query<QORITestService>(impostor), nullptr);
+  impostor->Release();
+}

@@ -357,11 +357,14 @@ QORObjectRecord& QORObjectModeler::Record(QORBaseUnknown* iObject) {
 QORBaseUnknown* QORObjectModeler::AcquireExtension(QORBaseUnknown* iObject, QORMetaClass* iClassMeta,
                                                    QORCreationFunction iCreate) {
   const ENUMTypeOfClass kind = iClassMeta->GetTypeOfClass();
-  // A component (or the object's own class) is its own extension.
-  if (kind == QORComponent || kind == QORImplementation || iObject->GetMetaObject() == iClassMeta) {
+  // A component (or the object's own class) is its own extension; an object
+  // of another class under the same late type is not one.
+  const bool platformObject = iObject->record_ && iObject->record_->lateType;
+  if (!platformObject && iObject->GetMetaObject() == iClassMeta) {
     iObject->AddRef();
     return iObject;
   }
+  if (kind == QORComponent || kind == QORImplementation) return nullptr;
   const bool shared = kind == QORDataExtension || kind == QORCacheExtension;
   if (shared && iObject->record_) {
     for (const QORObjectRecord::Extension& extension : iObject->record_->extensions) {
