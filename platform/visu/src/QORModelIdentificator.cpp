@@ -1,0 +1,3 @@
+#include "QORModelIdentificator.h"
+
+QORModelIdentificator::QORModelIdentificator(int iId) : id_(iId) {}

@@ -1,0 +1,3 @@
+#include "QORNotification.h"
+
+QOR_VISU_DEFINE_CLASS(QORNotification, QORBaseUnknown)
