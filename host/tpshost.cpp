@@ -10,6 +10,7 @@
 
 #include "QORModuleLoader.h"
 #include "QORObjectModeler.h"
+#include "Scenarios.h"
 
 namespace {
 
@@ -120,5 +121,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrintRegistrations(*module);
+  std::printf("\n");
+  RunAdvisorScenario();
   return 0;
 }

@@ -65,9 +65,14 @@ class QORRep : public QORBaseUnknown {
   const QORModelIdentificator* GetIdentificator() const { return id_.get(); }
 
   // Filtering: a filtered rep is kept in the graph but not drawn.
-  void SetFiltered(int iFiltered) { filtered_ = iFiltered ? 1 : 0; }
+  void SetFiltered(int iFiltered) {
+    filtered_ = iFiltered ? 1 : 0;
+    ++filterCalls_;
+  }
   static void SetFiltered(QORRep* iRep, int iFiltered);
   int IsFiltered() const { return filtered_; }
+  // How many times the filtering was set, for tests.
+  int GetFilterCallCount() const { return filterCalls_; }
 
   // Recomputes the rep's bounding element from its primitives and children;
   // with iRecursive set the children recompute theirs first. The base rep
@@ -98,6 +103,7 @@ class QORRep : public QORBaseUnknown {
   QORGraphicAttributeSet attributes_;
   int inheritanceMode_ = 0;
   int filtered_ = 0;
+  int filterCalls_ = 0;
   long references_ = 1;  // the creator's hold
   bool creatorHold_ = true;
 };

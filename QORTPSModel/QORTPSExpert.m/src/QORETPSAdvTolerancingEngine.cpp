@@ -1,0 +1,290 @@
+// The advisor tolerancing engine: its state, its interface operations and the
+// readings of the annotation set that the rules need.
+#include "QORETPSAdvTolerancingEngine.h"
+
+#include <new>
+
+#include "DRFElementLists.h"
+#include "QORComponentFactory.h"
+#include "QORILinkableObject.h"
+#include "QORIPLMLinkable.h"
+#include "QORIPLMNavRepReference.h"
+#include "QORITPS.h"
+#include "QORITPSList.h"
+#include "QORITPSSet.h"
+#include "QORITTRS.h"
+#include "QORITTRSFeatureType.h"
+#include "QORITTRSList.h"
+#include "QORITTRSVersionningServices.h"
+#include "QORIZEKDocument.h"
+#include "QORTPSSetObject.h"
+
+QOR_DEFINE_CLASS(QORETPSAdvTolerancingEngine, QORDataExtension, QORITPSAdvisorTolerancingEngine::MetaObject(),
+                 QORTracked, "QORMmrTTRS")
+QOR_DEFINE_BOA(QORITPSAdvisorTolerancingEngine, QORETPSAdvTolerancingEngine)
+
+QORETPSAdvTolerancingEngine::QORETPSAdvTolerancingEngine() = default;
+
+QORETPSAdvTolerancingEngine::~QORETPSAdvTolerancingEngine() {
+  delete _standardMode;
+  delete _asme2018;
+  delete _versioning;
+  if (_context) _context->Release();
+  if (_previousContext) _previousContext->Release();
+  delete _first;
+  delete _second;
+  delete _third;
+  FreeDRFElementLists();
+}
+
+HRESULT QORETPSAdvTolerancingEngine::SetStandardMode(int iMode) {
+  if (!_standardMode) {
+    _standardMode = new (std::nothrow) int(-1);
+    if (!_standardMode) return E_OUTOFMEMORY;
+  }
+  if (iMode == 0) {
+    *_standardMode = 0;
+  } else if (iMode == 1) {
+    ReadAsme2018Applied();
+    *_standardMode = 1;
+  } else {
+    *_standardMode = -1;
+    return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+HRESULT QORETPSAdvTolerancingEngine::SetContext(QORBaseUnknown* iReferenceFrame) {
+  if (_context) {
+    if (_previousContext) _previousContext->Release();
+    _previousContext = _context;
+    _context = nullptr;
+  }
+  if (iReferenceFrame) {
+    iReferenceFrame->AddRef();
+    _context = iReferenceFrame;
+  }
+  return S_OK;
+}
+
+HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTypes) {
+  if (!_standardMode || *_standardMode == -1) return E_FAIL;
+
+  HRESULT result = S_OK;
+  QORRawCollint featureTypes;
+  if (iFeatureTypes) {
+    featureTypes = *iFeatureTypes;
+  } else {
+    QORITTRSFeatureType* types = nullptr;
+    if (SUCCEEDED(QueryInterface(IID_QORITTRSFeatureType, reinterpret_cast<void**>(&types))) && types) {
+      if (FAILED(types->GetFeatureTypes(&featureTypes, *_standardMode))) featureTypes.RemoveAll();
+      types->Release();
+    }
+  }
+  if (featureTypes.Size() == 0) result = E_FAIL;
+
+  if (SUCCEEDED(result)) {
+    delete _versioning;
+    _versioning = nullptr;
+    delete _first;
+    _first = new (std::nothrow) QORTPSExpertTolerances();
+    delete _third;
+    _third = nullptr;
+    delete _second;
+    _second = new (std::nothrow) QORTPSExpertTolerances();
+    if (!_first || !_second) result = E_OUTOFMEMORY;
+  }
+
+  if (SUCCEEDED(result)) {
+    for (int position = featureTypes.Size(); position >= 1; --position) {
+      result = ComputeForFeatureType(featureTypes[position]);
+      if (FAILED(result)) {
+        *_standardMode = -1;
+        break;
+      }
+    }
+  }
+
+  // Each computation against a frame needs its own SetContext: the context
+  // is dropped and the one moved aside comes back.
+  if (_context) _context->Release();
+  _context = _previousContext;
+  _previousContext = nullptr;
+  return result;
+}
+
+HRESULT QORETPSAdvTolerancingEngine::GetTolerances(QORTPSExpertTolerances* oTolerances, bool iWithOthers) {
+  if (!oTolerances) return E_INVALIDARG;
+  if (!_first) return E_FAIL;
+  *oTolerances = *_first;
+  if (iWithOthers) {
+    if (_second) oTolerances->MergeWith(*_second);
+    if (_third) oTolerances->MergeWith(*_third);
+  }
+  return S_OK;
+}
+
+HRESULT QORETPSAdvTolerancingEngine::GetFilteredTolerances(QORTPSExpertTolerances* oTolerances, int iFilter) {
+  if (!oTolerances || iFilter == 0) return E_INVALIDARG;
+  if (!_second) return E_FAIL;
+  *oTolerances = *_second;
+  if (iFilter == 1)
+    oTolerances->KeepSizeOnlySpecifications();
+  else if (iFilter == 2)
+    oTolerances->KeepGeometricalSpecificationsOnly();
+  return S_OK;
+}
+
+HRESULT QORETPSAdvTolerancingEngine::FindAnnotationSet(QORBaseUnknown** oSet) {
+  *oSet = nullptr;
+  QORILinkableObject_var linkable = QORILinkableObject_var::FromQuery(this);
+  if (!linkable) return E_FAIL;
+  QORIPLMLinkable* plmLinkable = nullptr;
+  HRESULT result =
+      QORInstantiateComponent("QORPLMLinkable", IID_QORIPLMLinkable, reinterpret_cast<void**>(&plmLinkable));
+  if (FAILED(result) || !plmLinkable) return E_FAIL;
+  QORBaseUnknown* plmObject = nullptr;
+  result = plmLinkable->GetPLMObject(linkable.get(), &plmObject);
+  plmLinkable->Release();
+  QORBaseUnknown_var plm = QORBaseUnknown_var::Adopt(plmObject);
+  if (FAILED(result) || !plm) return E_FAIL;
+
+  QORIPLMNavRepReference_var reference = QORIPLMNavRepReference_var::FromQuery(plm.get());
+  if (!reference) return E_FAIL;
+  QORIZEKDocument_var document = QORIZEKDocument_var::FromQuery(reference.get());
+  if (!document) {
+    // A reference without a document: the document of its first instance's reference.
+    QORListPtrQORIPLMNavRepInstance instances;
+    reference->GetRepInstances(&instances);
+    if (instances.Size() > 0 && instances[1]) {
+      QORIPLMNavRepReference* instanceReference = nullptr;
+      if (SUCCEEDED(instances[1]->GetReference(&instanceReference)) && instanceReference) {
+        document = QORIZEKDocument_var::FromQuery(instanceReference);
+        instanceReference->Release();
+      }
+    }
+    for (int position = 1; position <= instances.Size(); ++position)
+      if (instances[position]) instances[position]->Release();
+    if (!document) return E_FAIL;
+  }
+
+  QORITPSList* sets = nullptr;
+  if (FAILED(document->GetAnnotationSets(&sets, 1, 0, 0, 0)) || !sets) return E_FAIL;
+  QORITPSList_var setList = QORITPSList_var::Adopt(sets);
+  int count = 0;
+  setList->Count(&count);
+  if (count == 1) return setList->Item(0, oSet);
+  for (int index = 0; index < count; ++index) {
+    QORBaseUnknown* item = nullptr;
+    if (FAILED(setList->Item(index, &item)) || !item) continue;
+    QORITPSSet_var set = QORITPSSet_var::FromQuery(item);
+    int active = 0;
+    if (set && SUCCEEDED(set->IsActive(&active)) && active == 1) {
+      *oSet = item;
+      return S_OK;
+    }
+    item->Release();
+  }
+  return E_FAIL;
+}
+
+void QORETPSAdvTolerancingEngine::ReadAsme2018Applied() {
+  if (!_standardMode || _asme2018) return;
+  QORBaseUnknown* set = nullptr;
+  if (FAILED(FindAnnotationSet(&set)) || !set) return;
+  const int applied = QORTPSConditionIsASME_14Dot5_2018Rev_Applied(set);
+  set->Release();
+  _asme2018 = new (std::nothrow) int(applied);
+}
+
+void QORETPSAdvTolerancingEngine::ReadTTRSVersioning() {
+  if (_versioning) return;
+  QORBaseUnknown* set = nullptr;
+  if (FAILED(FindAnnotationSet(&set)) || !set) return;
+  QORBaseUnknown_var setHandle = QORBaseUnknown_var::Adopt(set);
+  QORITTRSVersionningServices* services = nullptr;
+  if (FAILED(CreateQORITTRSVersionningServices(&services)) || !services) return;
+  int first = 0, level = 0;
+  const HRESULT result = services->GetVersioningLevels(set, &first, &level);
+  services->Release();
+  if (FAILED(result)) return;
+  _versioning = new (std::nothrow) int(level >= 25 ? 1 : 0);
+}
+
+HRESULT QORETPSAdvTolerancingEngine::GetDatumTTRS(QORBaseUnknown** oTTRS, const QORBaseUnknown_var& iDatum) {
+  if (!_context || !oTTRS) return E_FAIL;
+  *oTTRS = nullptr;
+  QORBaseUnknown* annotation = iDatum ? iDatum.get() : _context;
+  QORITPS_var tps = QORITPS_var::FromQuery(annotation);
+  if (!tps) return E_FAIL;
+  QORITTRSList* list = nullptr;
+  if (FAILED(tps->GetTTRS(&list)) || !list) return E_FAIL;
+  QORITTRSList_var ttrsList = QORITTRSList_var::Adopt(list);
+  QORITTRS* ttrs = nullptr;
+  if (FAILED(ttrsList->Item(0, &ttrs)) || !ttrs) return E_FAIL;
+  *oTTRS = ttrs;
+  return S_OK;
+}
+
+void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_var& iTTRSList) {
+  if (!_first || !_standardMode || !_context) return;
+  QORTPSExpertTolerances intersection;
+  bool haveBase = false;
+  for (int position = 1; position <= iTTRSList.Size(); ++position) {
+    QORITTRS_var ttrs = QORITTRS_var::FromQuery(iTTRSList[position].get());
+    QORITPSAdvisorTolerancingEngine_var engine =
+        ttrs ? QORITPSAdvisorTolerancingEngine_var::FromQuery(ttrs.get()) : QORITPSAdvisorTolerancingEngine_var();
+    if (!engine) {
+      if (position == 1) return;
+      continue;
+    }
+    QORTPSExpertTolerances record;
+    if (FAILED(engine->SetStandardMode(*_standardMode)) || FAILED(engine->SetContext(_context)) ||
+        FAILED(engine->ComputeTolerances(nullptr)) || FAILED(engine->GetTolerances(&record, false)))
+      return;
+    if (!haveBase) {
+      intersection = record;
+      haveBase = true;
+    } else {
+      intersection.IntersectsWith(record);
+    }
+  }
+  if (!haveBase) return;
+
+  struct Row {
+    std::initializer_list<int> any;
+    int flag;
+  };
+  static const Row rows[] = {{{33, 34, 36}, 227}, {{37, 38, 40}, 230}, {{41, 42, 44}, 231}, {{45, 46, 48}, 235},
+                             {{52, 53}, 205},     {{54, 55}, 234},     {{68, 69}, 212},     {{70, 71}, 213},
+                             {{61, 66}, 67},      {{57}, 232},         {{58}, 206},         {{62}, 233},
+                             {{63}, 209},         {{47}, 249},         {{35}, 250},         {{39}, 251},
+                             {{43}, 252},         {{56}, 253}};
+  for (const Row& row : rows) {
+    for (int flag : row.any) {
+      if (intersection.Get(flag)) {
+        _first->Set(row.flag);
+        break;
+      }
+    }
+  }
+  // The composite-dependent rows ask the last surface set of the list; when
+  // the last entry is not a surface set, the non-composite flag is set.
+  int composite = 0;
+  QORITTRS_var last = QORITTRS_var::FromQuery(iTTRSList[iTTRSList.Size()].get());
+  if (last && FAILED(last->IsComposite(&composite))) composite = 0;
+  if (intersection.Get(59)) _first->Set(composite == 1 ? 207 : 208);
+  if (intersection.Get(65)) _first->Set(composite == 1 ? 210 : 211);
+}
+
+HRESULT QORETPSAdvTolerancingEngine::AnalyseReferenceFrame(QORIZEKTTRS*, int*, QORListValQORBaseUnknown_var&,
+                                                           QORListValQORBaseUnknown_var&, QORRawCollint&) {
+  // The analysis of a reference frame is not available in this engine: a
+  // computation against a frame sets nothing.
+  return E_NOTIMPL;
+}
+
+void QORETPSAdvTolerancingEngine::FreeDRFElementLists() {
+  delete _drfElements;
+  _drfElements = nullptr;
+}

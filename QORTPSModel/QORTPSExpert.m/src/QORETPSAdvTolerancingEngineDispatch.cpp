@@ -1,0 +1,81 @@
+// The feature-type dispatcher of the advisor engine: reads the surface set's
+// characteristics, analyses the reference frame when there is a context, and
+// runs the rule of one feature type.
+#include "QORETPSAdvTolerancingEngine.h"
+#include "QORITTRSAdvanced.h"
+#include "QORIZEKTTRS.h"
+
+namespace {
+// The feature types whose rule without a context reads the member list.
+bool ReadsMembers(int iFeatureType) {
+  switch (iFeatureType) {
+    case 42:
+    case 45:
+    case 46:
+    case 49:
+    case 50:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60:
+    case 63:
+    case 64:
+    case 66:
+    case 67:
+    case 68:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+    case 78:
+    case 79:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
+  if (!_first || !_standardMode || *_standardMode == -1) return E_FAIL;
+
+  QORIZEKTTRS_var ttrs = QORIZEKTTRS_var::FromQuery(this);
+  if (!ttrs) return S_OK;
+  int firstCode = 0, cls = 6, bits = 0, subtype = 0;
+  if (FAILED(ttrs->GetCharacteristics(&firstCode, &cls, &bits, &subtype))) return S_OK;
+
+  int associationCase = 0;
+  QORListValQORBaseUnknown_var location, orientation;
+  QORRawCollint variants;
+  if (_context && FAILED(AnalyseReferenceFrame(ttrs.get(), &associationCase, location, orientation, variants)))
+    return S_OK;
+
+  if (iFeatureType < 20 || iFeatureType > 88 || iFeatureType == 82 || iFeatureType == 83) {
+    *_standardMode = -1;
+    return E_FAIL;
+  }
+
+  // With a context the handlers of the reference-frame rules would run here;
+  // the analysis above does not succeed in this engine, so none is reached.
+  if (_context) return S_OK;
+
+  int ownCase = 0;
+  if (iFeatureType == 22 || iFeatureType == 42 || iFeatureType == 85) {
+    QORITTRSAdvanced_var advanced = QORITTRSAdvanced_var::FromQuery(this);
+    if (!advanced || FAILED(advanced->GetAssociationCase(&ownCase))) return S_OK;
+  }
+  QORListValQORBaseUnknown_var members;
+  if (ReadsMembers(iFeatureType) && FAILED(ttrs->GetComponentTTRS(&members))) members.RemoveAll();
+
+  ApplyRuleWithoutContext(iFeatureType, ttrs.get(), firstCode, cls, bits, subtype, ownCase, members);
+  return S_OK;
+}

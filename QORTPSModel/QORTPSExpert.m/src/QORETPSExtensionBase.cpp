@@ -1,0 +1,5 @@
+#include "QORETPSExtensionBase.h"
+
+QORETPSExtensionBase::QORETPSExtensionBase() noexcept = default;
+
+QORETPSExtensionBase::~QORETPSExtensionBase() = default;

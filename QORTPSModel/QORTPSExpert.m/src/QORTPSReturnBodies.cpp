@@ -1,0 +1,5 @@
+#include "QORTPSReturnBodies.h"
+
+HRESULT ReturnNotImplemented() { return E_NOTIMPL; }
+
+HRESULT ReturnOk() { return S_OK; }

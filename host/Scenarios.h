@@ -1,0 +1,5 @@
+// The scenarios of the host program, run in this order on the sample model
+// once the module is loaded. Each prints what the module answered.
+#pragma once
+
+void RunAdvisorScenario();

@@ -1,0 +1,152 @@
+// The platform's stand-in of a drawing component of the drafting model: the
+// drafting object that shows an annotation in 2D. A test gives it the drafting
+// roles it plays (QORDrwRole), and it answers the interfaces of those roles
+// only, through facets: asked for another interface, even one that a role's
+// interface derives from, it answers nothing.
+//
+// Every operation it receives is recorded (interface, operation, arguments;
+// see QORStandInCalls). What is set on it is kept: position, offset, angle,
+// the text's string, the last handle given to each operation by value. What it
+// answers is what a test set: a result per operation, by operation name or by
+// "Interface::Operation" (default 0, S_OK, 0.0, an empty string, a null handle).
+//
+// As a drafting annotation (QORDrwRole::DftAnnotation) it also holds what the
+// annotation model reads of it: whether it accepts a drafting annotation in
+// place of an object, the objects it designates and the view it lies in.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "QORIDrwText.h"
+#include "QORListValQORBaseUnknown_var.h"
+#include "QORMathPoint2D.h"
+#include "QORObject.h"
+#include "QORStandInCalls.h"
+
+namespace QORDrwRole {
+enum : unsigned {
+  AnnotationComponent = 1u << 0,  // QORIDrwAnnotationComponent
+  Text = 1u << 1,                 // QORIDrwText
+  PrivateText = 1u << 2,          // QORIDrwPrivateText
+  SimpleText = 1u << 3,           // QORIDrwSimpleText
+  DatumFeature = 1u << 4,         // QORIDrwDatumFeature
+  ComplexText = 1u << 5,          // QORIDftComplexText
+  DftAnnotation = 1u << 6,        // QORIDftAnnotation
+  TextStyle = 1u << 7,            // QORIDrwTextStyle (a text style object)
+  AnnFrame = 1u << 8,             // QORIDrwAnnFrame (a frame object)
+  SubText = 1u << 9,              // QORIDrwSubText (a sub-text object)
+  // A drafting text as most annotations own one.
+  DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
+  // A drafting datum: its label texts and its datum feature.
+  DraftingDatum = AnnotationComponent | Text | PrivateText | SimpleText | DatumFeature | DftAnnotation,
+};
+}  // namespace QORDrwRole
+
+class QORDrwComponent : public QORObject {
+ public:
+  explicit QORDrwComponent(unsigned iRoles = 0, const char* iLateType = "QORDrwComponent");
+  ~QORDrwComponent() override;
+
+  // Roles.
+  void Give(unsigned iRoles) { roles_ |= iRoles; }
+  void Withdraw(unsigned iRoles) { roles_ &= ~iRoles; }
+  bool Has(unsigned iRoles) const { return (roles_ & iRoles) == iRoles; }
+
+  // Calls received.
+  const QORStandInCalls& Calls() const { return calls_; }
+  void ClearCalls() { calls_.Clear(); }
+
+  // Answers. Integer results (HRESULT, int, byte) and out ints.
+  void SetAnswer(const std::string& iOperation, long long iValue) { integers_[iOperation] = iValue; }
+  void SetRealAnswer(const std::string& iOperation, double iValue) { reals_[iOperation] = iValue; }
+  // QORString and QORUnicodeString results.
+  void SetTextAnswer(const std::string& iOperation, const std::string& iUTF8) { texts_[iOperation] = iUTF8; }
+  // Handle results (the component keeps a reference).
+  void SetHandleAnswer(const std::string& iOperation, QORBaseUnknown* iObject) { handles_[iOperation] = iObject; }
+  // The value written into an int out-parameter (Operation42); 0 when none is set.
+  void SetOutValue(const std::string& iOperation, int iValue) { outValues_[iOperation] = iValue; }
+  // The four corners GetBoxCorners writes (when not set, it writes none).
+  void SetBoxCorners(const QORMathPoint2D& iFirst, const QORMathPoint2D& iSecond, const QORMathPoint2D& iThird,
+                     const QORMathPoint2D& iFourth);
+
+  // The texts of the simple-text and datum-feature views: GetText gives the
+  // main one, GetTextAt(index) the one at that index.
+  void SetSimpleText(QORBaseUnknown* iText) { simpleText_ = iText; }
+  void SetSimpleTextAt(int iIndex, QORBaseUnknown* iText) { simpleTexts_[iIndex] = iText; }
+
+  // What is kept of what was set on it.
+  const QORUnicodeString& String() const { return string_; }
+  void SetString(const QORUnicodeString& iString) { string_ = iString; }
+  QORMathPoint2D Position() const { return position_; }
+  QORMathPoint2D Offset() const { return offset_; }
+  double Angle() const { return angle_; }
+  // The last handle an operation was given by value (a reference the
+  // component holds), or null.
+  QORBaseUnknown_var KeptHandle(const std::string& iOperation) const;
+
+  // As a drafting annotation.
+  void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
+  bool AcceptsDraftingAnnotation() const { return acceptsDraftingAnnotation_; }
+  void SetDesignatedObjects(const QORListValQORBaseUnknown_var& iObjects) { designated_ = iObjects; }
+  const QORListValQORBaseUnknown_var& DesignatedObjects() const { return designated_; }
+  void SetView(QORBaseUnknown* iView) { view_ = iView; }
+  QORBaseUnknown* View() const { return view_.get(); }
+
+  // The stand-in behind an interface pointer (null when the object is not one).
+  static QORDrwComponent* From(QORBaseUnknown* iObject);
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class AnnotationComponentFacet;
+  class TextFacet;
+  class PrivateTextFacet;
+  class SimpleTextFacet;
+  class DatumFeatureFacet;
+  class ComplexTextFacet;
+  class DftAnnotationFacet;
+  class TextStyleFacet;
+  class AnnFrameFacet;
+  class SubTextFacet;
+  template <class Ret>
+  class Receiver;
+
+  template <class Ret>
+  Receiver<Ret> Receive(const char* iInterface, const char* iOperation);
+  template <class... Args>
+  void Keep(const char* iOperation, const Args&... iArguments);
+  void Keep(const char* iOperation, double iX, double iY);
+  void Keep(const char* iOperation, double iValue);
+  void Keep(const char* iOperation, const QORUnicodeString& iString, int iFirst, int iSecond);
+  void Keep(const char* iOperation, QORUnicodeString* const& oString, int iFirst, int iSecond);
+  void Keep(const char* iOperation, int* const& oValue);
+  void Keep(const char* iOperation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond, QORMathPoint2D& oThird,
+            QORMathPoint2D& oFourth);
+  template <class Ret, class... Args>
+  Ret Answer(const char* iInterface, const char* iOperation, const Args&... iArguments);
+  const long long* FindInteger(const char* iInterface, const char* iOperation) const;
+  template <class Map>
+  static const typename Map::mapped_type* Find(const Map& iMap, const char* iInterface, const char* iOperation);
+
+  unsigned roles_ = 0;
+  QORStandInCalls calls_;
+  std::map<std::string, long long> integers_;
+  std::map<std::string, double> reals_;
+  std::map<std::string, std::string> texts_;
+  std::map<std::string, QORBaseUnknown_var> handles_;
+  std::map<std::string, int> outValues_;
+  std::map<std::string, QORBaseUnknown_var> kept_;
+  bool hasCorners_ = false;
+  QORMathPoint2D corners_[4];
+  QORBaseUnknown_var simpleText_;
+  std::map<int, QORBaseUnknown_var> simpleTexts_;
+  QORUnicodeString string_;
+  QORMathPoint2D position_;
+  QORMathPoint2D offset_;
+  double angle_ = 0.0;
+  bool acceptsDraftingAnnotation_ = false;
+  QORListValQORBaseUnknown_var designated_;
+  QORBaseUnknown_var view_;
+};

@@ -1,0 +1,29 @@
+// The private side of a drafting text: twelve operations passed through by
+// the module without relying on their meaning.
+//
+// Their address arguments point to the drafting text's own data blocks; they
+// have a type of their own (QORDrwPrivateTextData, never defined here) so that
+// an extension class answering both this interface and
+// QORIDrwAnnotationComponent, whose operations of the same names take plain
+// addresses, keeps the two apart. Operation26 takes an interface handle by
+// value: the component gets its own reference.
+#pragma once
+
+#include "QORInterface.h"
+
+struct QORDrwPrivateTextData;
+
+#define QORIDrwPrivateText_OPERATIONS(OP)                                                                        \
+  OP(HRESULT, Operation16, (QORDrwPrivateTextData * iData), (iData))                                             \
+  OP(HRESULT, Operation17, (QORDrwPrivateTextData * iData), (iData))                                             \
+  OP(HRESULT, Operation18, (QORDrwPrivateTextData * iData, int iFirst, int iSecond), (iData, iFirst, iSecond))   \
+  OP(HRESULT, Operation19, (QORDrwPrivateTextData * iData), (iData))                                             \
+  OP(HRESULT, Operation20, (), ())                                                                               \
+  OP(HRESULT, Operation21, (QORDrwPrivateTextData * iFirst, QORDrwPrivateTextData * iSecond), (iFirst, iSecond)) \
+  OP(HRESULT, Operation22, (QORDrwPrivateTextData * iData), (iData))                                             \
+  OP(HRESULT, Operation23, (QORDrwPrivateTextData * iData), (iData))                                             \
+  OP(HRESULT, Operation24, (QORDrwPrivateTextData * iData, int iFirst, int iSecond), (iData, iFirst, iSecond))   \
+  OP(HRESULT, Operation25, (), ())                                                                               \
+  OP(HRESULT, Operation26, (QORBaseUnknown_var iHandle), (iHandle))                                              \
+  OP(HRESULT, Operation27, (QORDrwPrivateTextData * iFirst, QORDrwPrivateTextData * iSecond), (iFirst, iSecond))
+QOR_DECLARE_INTERFACE(QORIDrwPrivateText, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwPrivateText_OPERATIONS)

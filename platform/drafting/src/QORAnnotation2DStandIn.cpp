@@ -1,0 +1,77 @@
+#include "QORAnnotation2DStandIn.h"
+
+#include "QOR2DGeometricTextGP.h"
+#include "QORDrwComplexTextRep.h"
+#include "QORDrwCpxText2DBagRep.h"
+#include "QORI2DGeoVisu.h"
+#include "QORIAnnEltWith3DLeader.h"
+
+class QORAnnotation2DStandIn::LeadersFacet : public QORFacet<QORIAnnEltWith3DLeader, QORAnnotation2DStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLeaderCount(int* oCount) override {
+    owner().calls_.Record("QORIAnnEltWith3DLeader", "GetLeaderCount");
+    if (!oCount) return E_POINTER;
+    *oCount = owner().leaderCount_;
+    return S_OK;
+  }
+};
+
+class QORAnnotation2DStandIn::VisuFacet : public QORFacet<QORI2DGeoVisu, QORAnnotation2DStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  QORRep* BuildRep() override {
+    owner().calls_.Record("QORI2DGeoVisu", "BuildRep");
+    return owner().builder_ ? owner().builder_() : nullptr;
+  }
+  // The drafting object keeps no representation of its own here: the
+  // operations over a kept representation answer none.
+  QORRep* GiveRep() override { return nullptr; }
+  QORRep* GiveContextualRep() override { return nullptr; }
+  int ModifyRep(QORNotification*) override { return 0; }
+  HRESULT UnreferenceRep() override { return S_OK; }
+  HRESULT BuildRepPath(const QORPathElement&, QORRepPath&) override { return E_FAIL; }
+  HRESULT BuildHighlightLook(const QORPathElement&, QORRepPath&) override { return E_FAIL; }
+  HRESULT DecodeGraphic(QORPickPath&, QORPathElement&) override { return S_OK; }
+  QORRep* GetRep() override { return nullptr; }
+  HRESULT IsHighlightValid(int* oValid) override {
+    if (!oValid) return E_POINTER;
+    *oValid = 0;
+    return S_OK;
+  }
+  HRESULT SetVisuRep(QORRep*) override { return E_NOTIMPL; }
+  HRESULT SetRepNotUpToDate() override { return S_OK; }
+  HRESULT IsRepUpToDate(int* oUpToDate) override {
+    if (!oUpToDate) return E_POINTER;
+    *oUpToDate = 0;
+    return S_OK;
+  }
+};
+
+QORAnnotation2DStandIn::QORAnnotation2DStandIn(unsigned iRoles, const char* iLateType)
+    : QORObject(iLateType), roles_(iRoles) {
+  if (roles_ & QORAnnotation2DRole::Visu2D) builder_ = [] { return BuildDefaultRep(); };
+}
+
+QORAnnotation2DStandIn::~QORAnnotation2DStandIn() = default;
+
+QORRep* QORAnnotation2DStandIn::BuildDefaultRep(const std::string& iText) {
+  QORDrwCpxText2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
+  if (!bag) return nullptr;
+  auto* text =
+      new QORDrwComplexTextRep(new QOR2DGeometricTextGP(0.0f, 0.0f, 20.0f, 5.0f, iText), QORGraphicAttributeSet());
+  bag->AddChild(text);
+  return bag;
+}
+
+QORAnnotation2DStandIn* QORAnnotation2DStandIn::From(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return dynamic_cast<QORAnnotation2DStandIn*>(identity.get());
+}
+
+HRESULT QORAnnotation2DStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIAnnEltWith3DLeader && Has(QORAnnotation2DRole::Leaders3D))
+    return ProvideFacet<LeadersFacet>(oObject);
+  if (iid == IID_QORI2DGeoVisu && Has(QORAnnotation2DRole::Visu2D)) return ProvideFacet<VisuFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}

@@ -1,0 +1,224 @@
+#include "QORDrwComponent.h"
+
+#include <string_view>
+
+#include "QORIDftAnnotation.h"
+#include "QORIDftComplexText.h"
+#include "QORIDrwDatumFeature.h"
+#include "QORIDrwPrivateText.h"
+#include "QORIDrwSimpleText.h"
+#include "QORIDrwSubText.h"
+
+// A call arriving at a facet: recorded, what it sets kept, then answered.
+template <class Ret>
+class QORDrwComponent::Receiver {
+ public:
+  Receiver(QORDrwComponent& iOwner, const char* iInterface, const char* iOperation)
+      : owner_(iOwner), interface_(iInterface), operation_(iOperation) {}
+
+  template <class... Args>
+  Ret operator()(Args&... iArguments) {
+    owner_.calls_.Record(interface_, operation_, iArguments...);
+    owner_.Keep(operation_, iArguments...);
+    return owner_.Answer<Ret>(interface_, operation_, iArguments...);
+  }
+
+ private:
+  QORDrwComponent& owner_;
+  const char* interface_;
+  const char* operation_;
+};
+
+template <class Ret>
+QORDrwComponent::Receiver<Ret> QORDrwComponent::Receive(const char* iInterface, const char* iOperation) {
+  return Receiver<Ret>(*this, iInterface, iOperation);
+}
+
+// Every operation of a facet is received by its component.
+#define QOR_DRW_RECEIVE(Ret, Op, Params, Args) \
+  Ret Op Params override { return owner().Receive<Ret>(kInterface, #Op) Args; }
+
+class QORDrwComponent::AnnotationComponentFacet : public QORFacet<QORIDrwAnnotationComponent, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwAnnotationComponent";
+  QORIDrwAnnotationComponent_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::TextFacet : public QORFacet<QORIDrwText, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwText";
+  QORIDrwAnnotationComponent_OPERATIONS(QOR_DRW_RECEIVE) QORIDrwText_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::PrivateTextFacet : public QORFacet<QORIDrwPrivateText, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwPrivateText";
+  QORIDrwPrivateText_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::SimpleTextFacet : public QORFacet<QORIDrwSimpleText, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwSimpleText";
+  QORIDrwSimpleText_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::DatumFeatureFacet : public QORFacet<QORIDrwDatumFeature, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwDatumFeature";
+  QORIDrwDatumFeature_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::ComplexTextFacet : public QORFacet<QORIDftComplexText, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDftComplexText";
+  QORIDftComplexText_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::DftAnnotationFacet : public QORFacet<QORIDftAnnotation, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDftAnnotation";
+  QORIDftAnnotation_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::TextStyleFacet : public QORFacet<QORIDrwTextStyle, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORDrwComponent::AnnFrameFacet : public QORFacet<QORIDrwAnnFrame, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORDrwComponent::SubTextFacet : public QORFacet<QORIDrwSubText, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+#undef QOR_DRW_RECEIVE
+
+QORDrwComponent::QORDrwComponent(unsigned iRoles, const char* iLateType) : QORObject(iLateType), roles_(iRoles) {}
+
+QORDrwComponent::~QORDrwComponent() = default;
+
+void QORDrwComponent::SetBoxCorners(const QORMathPoint2D& iFirst, const QORMathPoint2D& iSecond,
+                                    const QORMathPoint2D& iThird, const QORMathPoint2D& iFourth) {
+  corners_[0] = iFirst;
+  corners_[1] = iSecond;
+  corners_[2] = iThird;
+  corners_[3] = iFourth;
+  hasCorners_ = true;
+}
+
+QORBaseUnknown_var QORDrwComponent::KeptHandle(const std::string& iOperation) const {
+  auto found = kept_.find(iOperation);
+  return found == kept_.end() ? QORBaseUnknown_var() : found->second;
+}
+
+QORDrwComponent* QORDrwComponent::From(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return dynamic_cast<QORDrwComponent*>(identity.get());
+}
+
+HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIDrwAnnotationComponent && Has(QORDrwRole::AnnotationComponent))
+    return ProvideFacet<AnnotationComponentFacet>(oObject);
+  if (iid == IID_QORIDrwText && Has(QORDrwRole::Text)) return ProvideFacet<TextFacet>(oObject);
+  if (iid == IID_QORIDrwPrivateText && Has(QORDrwRole::PrivateText)) return ProvideFacet<PrivateTextFacet>(oObject);
+  if (iid == IID_QORIDrwSimpleText && Has(QORDrwRole::SimpleText)) return ProvideFacet<SimpleTextFacet>(oObject);
+  if (iid == IID_QORIDrwDatumFeature && Has(QORDrwRole::DatumFeature)) return ProvideFacet<DatumFeatureFacet>(oObject);
+  if (iid == IID_QORIDftComplexText && Has(QORDrwRole::ComplexText)) return ProvideFacet<ComplexTextFacet>(oObject);
+  if (iid == IID_QORIDftAnnotation && Has(QORDrwRole::DftAnnotation)) return ProvideFacet<DftAnnotationFacet>(oObject);
+  if (iid == IID_QORIDrwTextStyle && Has(QORDrwRole::TextStyle)) return ProvideFacet<TextStyleFacet>(oObject);
+  if (iid == IID_QORIDrwAnnFrame && Has(QORDrwRole::AnnFrame)) return ProvideFacet<AnnFrameFacet>(oObject);
+  if (iid == IID_QORIDrwSubText && Has(QORDrwRole::SubText)) return ProvideFacet<SubTextFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}
+
+// What is kept: by default, the handles given by value.
+template <class... Args>
+void QORDrwComponent::Keep(const char* iOperation, const Args&... iArguments) {
+  [[maybe_unused]] auto keepHandle = [&](const auto& iArgument) {
+    using Argument = std::remove_cvref_t<decltype(iArgument)>;
+    if constexpr (QORIsHandle<Argument>::value) kept_[iOperation] = QORBaseUnknown_var(iArgument);
+  };
+  (keepHandle(iArguments), ...);
+}
+
+void QORDrwComponent::Keep(const char* iOperation, double iX, double iY) {
+  const std::string_view operation(iOperation);
+  if (operation == "SetPosition") position_ = QORMathPoint2D(iX, iY);
+  if (operation == "SetOffset") offset_ = QORMathPoint2D(iX, iY);
+}
+
+void QORDrwComponent::Keep(const char* iOperation, double iValue) {
+  if (std::string_view(iOperation) == "SetAngle") angle_ = iValue;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, const QORUnicodeString& iString, int, int) {
+  if (std::string_view(iOperation) == "SetString") string_ = iString;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, QORUnicodeString* const& oString, int, int) {
+  if (std::string_view(iOperation) == "GetString" && oString) *oString = string_;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, int* const& oValue) {
+  if (!oValue) return;
+  auto found = outValues_.find(iOperation);
+  if (found != outValues_.end()) *oValue = found->second;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond,
+                           QORMathPoint2D& oThird, QORMathPoint2D& oFourth) {
+  if (std::string_view(iOperation) != "GetBoxCorners" || !hasCorners_) return;
+  oFirst = corners_[0];
+  oSecond = corners_[1];
+  oThird = corners_[2];
+  oFourth = corners_[3];
+}
+
+template <class Map>
+const typename Map::mapped_type* QORDrwComponent::Find(const Map& iMap, const char* iInterface,
+                                                       const char* iOperation) {
+  auto found = iMap.find(std::string(iInterface) + "::" + iOperation);
+  if (found == iMap.end()) found = iMap.find(iOperation);
+  return found == iMap.end() ? nullptr : &found->second;
+}
+
+template <class Ret, class... Args>
+Ret QORDrwComponent::Answer(const char* iInterface, const char* iOperation, const Args&... iArguments) {
+  if constexpr (std::is_void_v<Ret>) {
+    return;
+  } else if constexpr (std::is_floating_point_v<Ret>) {
+    if (const double* real = Find(reals_, iInterface, iOperation)) return static_cast<Ret>(*real);
+    const long long* integer = Find(integers_, iInterface, iOperation);
+    return integer ? static_cast<Ret>(*integer) : Ret(0);
+  } else if constexpr (std::is_arithmetic_v<Ret>) {
+    const long long* integer = Find(integers_, iInterface, iOperation);
+    return integer ? static_cast<Ret>(*integer) : Ret(0);
+  } else if constexpr (std::is_same_v<Ret, QORString> || std::is_same_v<Ret, QORUnicodeString>) {
+    const std::string* text = Find(texts_, iInterface, iOperation);
+    return text ? Ret(*text) : Ret();
+  } else {
+    static_assert(QORIsHandle<Ret>::value, "a stand-in component answers numbers, strings and handles");
+    const std::string_view operation(iOperation);
+    if (operation == "GetText") return Ret(simpleText_);
+    if constexpr (sizeof...(Args) == 1) {
+      if (operation == "GetTextAt") {
+        const int index = static_cast<int>((iArguments, ...));
+        auto found = simpleTexts_.find(index);
+        return found == simpleTexts_.end() ? Ret() : Ret(found->second);
+      }
+    }
+    const QORBaseUnknown_var* handle = Find(handles_, iInterface, iOperation);
+    return handle ? Ret(*handle) : Ret();
+  }
+}

@@ -1,0 +1,46 @@
+#include "QORSysSettingRepository.h"
+
+#include <memory>
+
+namespace {
+std::map<std::string, std::unique_ptr<QORSysSettingRepository>>& Repositories() {
+  static std::map<std::string, std::unique_ptr<QORSysSettingRepository>> repositories;
+  return repositories;
+}
+}  // namespace
+
+QORSysSettingRepository* QORSysSettingRepository::GetRepository(const char* iName) {
+  if (!iName) return nullptr;
+  auto found = Repositories().find(iName);
+  return found == Repositories().end() ? nullptr : found->second.get();
+}
+
+QORSysSettingRepository* QORSysSettingRepository::CreateRepository(const char* iName) {
+  if (!iName) return nullptr;
+  std::unique_ptr<QORSysSettingRepository>& slot = Repositories()[iName];
+  if (!slot) slot = std::make_unique<QORSysSettingRepository>();
+  return slot.get();
+}
+
+void QORSysSettingRepository::RemoveAll() { Repositories().clear(); }
+
+HRESULT QORSysSettingRepository::ReadAttr(const char* iAttribute, int* oValues, int iCount) {
+  if (!iAttribute || !oValues || iCount <= 0) return E_INVALIDARG;
+  ++reads_[iAttribute];
+  auto found = attributes_.find(iAttribute);
+  if (found == attributes_.end() || static_cast<int>(found->second.size()) < iCount) return E_FAIL;
+  for (int i = 0; i < iCount; ++i) oValues[i] = found->second[static_cast<std::size_t>(i)];
+  return S_OK;
+}
+
+HRESULT QORSysSettingRepository::WriteAttr(const char* iAttribute, const int* iValues, int iCount) {
+  if (!iAttribute || !iValues || iCount <= 0) return E_INVALIDARG;
+  attributes_[iAttribute].assign(iValues, iValues + iCount);
+  return S_OK;
+}
+
+int QORSysSettingRepository::ReadCount(const char* iAttribute) const {
+  if (!iAttribute) return 0;
+  auto found = reads_.find(iAttribute);
+  return found == reads_.end() ? 0 : found->second;
+}

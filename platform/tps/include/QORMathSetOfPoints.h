@@ -1,0 +1,24 @@
+// A set of 3D points in order, e.g. the section of a surface set cut by a
+// plane, each section segment as two consecutive points.
+#pragma once
+
+#include <vector>
+
+#include "QORMathPoint.h"
+
+class QORMathSetOfPoints {
+ public:
+  QORMathSetOfPoints() = default;
+  explicit QORMathSetOfPoints(std::vector<QORMathPoint> iPoints) : points_(std::move(iPoints)) {}
+
+  int GetNumberOfPoints() const { return static_cast<int>(points_.size()); }
+  // The point at an index from 0; the origin outside the set.
+  QORMathPoint GetPoint(int iIndex) const {
+    return iIndex >= 0 && iIndex < GetNumberOfPoints() ? points_[static_cast<std::size_t>(iIndex)] : QORMathPoint();
+  }
+  void AddPoint(const QORMathPoint& iPoint) { points_.push_back(iPoint); }
+  void RemoveAll() { points_.clear(); }
+
+ private:
+  std::vector<QORMathPoint> points_;
+};

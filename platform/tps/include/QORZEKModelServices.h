@@ -1,0 +1,27 @@
+// The platform's model service of the annotation model, component 23 of
+// QORZEKInstantiateComponent (bound at platform start). It answers
+// QORIZEKModelServices; a new one is made for each creation.
+//
+// AcceptsDraftingAnnotation answers what the drawing component was set to
+// (QORDrwComponent::SetAcceptsDraftingAnnotation); every call is recorded
+// (Calls), for tests.
+#pragma once
+
+#include "QORIZEKModelServices.h"
+#include "QORObject.h"
+#include "QORStandInCalls.h"
+
+class QORZEKModelServices : public QORObject {
+ public:
+  QORZEKModelServices();
+  static QORBaseUnknown* Create();
+
+  static const QORStandInCalls& Calls();
+  static void ClearCalls();
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class ServicesFacet;
+};

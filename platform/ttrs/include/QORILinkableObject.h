@@ -1,0 +1,11 @@
+// An object of the model that can be linked to its PLM object.
+//
+//   GetLinkedPLMObject(oObject)   the PLM object (the representation reference
+//                                 the object lies in), a reference for the
+//                                 caller; E_FAIL and null when it lies in none.
+#pragma once
+
+#include "QORInterface.h"
+
+#define QORILinkableObject_OPERATIONS(OP) OP(HRESULT, GetLinkedPLMObject, (QORBaseUnknown * *oObject), (oObject))
+QOR_DECLARE_INTERFACE(QORILinkableObject, QORBaseUnknown, "QORPLMInterfaces", QORILinkableObject_OPERATIONS)

@@ -1,0 +1,63 @@
+// A surface of the geometric modeler: a plane, cylinder, cone, sphere or
+// torus in a frame (origin, unit axis, unit reference direction square to the
+// axis; w = axis ^ reference). Parameters (u, v):
+//   plane     origin + u ref + v w                           normal: axis
+//   cylinder  origin + r (cos u ref + sin u w) + v axis      normal: radial
+//   cone      apex (origin) + v (cos a axis + sin a radial)  normal: cos a radial - sin a axis
+//             (a the half angle, v the distance from the apex along the surface)
+//   sphere    origin + r (cos v radial + sin v axis)         normal: radial
+//   torus     origin + (R + r cos v) radial + r sin v axis   normal: cos v radial + sin v axis
+// where radial = cos u ref + sin u w. The parameter box [uMin, uMax] x [vMin, vMax]
+// bounds the part of the surface in use (a cone's v range gives a chamfer's extent).
+#pragma once
+
+#include "QORBaseUnknown.h"
+#include "QORMathPoint.h"
+#include "QORMathPoint2D.h"
+#include "QORMathVector.h"
+
+class QORSurface : public QORBaseUnknown {
+ public:
+  enum class Kind { Plane, Cylinder, Cone, Sphere, Torus };
+
+  static QORSurface* CreatePlane(const QORMathPoint& iOrigin, const QORMathVector& iNormal);
+  static QORSurface* CreateCylinder(const QORMathPoint& iOrigin, const QORMathVector& iAxis, double iRadius);
+  // iHalfAngle in radians.
+  static QORSurface* CreateCone(const QORMathPoint& iApex, const QORMathVector& iAxis, double iHalfAngle);
+  static QORSurface* CreateSphere(const QORMathPoint& iCentre, double iRadius);
+  static QORSurface* CreateTorus(const QORMathPoint& iCentre, const QORMathVector& iAxis, double iMajorRadius,
+                                 double iMinorRadius);
+
+  static constexpr const char* ClassName() { return "QORSurface"; }
+  const char* IsA() const override { return ClassName(); }
+  int IsAKindOf(const char* iClassName) const override;
+
+  Kind GetKind() const { return _kind; }
+  const QORMathPoint& GetOrigin() const { return _origin; }
+  const QORMathVector& GetAxis() const { return _axis; }
+  const QORMathVector& GetReference() const { return _reference; }
+  // The radius of a cylinder or sphere, the major radius of a torus.
+  double GetRadius() const { return _radius; }
+  double GetMinorRadius() const { return _minorRadius; }
+  double GetHalfAngle() const { return _halfAngle; }
+
+  void SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax);
+  void GetParamBox(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const;
+
+  void EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const;
+  // The unit normal of the surface's own orientation.
+  void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const;
+
+ private:
+  QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVector& iAxis);
+  QORMathVector Radial(double iU) const;
+
+  Kind _kind;
+  QORMathPoint _origin;
+  QORMathVector _axis;
+  QORMathVector _reference;
+  double _radius = 0.0;
+  double _minorRadius = 0.0;
+  double _halfAngle = 0.0;
+  double _uMin = 0.0, _uMax = 6.283185307179586, _vMin = 0.0, _vMax = 1.0;
+};

@@ -1,0 +1,336 @@
+#include "QORMmrTTRSObject.h"
+
+#include <algorithm>
+#include <new>
+
+#include "QORILinkableObject.h"
+#include "QORITTRS.h"
+#include "QORITTRSAdvanced.h"
+#include "QORITTRSFeatureType.h"
+#include "QORITTRSRespecQuantDataManager.h"
+#include "QORIZEKTTRS.h"
+#include "QORRGEObject.h"
+
+namespace {
+HRESULT NewGeometry(const QORMmrTTRSObject& iOwner, QORMathRGE** oGeometry) {
+  if (!oGeometry) return E_POINTER;
+  *oGeometry = nullptr;
+  std::optional<QORMathRGE> geometry = iOwner.Geometry();
+  if (!geometry) return E_FAIL;
+  *oGeometry = new (std::nothrow) QORMathRGE(*geometry);
+  return *oGeometry ? S_OK : E_OUTOFMEMORY;
+}
+
+// The digit of a class in an association code: 1 spherical, 2 planar,
+// 3 cylindrical, 5 revolute, 6 prismatic, 7 complex; 0 for no class.
+int AssociationDigit(int iClass) {
+  static const int digits[] = {1, 3, 2, 6, 5, 7};
+  return (iClass >= 0 && iClass <= 5) ? digits[iClass] : 0;
+}
+
+void GiveOut(const std::optional<double>& iValue, double* oValue) {
+  if (iValue) *oValue = *iValue;
+}
+}  // namespace
+
+class QORMmrTTRSObject::TTRSFacet : public QORFacet<QORITTRS, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetClass(int* oClass) override {
+    owner().Record("GetClass");
+    if (!oClass) return E_POINTER;
+    *oClass = owner().ClassCode();
+    return S_OK;
+  }
+  HRESULT IsComposite(int* oComposite) override {
+    owner().Record("IsComposite");
+    if (!oComposite) return E_POINTER;
+    *oComposite = owner().Composite() ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT GetComponents(QORListValQORBaseUnknown_var* oComponents) override {
+    owner().Record("GetComponents");
+    if (!oComponents) return E_POINTER;
+    if (owner()._componentsFail) return E_FAIL;
+    *oComponents = owner().Components();
+    return S_OK;
+  }
+  HRESULT GetGeometry(QORMathRGE** oGeometry) override {
+    owner().Record("GetGeometry");
+    return NewGeometry(owner(), oGeometry);
+  }
+  HRESULT GetRelatedTTRS(QORBaseUnknown** oRelated) override {
+    owner().Record("GetRelatedTTRS");
+    return Hand(owner()._related, oRelated);
+  }
+  HRESULT GetLinkState(int* oState) override {
+    owner().Record("GetLinkState");
+    if (!oState) return E_POINTER;
+    *oState = owner()._linkState;
+    return S_OK;
+  }
+  HRESULT GetLinkedTTRS(QORBaseUnknown** oLinked) override {
+    owner().Record("GetLinkedTTRS");
+    return Hand(owner()._linked, oLinked);
+  }
+  HRESULT RemoveComponent(QORBaseUnknown* iComponent) override {
+    owner().Record("RemoveComponent");
+    const int position = owner()._components.Locate(QORBaseUnknown_var(iComponent));
+    if (!iComponent || position == 0) return E_FAIL;
+    owner()._components.RemovePosition(position);
+    if (owner()._members) {
+      const int member = owner()._members->Locate(QORBaseUnknown_var(iComponent));
+      if (member) owner()._members->RemovePosition(member);
+    }
+    return S_OK;
+  }
+  HRESULT GetFeatureBits(int* oBits) override {
+    owner().Record("GetFeatureBits");
+    if (!oBits) return E_POINTER;
+    *oBits = owner()._featureBits;
+    return S_OK;
+  }
+  HRESULT GetKindBits(int* oBits) override {
+    owner().Record("GetKindBits");
+    if (!oBits) return E_POINTER;
+    *oBits = owner()._kindBits;
+    return S_OK;
+  }
+
+ private:
+  static HRESULT Hand(const QORBaseUnknown_var& iObject, QORBaseUnknown** oObject) {
+    if (!oObject) return E_POINTER;
+    *oObject = iObject.get();
+    if (!*oObject) return S_FALSE;
+    (*oObject)->AddRef();
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::ZEKTTRSFacet : public QORFacet<QORIZEKTTRS, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetClass(int* oClass) override {
+    owner().Record("ZEK.GetClass");
+    if (!oClass) return E_POINTER;
+    *oClass = owner().ClassCode();
+    return S_OK;
+  }
+  HRESULT GetRGE(QORMathRGE** oRGE) override {
+    owner().Record("GetRGE");
+    return NewGeometry(owner(), oRGE);
+  }
+  HRESULT GetComponentTTRS(QORListValQORBaseUnknown_var* oMembers) override {
+    owner().Record("GetComponentTTRS");
+    if (!oMembers) return E_POINTER;
+    if (owner()._componentsFail) return E_FAIL;
+    *oMembers = owner().Members();
+    return S_OK;
+  }
+  HRESULT GetCharacteristics(int* oFirstCode, int* oClass, int* oBits, int* oSubtype) override {
+    owner().Record("GetCharacteristics");
+    if (!oFirstCode || !oClass || !oBits || !oSubtype) return E_POINTER;
+    if (owner()._characteristicsFail) return E_FAIL;
+    *oFirstCode = owner()._firstCode;
+    *oClass = owner().ClassCode();
+    *oBits = owner()._bits;
+    *oSubtype = owner()._subtype;
+    return S_OK;
+  }
+  // The classes of the two sets give the code 100a + 10b (a not above b);
+  // the sub-case digit is not computed here and stays 0.
+  HRESULT GetAssociationCase(QORBaseUnknown* iOther, int* oCase) override {
+    owner().Record("ZEK.GetAssociationCase");
+    if (!oCase) return E_POINTER;
+    if (!iOther) return E_INVALIDARG;
+    QORITTRS* other = nullptr;
+    if (FAILED(iOther->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(&other))) || !other) return E_FAIL;
+    int otherClass = 6;
+    HRESULT result = other->GetClass(&otherClass);
+    other->Release();
+    if (FAILED(result)) return result;
+    const int a = AssociationDigit(owner().ClassCode()), b = AssociationDigit(otherClass);
+    if (!a || !b) return E_FAIL;
+    *oCase = 100 * std::min(a, b) + 10 * std::max(a, b);
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::AdvancedFacet : public QORFacet<QORITTRSAdvanced, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAssociationCase(int* oCase) override {
+    owner().Record("GetAssociationCase");
+    if (!oCase) return E_POINTER;
+    if (owner()._associationCaseFail) return E_FAIL;
+    *oCase = owner()._associationCase;
+    return S_OK;
+  }
+  HRESULT GetAdvancedClass(int* oClass) override { return Give("GetAdvancedClass", owner()._advancedClass, oClass); }
+  HRESULT GetMultiplicity(int* oCount) override { return Give("GetMultiplicity", owner()._multiplicity, oCount); }
+  HRESULT GetFlags(int* oBits) override { return Give("GetFlags", owner()._featureBits, oBits); }
+  HRESULT GetSizeKind(int* oKind) override { return Give("GetSizeKind", owner()._sizeKind, oKind); }
+  HRESULT GetRepresentationCode(int* oCode) override {
+    return Give("GetRepresentationCode", owner()._representationCode, oCode);
+  }
+
+ private:
+  HRESULT Give(const char* iOperation, int iValue, int* oValue) {
+    owner().Record(iOperation);
+    if (!oValue) return E_POINTER;
+    *oValue = iValue;
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::FeatureTypeFacet : public QORFacet<QORITTRSFeatureType, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetFeatureTypes(QORRawCollint* oTypes, int iMode) override {
+    owner().Record("GetFeatureTypes");
+    if (!oTypes) return E_POINTER;
+    if (iMode < 0 || iMode > 2) return E_INVALIDARG;
+    oTypes->RemoveAll();
+    for (int type : owner()._featureTypes[iMode]) oTypes->Append(type);
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::RespecFacet : public QORFacet<QORITTRSRespecQuantDataManager, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetCoverageValues(double* oA, double* oB) override {
+    owner().Record("GetCoverageValues");
+    if (!oA || !oB) return E_POINTER;
+    if (owner()._measureFail[0]) return E_FAIL;
+    GiveOut(owner()._coverage[0], oA);
+    GiveOut(owner()._coverage[1], oB);
+    return S_OK;
+  }
+  HRESULT GetMinorAngles(double* o1, double* o2, double* o3, double* o4) override {
+    owner().Record("GetMinorAngles");
+    if (!o1 || !o2 || !o3 || !o4) return E_POINTER;
+    if (owner()._measureFail[1]) return E_FAIL;
+    GiveOut(owner()._minor[0], o1);
+    GiveOut(owner()._minor[1], o2);
+    GiveOut(owner()._minor[2], o3);
+    GiveOut(owner()._minor[3], o4);
+    return S_OK;
+  }
+  HRESULT GetHighAngles(double* o1, double* o2) override {
+    owner().Record("GetHighAngles");
+    if (!o1 || !o2) return E_POINTER;
+    if (owner()._measureFail[2]) return E_FAIL;
+    GiveOut(owner()._high[0], o1);
+    GiveOut(owner()._high[1], o2);
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLinkedPLMObject(QORBaseUnknown** oObject) override {
+    owner().Record("GetLinkedPLMObject");
+    if (!oObject) return E_POINTER;
+    *oObject = owner().PLMObject();
+    if (!*oObject) return E_FAIL;
+    (*oObject)->AddRef();
+    return S_OK;
+  }
+};
+
+QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), _class(iClass) {}
+
+void QORMmrTTRSObject::AddComponent(QORBaseUnknown* iComponent) {
+  if (iComponent) _components.Append(QORBaseUnknown_var(iComponent));
+}
+
+void QORMmrTTRSObject::AddFace(QORSurface* iSurface, short iOrientation, int iSide) {
+  QORRGEObject* element = QORRGEObject::CreateOnSurface(iSurface, iOrientation, iSide);
+  AddComponent(element);
+  element->Release();
+}
+
+QORListValQORBaseUnknown_var QORMmrTTRSObject::Members() const {
+  if (_members) return *_members;
+  return _composite ? _components : QORListValQORBaseUnknown_var();
+}
+
+void QORMmrTTRSObject::SetFeatureTypes(int iMode, const std::vector<int>& iTypes) {
+  if (iMode >= 0 && iMode <= 2) _featureTypes[iMode] = iTypes;
+}
+
+void QORMmrTTRSObject::SetCoverageValues(double iA, double iB) {
+  _coverage[0] = iA;
+  _coverage[1] = iB;
+  _roles |= RoleRespec;
+}
+
+void QORMmrTTRSObject::SetMinorAngles(double i1, double i2, double i3, double i4) {
+  _minor[0] = i1;
+  _minor[1] = i2;
+  _minor[2] = i3;
+  _minor[3] = i4;
+  _roles |= RoleRespec;
+}
+
+void QORMmrTTRSObject::SetHighAngles(double i1, double i2) {
+  _high[0] = i1;
+  _high[1] = i2;
+  _roles |= RoleRespec;
+}
+
+void QORMmrTTRSObject::SetMeasureFail(int iWhich, bool iFail) {
+  if (iWhich >= 0 && iWhich <= 2) _measureFail[iWhich] = iFail;
+  _roles |= RoleRespec;
+}
+
+std::vector<QORFace*> QORMmrTTRSObject::Faces() const {
+  std::vector<QORFace*> faces;
+  for (int position = 1; position <= _components.Size(); ++position) {
+    QORBaseUnknown* component = _components[position].get();
+    if (!component) continue;
+    if (QORMmrTTRSObject* set = FromObject(component)) {
+      std::vector<QORFace*> inner = set->Faces();
+      faces.insert(faces.end(), inner.begin(), inner.end());
+    } else if (auto* element = dynamic_cast<QORRGEObject*>(component->GetImpl())) {
+      if (element->Face()) faces.push_back(element->Face());
+    }
+  }
+  return faces;
+}
+
+std::optional<QORMathRGE> QORMmrTTRSObject::Geometry() const {
+  if (_geometry) return _geometry;
+  if (_composite) {
+    for (int position = 1; position <= _components.Size(); ++position)
+      if (QORMmrTTRSObject* set = FromObject(_components[position].get())) return set->Geometry();
+    return std::nullopt;
+  }
+  std::vector<QORFace*> faces = Faces();
+  if (faces.empty() || !faces.front()->GetSurface()) return std::nullopt;
+  const QORSurface& surface = *faces.front()->GetSurface();
+  const QORMathLine axis(surface.GetOrigin(), surface.GetAxis());
+  const QORMathPlane plane(surface.GetOrigin(), surface.GetAxis());
+  return QORMathRGE(_class, surface.GetOrigin(), axis, plane);
+}
+
+int QORMmrTTRSObject::CallCount(const std::string& iOperation) const {
+  return static_cast<int>(std::count(_calls.begin(), _calls.end(), iOperation));
+}
+
+QORMmrTTRSObject* QORMmrTTRSObject::FromObject(QORBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QORMmrTTRSObject*>(iObject->GetImpl());
+}
+
+HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITTRS && (_roles & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);
+  if (iid == IID_QORIZEKTTRS && (_roles & RoleZEKTTRS)) return ProvideFacet<ZEKTTRSFacet>(oObject);
+  if (iid == IID_QORITTRSAdvanced && (_roles & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);
+  if (iid == IID_QORITTRSFeatureType && (_roles & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
+  if (iid == IID_QORITTRSRespecQuantDataManager && (_roles & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
+  if (iid == IID_QORILinkableObject && (_roles & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}

@@ -1,0 +1,96 @@
+#include "QORRGEObject.h"
+
+#include <new>
+
+#include "QORIRGE.h"
+#include "QORIRGETopology.h"
+
+class QORRGEObject::RGEFacet : public QORFacet<QORIRGE, QORRGEObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetClass(int* oClass) override {
+    if (!oClass) return E_POINTER;
+    *oClass = owner().GetClassCode();
+    return S_OK;
+  }
+  HRESULT GetGeometry(QORBaseUnknown** oObject) override {
+    if (!oObject) return E_POINTER;
+    *oObject = owner().Face();
+    if (!*oObject) return E_FAIL;
+    (*oObject)->AddRef();
+    return S_OK;
+  }
+};
+
+class QORRGEObject::TopologyFacet : public QORFacet<QORIRGETopology, QORRGEObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTopologicalObject(QORListPtrQORCell** oCells) override {
+    if (!oCells) return E_POINTER;
+    *oCells = nullptr;
+    auto* cells = new (std::nothrow) QORListPtrQORCell();
+    if (!cells) return E_OUTOFMEMORY;
+    if (QORFace* face = owner().Face()) {
+      face->AddRef();
+      cells->Append(face);
+    }
+    for (QORCell* cell : owner().Cells()) {
+      cell->AddRef();
+      cells->Append(cell);
+    }
+    *oCells = cells;
+    return S_OK;
+  }
+  HRESULT GetCellDimension(int* oSign) override {
+    if (!oSign) return E_POINTER;
+    *oSign = owner().Side();
+    return S_OK;
+  }
+};
+
+QORRGEObject::QORRGEObject(QORFace* iFace, int iClass) : QORObject("QORRGE"), _face(iFace), _class(iClass) {
+  if (_face) _face->AddRef();
+}
+
+QORRGEObject::~QORRGEObject() {
+  if (_face) _face->Release();
+  for (QORCell* cell : _cells) cell->Release();
+}
+
+QORRGEObject* QORRGEObject::CreateOnSurface(QORSurface* iSurface, short iOrientation, int iSide) {
+  int cls = 5;
+  if (iSurface) {
+    switch (iSurface->GetKind()) {
+      case QORSurface::Kind::Plane:
+        cls = 2;
+        break;
+      case QORSurface::Kind::Cylinder:
+        cls = 1;
+        break;
+      case QORSurface::Kind::Sphere:
+        cls = 0;
+        break;
+      case QORSurface::Kind::Cone:
+      case QORSurface::Kind::Torus:
+        cls = 4;
+        break;
+    }
+  }
+  auto* face = new QORFace(iSurface, iOrientation);
+  auto* element = new QORRGEObject(face, cls);
+  face->Release();
+  element->SetSide(iSide);
+  return element;
+}
+
+void QORRGEObject::AddCell(QORCell* iCell) {
+  if (!iCell) return;
+  iCell->AddRef();
+  _cells.push_back(iCell);
+}
+
+HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIRGE) return ProvideFacet<RGEFacet>(oObject);
+  if (iid == IID_QORIRGETopology && _answersTopology) return ProvideFacet<TopologyFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}

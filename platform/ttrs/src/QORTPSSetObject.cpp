@@ -1,0 +1,34 @@
+#include "QORTPSSetObject.h"
+
+#include "QORITPSSet.h"
+
+class QORTPSSetObject::SetFacet : public QORFacet<QORITPSSet, QORTPSSetObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsActive(int* oActive) override {
+    if (!oActive) return E_POINTER;
+    *oActive = owner().Active() ? 1 : 0;
+    return S_OK;
+  }
+};
+
+QORTPSSetObject::QORTPSSetObject() : QORObject("QORTPSSet") {}
+
+bool QORTPSSetObject::IsAsmeOrAnsi() const {
+  return _standardName == QORUnicodeString("ASME") || _standardName == QORUnicodeString("ANSI");
+}
+
+QORTPSSetObject* QORTPSSetObject::FromObject(QORBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QORTPSSetObject*>(iObject->GetImpl());
+}
+
+HRESULT QORTPSSetObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSSet) return ProvideFacet<SetFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}
+
+int QORTPSConditionIsASME_14Dot5_2018Rev_Applied(QORBaseUnknown* iSet) {
+  const QORTPSSetObject* set = QORTPSSetObject::FromObject(iSet);
+  return (set && set->IsAsmeOrAnsi() && set->GetRevisionYear() >= 2018) ? 1 : 0;
+}

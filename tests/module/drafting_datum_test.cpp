@@ -1,0 +1,128 @@
+// The drafting datum feature: its simple-text head answered by the datum, its
+// last operation and the three text interfaces forwarded to the drawing component.
+#include "DraftingCases.h"
+#include "DraftingTestObjects.h"
+#include "QORIDrwDatumFeature.h"
+
+namespace {
+
+class DraftingDatum : public DraftingTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    DraftingTest::SetUp();
+    datum_ = Model().AddAnnotation(GetParam(), QORDrwRole::DraftingDatum);
+    component_ = QORTPSSampleModel::ComponentOf(datum_);
+  }
+  QORTPSAnnotation* datum_ = nullptr;
+  QORDrwComponent* component_ = nullptr;
+};
+
+// Every case of a table, through an interface of the datum, reaches the
+// component's interface of the same name with the same arguments.
+template <class Itf>
+void ExpectEveryCaseReaches(QORBaseUnknown* iDatum, QORDrwComponent* iComponent,
+                            const std::vector<DraftingCase<Itf>>& iCases, const char* iReached) {
+  QORVar<Itf> tie = QORQuery<Itf>(iDatum);
+  ASSERT_TRUE(tie);
+  const long references = iComponent->RefCount();
+  for (const auto& testCase : iCases) {
+    SCOPED_TRACE(testCase.operation);
+    iComponent->ClearCalls();
+    testCase.call(tie.get());
+    ASSERT_EQ(iComponent->Calls().All().size(), 1u);
+    const QORStandInCall& call = iComponent->Calls().All().front();
+    EXPECT_EQ(call.operation, testCase.operation);
+    EXPECT_EQ(call.interfaceName, iReached);
+    EXPECT_EQ(call.arguments, testCase.arguments);
+    EXPECT_EQ(iComponent->RefCount(), references);
+  }
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DatumTypes, DraftingDatum, ::testing::Values("QORTPSDatum", "QORTPSNonSemanticDatum"));
+
+TEST_P(DraftingDatum, TextInterfacesMapEveryOperationByName) {
+  datum_->Give(QORTPSRole::AssociativeVisu);  // the placements are bracketed
+  ExpectEveryCaseReaches(datum_, component_, AnnotationComponentCases<QORIDrwAnnotationComponent>(),
+                         "QORIDrwAnnotationComponent");
+  // Through QORIDrwText the shared operations still ask for QORIDrwAnnotationComponent.
+  ExpectEveryCaseReaches(datum_, component_, AnnotationComponentCases<QORIDrwText>(), "QORIDrwAnnotationComponent");
+  ExpectEveryCaseReaches(datum_, component_, TextCases(), "QORIDrwText");
+  ExpectEveryCaseReaches(datum_, component_, PrivateTextCases(), "QORIDrwPrivateText");
+}
+
+TEST_P(DraftingDatum, SimpleTextHeadIsAnsweredByTheDatum) {
+  QORDrwComponent* label = Model().AddComponent(QORDrwRole::Text);
+  component_->Withdraw(QORDrwRole::DatumFeature);
+  component_->SetSimpleTextAt(1, label);
+  component_->SetAnswer("GetIntegerValue", 9);
+  component_->SetRealAnswer("GetRealValue", 9.5);
+  QORIDrwDatumFeature_var feature = Ask<QORIDrwDatumFeature>(datum_);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(QORComCmp(feature->GetTextAt(1).get(), label), 1);
+  EXPECT_FALSE(feature->GetTextAt(2));
+  EXPECT_FALSE(feature->GetText());
+  EXPECT_EQ(feature->GetIntegerValue(), 0);
+  EXPECT_EQ(feature->GetSecondIntegerValue(), 0);
+  EXPECT_EQ(feature->GetRealValue(), 0.0);
+  feature->SetIntegerValue(3);
+  feature->SetRealValue(3.5);
+  feature->SetIntegerPair(1, 2);
+  feature->SetFeatureValue(P1);
+  // Only the two reads reached the component, through its simple text.
+  for (const QORStandInCall& call : component_->Calls().All()) EXPECT_EQ(call.interfaceName, "QORIDrwSimpleText");
+  EXPECT_EQ(component_->Calls().All().size(), 3u);
+}
+
+TEST_P(DraftingDatum, SetFeatureValueReachesTheComponentsDatumFeature) {
+  Ask<QORIDrwDatumFeature>(datum_)->SetFeatureValue(P2);
+  const QORStandInCall* call = component_->Calls().Last("SetFeatureValue", "QORIDrwDatumFeature");
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->arguments, (std::vector<std::string>{D(P2)}));
+}
+
+TEST_P(DraftingDatum, SubTextsAreReleasedAndNothingElseHappens) {
+  QORDrwComponent* subText = Model().AddComponent(QORDrwRole::SubText, "QORDrwSubText");
+  QORIDrwDatumFeature_var feature = Ask<QORIDrwDatumFeature>(datum_);
+  {
+    QORIDrwSubText_var handle = Ask<QORIDrwSubText>(subText);
+    const long references = subText->RefCount();
+    feature->SetSubText(1, 2, handle);
+    feature->SetSecondSubText(3, 4, handle);
+    EXPECT_EQ(subText->RefCount(), references);
+  }
+  EXPECT_EQ(subText->RefCount(), 1);
+  EXPECT_TRUE(component_->Calls().All().empty());
+}
+
+TEST_P(DraftingDatum, WithoutComponentReadsAreNullAndSettingIsDropped) {
+  datum_->SetDrawingComponent(nullptr);
+  QORIDrwDatumFeature_var feature = Ask<QORIDrwDatumFeature>(datum_);
+  EXPECT_FALSE(feature->GetText());
+  EXPECT_FALSE(feature->GetTextAt(1));
+  feature->SetFeatureValue(P1);
+  EXPECT_EQ(Ask<QORIDrwText>(datum_)->SetString("A", 0, 1), E_FAIL);
+  EXPECT_TRUE(component_->Calls().All().empty());
+}
+
+TEST_P(DraftingDatum, EachRequestBuildsANewTie) {
+  QORIDrwDatumFeature_var first = Ask<QORIDrwDatumFeature>(datum_);
+  QORIDrwDatumFeature_var second = Ask<QORIDrwDatumFeature>(datum_);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.get(), second.get());
+  EXPECT_EQ(QORComCmp(first.get(), datum_), 1);
+}
+
+TEST_P(DraftingDatum, AComponentWithTextButNoAnnotationComponentGivesTheAnswersWithoutMain) {
+  component_->Withdraw(QORDrwRole::AnnotationComponent);
+  QORIDrwText_var text = Ask<QORIDrwText>(datum_);
+  int out = 5;
+  EXPECT_EQ(text->Operation30(P1), 0);
+  EXPECT_EQ(text->Operation42(&out), E_FAIL);
+  EXPECT_EQ(out, 0);
+  // Its own text operations still reach the component.
+  EXPECT_EQ(text->SetString("B", 0, 1), S_OK);
+  EXPECT_EQ(component_->String(), QORUnicodeString("B"));
+  EXPECT_EQ(component_->Calls().All().size(), 1u);
+}
