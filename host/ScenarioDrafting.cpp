@@ -2,6 +2,7 @@
 // model are asked for their drafting interfaces (answered by the module's
 // extensions), a few values are changed through them, and what reached each
 // annotation's drawing component is printed.
+#include "Scenarios.h"
 #include <cstdio>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "QORIDrwText.h"
 #include "QORTPSSampleModel.h"
 
-void RunDraftingScenario();
+
 
 namespace {
 

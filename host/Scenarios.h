@@ -2,4 +2,5 @@
 // once the module is loaded. Each prints what the module answered.
 #pragma once
 
+void RunDraftingScenario();
 void RunAdvisorScenario();

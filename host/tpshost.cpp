@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   }
   PrintRegistrations(*module);
   std::printf("\n");
+  RunDraftingScenario();
+  std::printf("\n");
   RunAdvisorScenario();
   return 0;
 }
