@@ -2,15 +2,13 @@
 // model are asked for their drafting interfaces (answered by the module's
 // extensions), a few values are changed through them, and what reached each
 // annotation's drawing component is printed.
-#include "Scenarios.h"
 #include <cstdio>
 #include <string>
 
 #include "QORIDrwDatumFeature.h"
 #include "QORIDrwText.h"
 #include "QORTPSSampleModel.h"
-
-
+#include "Scenarios.h"
 
 namespace {
 
