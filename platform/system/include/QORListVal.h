@@ -44,7 +44,10 @@ class QORListVal {
   // 1 when the value at iPosition was removed, 0 outside the list.
   int RemovePosition(int iPosition) {
     if (!IsPosition(iPosition)) return 0;
-    values_.erase(values_.begin() + (iPosition - 1));
+    // Shifted by hand: vector::erase here trips a false -Wstringop-overflow in GCC 12.
+    for (std::size_t index = Index(iPosition); index + 1 < values_.size(); ++index)
+      values_[index] = std::move(values_[index + 1]);
+    values_.pop_back();
     return 1;
   }
   void RemoveAll() { values_.clear(); }
