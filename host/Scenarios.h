@@ -3,4 +3,5 @@
 #pragma once
 
 void RunDraftingScenario();
+void RunVisu3DScenario();
 void RunAdvisorScenario();

@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunDraftingScenario();
   std::printf("\n");
+  RunVisu3DScenario();
+  std::printf("\n");
   RunAdvisorScenario();
   return 0;
 }

@@ -8,8 +8,8 @@
 //
 // The 2D representation is made by a builder a test sets (each build makes
 // a new tree, held by the caller as its creator); the default builder makes
-// a drafting complex-text bag holding one complex text "TEXT" of 20 by 5 at
-// the origin. Every call received is recorded.
+// a drafting complex-text bag holding one complex text "TEXT" at the origin,
+// 2.5 wide per character and 5 high. Every call received is recorded.
 #pragma once
 
 #include <functional>

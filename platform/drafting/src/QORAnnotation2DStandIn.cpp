@@ -58,8 +58,10 @@ QORAnnotation2DStandIn::~QORAnnotation2DStandIn() = default;
 QORRep* QORAnnotation2DStandIn::BuildDefaultRep(const std::string& iText) {
   QORDrwCpxText2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
   if (!bag) return nullptr;
+  // Characters 2.5 wide and 5 high, on one line from the origin.
+  const float width = 2.5f * static_cast<float>(iText.empty() ? 1 : iText.size());
   auto* text =
-      new QORDrwComplexTextRep(new QOR2DGeometricTextGP(0.0f, 0.0f, 20.0f, 5.0f, iText), QORGraphicAttributeSet());
+      new QORDrwComplexTextRep(new QOR2DGeometricTextGP(0.0f, 0.0f, width, 5.0f, iText), QORGraphicAttributeSet());
   bag->AddChild(text);
   return bag;
 }

@@ -23,7 +23,7 @@ class QORAnnotation3DVisuToolbox {
   static void SetBuildFails(bool iFails);
   static const QORStandInCalls& Calls();
   static void ClearCalls();
-  // The drafting annotation given to the last BuildRep (no reference kept:
-  // compare it, do not use it).
+  // The identity (QORBaseUnknown) of the drafting annotation given to the
+  // last BuildRep; no reference is kept: compare it, do not use it.
   static const QORBaseUnknown* LastBuiltAnnotation();
 };

@@ -3,11 +3,21 @@
 //   GetDraftingAnnotation(oAnnotation)   the drafting annotation (reference for
 //                                        the caller); null and S_OK when it
 //                                        has none.
+//   GetAnnotation2D(oAnnotation2D)       the 2D annotation object the
+//                                        annotation is drawn with (reference
+//                                        for the caller); null and S_OK when
+//                                        it has none.
+//   GetPlane(oPlane)                     the annotation's plane as a new block
+//                                        of nine doubles: origin, first
+//                                        direction, second direction; the
+//                                        caller frees it with delete[].
 #pragma once
 
 #include "QORIDftAnnotation.h"
 #include "QORInterface.h"
 
-#define QORIZEKDrawable_OPERATIONS(OP) \
-  OP(HRESULT, GetDraftingAnnotation, (QORIDftAnnotation * *oAnnotation), (oAnnotation))
+#define QORIZEKDrawable_OPERATIONS(OP)                                                  \
+  OP(HRESULT, GetDraftingAnnotation, (QORIDftAnnotation * *oAnnotation), (oAnnotation)) \
+  OP(HRESULT, GetAnnotation2D, (QORBaseUnknown * *oAnnotation2D), (oAnnotation2D))      \
+  OP(HRESULT, GetPlane, (double** oPlane), (oPlane))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

@@ -9,11 +9,31 @@
 //   Drawable          QORITPSDrawable: the drawing component, offset, plane.
 //   DrawableAdvanced  QORITPSDrawableAdvanced: the list of drawing components.
 //   AssociativeVisu   QORITPSAssociativeVisu: records its modification brackets.
-//   ZEKDrawable       QORIZEKDrawable: the 2D drafting annotation.
+//   ZEKDrawable       QORIZEKDrawable: the 2D drafting annotation, the 2D
+//                     annotation object it is drawn with, and its plane (the
+//                     plane of Drawable, as nine doubles).
 //   TPS               QORITPS: the surface sets.
 //   Roughness         QORITPSRoughness (presence only).
-// The setters of a role's data give the role.
+//   BrokenEntity      QORIZEKBrokenEntity: broken or not.
+//   ActivateDeactivate  QORIZEKActivateDeactivate: active or deactivated.
+//   PresentationRep   QORIZEKPMIPresentationRep: a builder of the presentation
+//                     representation (each request makes a new one) and the mode.
+//   Capture           QORIZEKCapture: the display flag.
+//   PrincipalFeature  QORIZEKPrincipalFeature: principal or not, the
+//                     complementary features.
+//   ReqIdentifier     QORIZEKReqIdentifier: the identified annotation.
+//   SpecObject        QORISpecObject: the container.
+//   SettingsProvider  QORIDibSettingsProvider: the provider status (a container).
+//   WorkModeStatus    QORITTRSWorkModeStatus: the statuses of the work modes.
+//   NoaRepresentation QORITPSNoaRepresentation: the representation mode, the ditto.
+//   BasicDim          QORITPSBasicDim (presence only).
+//   SemanticValidity  QORITPSSemanticValidity: the validity status.
+// The setters of a role's data give the role. Whether the host's toolbox
+// presents the annotation is read by the model service (QORZEKModelServices).
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
@@ -29,8 +49,22 @@ enum : unsigned {
   ZEKDrawable = 1u << 3,
   TPS = 1u << 4,
   Roughness = 1u << 5,
+  BrokenEntity = 1u << 6,
+  ActivateDeactivate = 1u << 7,
+  PresentationRep = 1u << 8,
+  Capture = 1u << 9,
+  PrincipalFeature = 1u << 10,
+  ReqIdentifier = 1u << 11,
+  SpecObject = 1u << 12,
+  SettingsProvider = 1u << 13,
+  WorkModeStatus = 1u << 14,
+  NoaRepresentation = 1u << 15,
+  BasicDim = 1u << 16,
+  SemanticValidity = 1u << 17,
 };
 }  // namespace QORTPSRole
+
+class QORRep;
 
 class QORTPSAnnotation : public QORObject {
  public:
@@ -71,6 +105,67 @@ class QORTPSAnnotation : public QORObject {
   const QORListValQORBaseUnknown_var& TTRS() const { return ttrs_; }
   void SetGivesNoTTRSList(bool iNone) { givesNoTTRSList_ = iNone; }
 
+  // ZEK drawable: the 2D annotation object (null: none); with
+  // SetGivesNoPlane, GetPlane fails.
+  void SetAnnotation2D(QORBaseUnknown* iAnnotation2D);
+  QORBaseUnknown* Annotation2D() const { return annotation2D_.get(); }
+  void SetGivesNoPlane(bool iNone) { givesNoPlane_ = iNone; }
+
+  // Presented by the host's annotation toolbox (read by the model service).
+  void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
+  bool IsToolboxPresentation() const { return toolboxPresentation_; }
+
+  void SetBroken(int iBroken) {
+    Give(QORTPSRole::BrokenEntity);
+    broken_ = iBroken;
+  }
+  void SetActivated(int iActivated) {
+    Give(QORTPSRole::ActivateDeactivate);
+    activated_ = iActivated;
+  }
+  // Presentation representation: each GetPresentationRep makes one with the
+  // builder (held by the caller as its creator); without a builder the
+  // annotation has none.
+  void SetPresentationRep(std::function<QORRep*()> iBuilder, int iMode) {
+    Give(QORTPSRole::PresentationRep);
+    presentationBuilder_ = std::move(iBuilder);
+    presentationMode_ = iMode;
+  }
+  void SetDisplayFlag(int iFlag) {
+    Give(QORTPSRole::Capture);
+    displayFlag_ = iFlag;
+  }
+  void SetPrincipal(int iPrincipal, const QORListValQORBaseUnknown_var& iComplementaryFeatures) {
+    Give(QORTPSRole::PrincipalFeature);
+    principal_ = iPrincipal;
+    complementary_ = iComplementaryFeatures;
+  }
+  void SetIdentifiedAnnotation(QORBaseUnknown* iAnnotation) {
+    Give(QORTPSRole::ReqIdentifier);
+    identified_ = iAnnotation;
+  }
+  void SetContainer(QORBaseUnknown* iContainer) {
+    Give(QORTPSRole::SpecObject);
+    container_ = iContainer;
+  }
+  void SetProviderStatus(int iStatus) {
+    Give(QORTPSRole::SettingsProvider);
+    providerStatus_ = iStatus;
+  }
+  void SetWorkModeStatuses(std::vector<int> iStatuses) {
+    Give(QORTPSRole::WorkModeStatus);
+    workModeStatuses_ = std::move(iStatuses);
+  }
+  void SetRepresentationMode(int iMode, QORBaseUnknown* iDitto = nullptr) {
+    Give(QORTPSRole::NoaRepresentation);
+    representationMode_ = iMode;
+    ditto_ = iDitto;
+  }
+  void SetValidityStatus(int iStatus) {
+    Give(QORTPSRole::SemanticValidity);
+    validityStatus_ = iStatus;
+  }
+
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
 
@@ -84,6 +179,18 @@ class QORTPSAnnotation : public QORObject {
   class ZEKDrawableFacet;
   class TPSFacet;
   class RoughnessFacet;
+  class BrokenEntityFacet;
+  class ActivateDeactivateFacet;
+  class PresentationRepFacet;
+  class CaptureFacet;
+  class PrincipalFeatureFacet;
+  class ReqIdentifierFacet;
+  class SpecObjectFacet;
+  class SettingsProviderFacet;
+  class WorkModeStatusFacet;
+  class NoaRepresentationFacet;
+  class BasicDimFacet;
+  class SemanticValidityFacet;
 
   unsigned roles_ = 0;
   QORStandInCalls calls_;
@@ -98,4 +205,21 @@ class QORTPSAnnotation : public QORObject {
   HRESULT draftingResult_ = S_OK;
   QORListValQORBaseUnknown_var ttrs_;
   bool givesNoTTRSList_ = false;
+  QORBaseUnknown_var annotation2D_;
+  bool givesNoPlane_ = false;
+  bool toolboxPresentation_ = false;
+  int broken_ = 0;
+  int activated_ = 1;
+  std::function<QORRep*()> presentationBuilder_;
+  int presentationMode_ = 0;
+  int displayFlag_ = 1;
+  int principal_ = 0;
+  QORListValQORBaseUnknown_var complementary_;
+  QORBaseUnknown_var identified_;
+  QORBaseUnknown_var container_;
+  int providerStatus_ = 0;
+  std::vector<int> workModeStatuses_;
+  int representationMode_ = 0;
+  QORBaseUnknown_var ditto_;
+  int validityStatus_ = 1;
 };

@@ -3,8 +3,9 @@
 // QORIZEKModelServices; a new one is made for each creation.
 //
 // AcceptsDraftingAnnotation answers what the drawing component was set to
-// (QORDrwComponent::SetAcceptsDraftingAnnotation); every call is recorded
-// (Calls), for tests.
+// (QORDrwComponent::SetAcceptsDraftingAnnotation), IsToolboxPresentation what
+// the annotation was set to (QORTPSAnnotation::SetToolboxPresentation); every
+// call is recorded (Calls), for tests.
 #pragma once
 
 #include "QORIZEKModelServices.h"

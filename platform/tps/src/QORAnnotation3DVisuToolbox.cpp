@@ -5,6 +5,7 @@
 #include "QOR2DLineGP.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DBagRep.h"
+#include "QORVar.h"
 
 namespace {
 struct ToolboxState {
@@ -21,7 +22,7 @@ ToolboxState& State() {
 QORRep* QORAnnotation3DVisuToolbox::BuildRep(QORBaseUnknown* iDraftingAnnotation) {
   State().calls.Record("QORAnnotation3DVisuToolbox", "BuildRep", iDraftingAnnotation);
   if (!iDraftingAnnotation || State().buildFails) return nullptr;
-  State().lastBuilt = iDraftingAnnotation;
+  State().lastBuilt = QORQuery<QORBaseUnknown>(iDraftingAnnotation).get();
   QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
   QOR2DBagRep* drawing = QOR2DBagRep::CreateRep();
   QOR2DCustomRep* line = new QOR2DCustomRep(new QOR2DLineGP(0.0f, 0.0f, 10.0f, 0.0f), QORGraphicAttributeSet());

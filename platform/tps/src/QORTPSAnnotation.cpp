@@ -3,14 +3,26 @@
 #include <new>
 
 #include "QORIDftAnnotation.h"
+#include "QORIDibSettingsProvider.h"
+#include "QORISpecObject.h"
 #include "QORITPS.h"
 #include "QORITPSAssociativeVisu.h"
+#include "QORITPSBasicDim.h"
 #include "QORITPSDrawable.h"
 #include "QORITPSDrawableAdvanced.h"
 #include "QORITPSList.h"
+#include "QORITPSNoaRepresentation.h"
 #include "QORITPSRoughness.h"
+#include "QORITPSSemanticValidity.h"
 #include "QORITTRS.h"
+#include "QORITTRSWorkModeStatus.h"
+#include "QORIZEKActivateDeactivate.h"
+#include "QORIZEKBrokenEntity.h"
+#include "QORIZEKCapture.h"
 #include "QORIZEKDrawable.h"
+#include "QORIZEKPMIPresentationRep.h"
+#include "QORIZEKPrincipalFeature.h"
+#include "QORIZEKReqIdentifier.h"
 
 class QORTPSAnnotation::DrawableFacet : public QORFacet<QORITPSDrawable, QORTPSAnnotation> {
  public:
@@ -89,6 +101,25 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     *oAnnotation = QORQuery<QORIDftAnnotation>(owner().drafting_.get()).Detach();
     return owner().draftingResult_;
   }
+  HRESULT GetAnnotation2D(QORBaseUnknown** oAnnotation2D) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetAnnotation2D");
+    if (!oAnnotation2D) return E_POINTER;
+    *oAnnotation2D = QORBaseUnknown_var(owner().annotation2D_).Detach();
+    return S_OK;
+  }
+  HRESULT GetPlane(double** oPlane) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetPlane");
+    if (!oPlane) return E_POINTER;
+    *oPlane = nullptr;
+    if (owner().givesNoPlane_) return E_FAIL;
+    double* block = new (std::nothrow) double[9];
+    if (!block) return E_OUTOFMEMORY;
+    owner().plane_.GetOrigin().GetCoord(block);
+    owner().plane_.GetFirstDirection().GetCoord(block + 3);
+    owner().plane_.GetSecondDirection().GetCoord(block + 6);
+    *oPlane = block;
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::TPSFacet : public QORFacet<QORITPS, QORTPSAnnotation> {
@@ -128,6 +159,158 @@ class QORTPSAnnotation::RoughnessFacet : public QORFacet<QORITPSRoughness, QORTP
   using QORFacet::QORFacet;
 };
 
+// The roles the 3D visus of annotations read.
+class QORTPSAnnotation::BrokenEntityFacet : public QORFacet<QORIZEKBrokenEntity, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsBroken(int* oBroken) override {
+    owner().calls_.Record("QORIZEKBrokenEntity", "IsBroken");
+    if (!oBroken) return E_POINTER;
+    *oBroken = owner().broken_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::ActivateDeactivateFacet : public QORFacet<QORIZEKActivateDeactivate, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsActivated(int* oActivated) override {
+    owner().calls_.Record("QORIZEKActivateDeactivate", "IsActivated");
+    if (!oActivated) return E_POINTER;
+    *oActivated = owner().activated_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::PresentationRepFacet : public QORFacet<QORIZEKPMIPresentationRep, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT HasPresentationRep(int* oHas) override {
+    owner().calls_.Record("QORIZEKPMIPresentationRep", "HasPresentationRep");
+    if (!oHas) return E_POINTER;
+    *oHas = owner().presentationBuilder_ ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT GetPresentationRep(QORRep** oRep) override {
+    owner().calls_.Record("QORIZEKPMIPresentationRep", "GetPresentationRep");
+    if (!oRep) return E_POINTER;
+    *oRep = owner().presentationBuilder_ ? owner().presentationBuilder_() : nullptr;
+    return S_OK;
+  }
+  HRESULT GetPresentationMode(int* oMode) override {
+    owner().calls_.Record("QORIZEKPMIPresentationRep", "GetPresentationMode");
+    if (!oMode) return E_POINTER;
+    *oMode = owner().presentationMode_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::CaptureFacet : public QORFacet<QORIZEKCapture, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDisplayFlag(int* oFlag) override {
+    owner().calls_.Record("QORIZEKCapture", "GetDisplayFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().displayFlag_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::PrincipalFeatureFacet : public QORFacet<QORIZEKPrincipalFeature, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsPrincipal(int* oPrincipal) override {
+    owner().calls_.Record("QORIZEKPrincipalFeature", "IsPrincipal");
+    if (!oPrincipal) return E_POINTER;
+    *oPrincipal = owner().principal_;
+    return S_OK;
+  }
+  HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var* oFeatures) override {
+    owner().calls_.Record("QORIZEKPrincipalFeature", "GetComplementaryFeatures");
+    if (!oFeatures) return E_POINTER;
+    *oFeatures = owner().complementary_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::ReqIdentifierFacet : public QORFacet<QORIZEKReqIdentifier, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAnnotation(QORBaseUnknown** oAnnotation) override {
+    owner().calls_.Record("QORIZEKReqIdentifier", "GetAnnotation");
+    if (!oAnnotation) return E_POINTER;
+    *oAnnotation = QORBaseUnknown_var(owner().identified_).Detach();
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetContainer(QORBaseUnknown** oContainer) override {
+    owner().calls_.Record("QORISpecObject", "GetContainer");
+    if (!oContainer) return E_POINTER;
+    *oContainer = QORBaseUnknown_var(owner().container_).Detach();
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::SettingsProviderFacet : public QORFacet<QORIDibSettingsProvider, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetProviderStatus(int* oStatus) override {
+    owner().calls_.Record("QORIDibSettingsProvider", "GetProviderStatus");
+    if (!oStatus) return E_POINTER;
+    *oStatus = owner().providerStatus_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::WorkModeStatusFacet : public QORFacet<QORITTRSWorkModeStatus, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetWorkModeStatusList(QORRawCollint* oStatuses) override {
+    owner().calls_.Record("QORITTRSWorkModeStatus", "GetWorkModeStatusList");
+    if (!oStatuses) return E_POINTER;
+    oStatuses->RemoveAll();
+    for (int status : owner().workModeStatuses_) oStatuses->Append(status);
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::NoaRepresentationFacet : public QORFacet<QORITPSNoaRepresentation, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetRepresentationMode(int* oMode) override {
+    owner().calls_.Record("QORITPSNoaRepresentation", "GetRepresentationMode");
+    if (!oMode) return E_POINTER;
+    *oMode = owner().representationMode_;
+    return S_OK;
+  }
+  HRESULT GetDitto(QORBaseUnknown** oDitto) override {
+    owner().calls_.Record("QORITPSNoaRepresentation", "GetDitto");
+    if (!oDitto) return E_POINTER;
+    *oDitto = QORBaseUnknown_var(owner().ditto_).Detach();
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::BasicDimFacet : public QORFacet<QORITPSBasicDim, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSAnnotation::SemanticValidityFacet : public QORFacet<QORITPSSemanticValidity, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetValidityStatus(int* oStatus) override {
+    owner().calls_.Record("QORITPSSemanticValidity", "GetValidityStatus");
+    if (!oStatus) return E_POINTER;
+    *oStatus = owner().validityStatus_;
+    return S_OK;
+  }
+};
+
 QORTPSAnnotation::QORTPSAnnotation(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
 QORTPSAnnotation::~QORTPSAnnotation() = default;
@@ -145,6 +328,11 @@ void QORTPSAnnotation::AddDrawingComponent(QORBaseUnknown* iComponent) {
 void QORTPSAnnotation::SetDraftingAnnotation(QORBaseUnknown* iAnnotation) {
   Give(QORTPSRole::ZEKDrawable);
   drafting_ = iAnnotation;
+}
+
+void QORTPSAnnotation::SetAnnotation2D(QORBaseUnknown* iAnnotation2D) {
+  Give(QORTPSRole::ZEKDrawable);
+  annotation2D_ = iAnnotation2D;
 }
 
 void QORTPSAnnotation::AddTTRS(QORBaseUnknown* iTTRS) {
@@ -166,5 +354,25 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKDrawable && Has(QORTPSRole::ZEKDrawable)) return ProvideFacet<ZEKDrawableFacet>(oObject);
   if (iid == IID_QORITPS && Has(QORTPSRole::TPS)) return ProvideFacet<TPSFacet>(oObject);
   if (iid == IID_QORITPSRoughness && Has(QORTPSRole::Roughness)) return ProvideFacet<RoughnessFacet>(oObject);
+  if (iid == IID_QORIZEKBrokenEntity && Has(QORTPSRole::BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
+  if (iid == IID_QORIZEKActivateDeactivate && Has(QORTPSRole::ActivateDeactivate))
+    return ProvideFacet<ActivateDeactivateFacet>(oObject);
+  if (iid == IID_QORIZEKPMIPresentationRep && Has(QORTPSRole::PresentationRep))
+    return ProvideFacet<PresentationRepFacet>(oObject);
+  if (iid == IID_QORIZEKCapture && Has(QORTPSRole::Capture)) return ProvideFacet<CaptureFacet>(oObject);
+  if (iid == IID_QORIZEKPrincipalFeature && Has(QORTPSRole::PrincipalFeature))
+    return ProvideFacet<PrincipalFeatureFacet>(oObject);
+  if (iid == IID_QORIZEKReqIdentifier && Has(QORTPSRole::ReqIdentifier))
+    return ProvideFacet<ReqIdentifierFacet>(oObject);
+  if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
+  if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
+    return ProvideFacet<SettingsProviderFacet>(oObject);
+  if (iid == IID_QORITTRSWorkModeStatus && Has(QORTPSRole::WorkModeStatus))
+    return ProvideFacet<WorkModeStatusFacet>(oObject);
+  if (iid == IID_QORITPSNoaRepresentation && Has(QORTPSRole::NoaRepresentation))
+    return ProvideFacet<NoaRepresentationFacet>(oObject);
+  if (iid == IID_QORITPSBasicDim && Has(QORTPSRole::BasicDim)) return ProvideFacet<BasicDimFacet>(oObject);
+  if (iid == IID_QORITPSSemanticValidity && Has(QORTPSRole::SemanticValidity))
+    return ProvideFacet<SemanticValidityFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -24,10 +24,44 @@ QORDrwComponent* QORTPSSampleModel::AddComponent(unsigned iRoles, const char* iL
   return component;
 }
 
+QORTPSAnnotation* QORTPSSampleModel::AddDrawnAnnotation(const char* iLateType, const std::string& iText, int iLeaders,
+                                                        const QORMathPlane& iPlane) {
+  QORTPSAnnotation* annotation = AddAnnotation(iLateType, QORDrwRole::DraftingText, QORTPSRole::TPS);
+  QORTPSSampleModel::ComponentOf(annotation)->SetString(QORUnicodeString(iText));
+  annotation->SetAnnotation2D(Add2DObject(iText, iLeaders));
+  annotation->SetPlane(iPlane);
+  return annotation;
+}
+
+QORAnnotation2DStandIn* QORTPSSampleModel::Add2DObject(const std::string& iText, int iLeaders) {
+  auto* object = new QORAnnotation2DStandIn();
+  objects_.push_back(object);
+  object->SetBuilder([iText] { return QORAnnotation2DStandIn::BuildDefaultRep(iText); });
+  if (iLeaders > 0) object->SetLeaderCount(iLeaders);
+  return object;
+}
+
+QORDrwTextPropertiesStandIn* QORTPSSampleModel::AddTextProperties(QORTPSAnnotation* iAnnotation) {
+  auto* properties = new QORDrwTextPropertiesStandIn();
+  objects_.push_back(properties);
+  if (iAnnotation) iAnnotation->SetDrawingComponent(properties);
+  return properties;
+}
+
+QORAnnotation2DStandIn* QORTPSSampleModel::AddDrawnComponent(QORTPSAnnotation* iAnnotation, const std::string& iText) {
+  QORAnnotation2DStandIn* component = Add2DObject(iText, 0);
+  if (iAnnotation) iAnnotation->AddDrawingComponent(component);
+  return component;
+}
+
 void QORTPSSampleModel::Keep(QORBaseUnknown* iObject) {
   if (!iObject) return;
   iObject->AddRef();
   objects_.push_back(iObject);
+}
+
+QORAnnotation2DStandIn* QORTPSSampleModel::Annotation2DOf(const QORTPSAnnotation* iAnnotation) {
+  return iAnnotation ? QORAnnotation2DStandIn::From(iAnnotation->Annotation2D()) : nullptr;
 }
 
 QORDrwComponent* QORTPSSampleModel::ComponentOf(const QORTPSAnnotation* iAnnotation) {

@@ -4,6 +4,7 @@
 
 #include "QORComponentFactory.h"
 #include "QORDrwComponent.h"
+#include "QORTPSAnnotation.h"
 
 namespace {
 QORStandInCalls& CallRecord() {
@@ -19,6 +20,11 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
     CallRecord().Record("QORIZEKModelServices", "AcceptsDraftingAnnotation", iComponent);
     QORDrwComponent* component = QORDrwComponent::From(iComponent);
     return component && component->AcceptsDraftingAnnotation() ? 1 : 0;
+  }
+  unsigned char IsToolboxPresentation(QORBaseUnknown* iObject) override {
+    CallRecord().Record("QORIZEKModelServices", "IsToolboxPresentation", iObject);
+    QORTPSAnnotation* annotation = QORTPSAnnotation::From(iObject);
+    return annotation && annotation->IsToolboxPresentation() ? 1 : 0;
   }
 };
 

@@ -1,0 +1,101 @@
+// The common base of the 3D visus of annotations: builds an annotation's 3D
+// representation from its drafting representation (or lets the host's
+// annotation toolbox build it when the host presents the annotation), and
+// keeps what the other visu operations need between builds: the annotation's
+// 2D box, the box of the broken state, the highlight representations and the
+// decision of who presents the annotation.
+//
+// The representation itself is kept by the platform's visu adapter
+// (QORExtIVisu::GiveRep / GetRep); this class keeps none of its own. A
+// representation BuildRep returns is held by the caller as its creator.
+//
+// The class has no meta-object of its own: the extension classes that derive
+// it (QORE3DGeoVisuTPS and the visus of datums, tables, notes with attributes,
+// restricted areas and dimensions) have theirs.
+#pragma once
+
+#include <vector>
+
+#include "QOR2DBoundingBox.h"
+#include "QORExtIVisu.h"
+#include "QORMathPlane.h"
+#include "QORMathPoint2Df.h"
+
+class QOR2DBagRep;
+
+class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
+ public:
+  QORE3DGeoVisuTPSAdapt();
+  ~QORE3DGeoVisuTPSAdapt() override;
+
+  // Moving to state 2 (the object leaves the model) empties the kept
+  // representation and drops the highlight representations first.
+  HRESULT ChangeComponentState(int iFromState, int iToState, const QORBaseUnknown* iContext) override;
+  QORRep* BuildRep() override;
+  int ModifyRep(QORNotification* iNotification) override;
+  HRESULT BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) override;
+  // The kept representation (built first when there is none), recoloured by
+  // the annotation's status.
+  QORRep* GetRep() override;
+
+  // The annotation's 2D bag (out), its 3D leaders (appended to the list) and
+  // its plane (out). On failure no 2D bag is given; leaders already appended
+  // stay in the list for the caller.
+  virtual HRESULT Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vector<QORRep*>& ioReps, QORMathPlane& oPlane);
+  // The current representations of the annotations shown with this one.
+  virtual HRESULT AddRelatedElementReps(QORRep* iBag);
+  virtual void ConnectVisuUpdate();
+
+  // The box to use for the annotation: an empty one while it is broken, else
+  // the 2D box of its last build. The pointer stays the visu's.
+  QOR2DBoundingBox* GetAnnotationBox();
+  bool IsAnnotationActive();
+  // i2DRep placed in the plane (a new QOR2DTo3DRep that holds it, into
+  // oRep). E_FAIL for a null rep or out-pointer, or when it cannot be placed
+  // (i2DRep then stays the caller's).
+  HRESULT MakeRepInPlane(const QORMathPlane& iPlane, QORRep* i2DRep, QORRep** oRep);
+  // The 2D representations of the annotation's drawing components placed in
+  // the plane (one new rep into oRep, held by the caller).
+  HRESULT BuildComponentReps(const QORMathPlane& iPlane, QORRep** oRep);
+
+  // Steps of the build on the annotation's 2D bag.
+  HRESULT ApplyPatternDrawMode(QOR2DBagRep* ioBag);
+  HRESULT OrderDittoTexts(QOR2DBagRep* ioBag);
+  HRESULT MoveTextsToFront(QOR2DBagRep* ioBag);
+  // Adds the four outputs of the 2D-in-3D assembly (plane part, main part,
+  // frame symbol, screen part) to the bag as main part, frame symbol, screen
+  // part, plane part; with blanking on, the main part, the frame symbol and
+  // the plane part draw by 2D priority. Null outputs are skipped.
+  static void AddAssemblyOutputs(QORRep* iBag, QORRep* const iOutputs[4], int iBlanking);
+
+  // The 2D-in-3D assembly of the 2D bag. It takes the 2D bag over in every
+  // case: the bag ends in one of the outputs or is destroyed.
+  HRESULT AssembleTwoDInThreeD(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag, QORRep** oPlanePart, QORRep** oMainPart,
+                               QORRep** oFrameSymbol, QORRep** oScreenPart);
+  HRESULT IsAnnotationBlankingOn(int* oBlanking);
+  void ApplyStatusColours(QORRep* iRep);
+  // The wavy underline of non-semantic annotations, added to the 2D bag.
+  HRESULT AddNonSemanticMarking(QOR2DBagRep* ioBag);
+  void CleanHighlightRep(QORRep* iRep);
+
+  // The visu object behind a QORI3DGeoVisu of an annotation (null when the
+  // interface is not one of this family's).
+  static QORE3DGeoVisuTPSAdapt* FromVisu(QORBaseUnknown* iVisu);
+  // -1 before the first build, then 1 (the host's toolbox presents the
+  // annotation) or 0.
+  int GetPresentationGate() const { return presentationGate_ ? *presentationGate_ : -1; }
+  QORRep* GetHighlightRep(int iIndex) const { return iIndex == 0 ? firstHighlight_ : secondHighlight_; }
+  const QORMathPoint2Df& GetScreenReferencePoint() const { return screenReference_; }
+
+ protected:
+  bool IsPresentedByToolbox() const { return presentationGate_ && *presentationGate_ == 1; }
+  void DestroyHighlightReps();
+
+ private:
+  QOR2DBoundingBox annotationBox_;
+  QOR2DBoundingBox* brokenBox_ = nullptr;
+  QORMathPoint2Df screenReference_;
+  QORRep* firstHighlight_ = nullptr;
+  QORRep* secondHighlight_ = nullptr;
+  int* presentationGate_ = nullptr;
+};

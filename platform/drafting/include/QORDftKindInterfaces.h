@@ -1,0 +1,21 @@
+// Drafting interfaces that the module answers on annotations of certain
+// kinds; the 3D visus test only whether an annotation answers them, to choose
+// how graphic attributes are spread over its representation and how a pick on
+// a dimension is decoded. Their operations are declared where they are used.
+#pragma once
+
+#include "QORInterface.h"
+
+#define QORDftKindInterface_OPERATIONS(OP)
+#define QOR_DFT_KIND_INTERFACE(Name, Framework) \
+  QOR_DECLARE_INTERFACE(Name, QORBaseUnknown, Framework, QORDftKindInterface_OPERATIONS)
+
+QOR_DFT_KIND_INTERFACE(QORIDftDatumFeature, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDftDatumTarget, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDftCoordDimension, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDftBalloon, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDftWelding, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDftRough, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIAnnIndicatorEdge, "QORAnnotationInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIAnnDimension, "QORAnnotationInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDrwDimDimension, "QORDraftingInterfaces")

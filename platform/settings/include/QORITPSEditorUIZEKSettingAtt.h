@@ -1,0 +1,13 @@
+// The annotation editor's settings as its setting controller
+// ("QORTPSEditorUIZEKSettingCtrl", created by name) answers them.
+//
+//   GetNonSemanticMarking(oMarking)   1 when non-semantic annotations are
+//                                     marked (a wavy underline), else 0.
+#pragma once
+
+#include "QORInterface.h"
+
+#define QORITPSEditorUIZEKSettingAtt_OPERATIONS(OP) \
+  OP(HRESULT, GetNonSemanticMarking, (unsigned char* oMarking), (oMarking))
+QOR_DECLARE_INTERFACE(QORITPSEditorUIZEKSettingAtt, QORBaseUnknown, "QORTPSInterfaces",
+                      QORITPSEditorUIZEKSettingAtt_OPERATIONS)

@@ -1,0 +1,31 @@
+// The platform's setting controller of the annotation editor, created by name
+// ("QORTPSEditorUIZEKSettingCtrl", registered at platform start); it answers
+// QORITPSEditorUIZEKSettingAtt. A new controller is made at each creation;
+// all of them answer the values set here (process-wide, for tests and the
+// host program), and every read is counted.
+#pragma once
+
+#include "QORITPSEditorUIZEKSettingAtt.h"
+#include "QORObject.h"
+
+class QORTPSEditorUIZEKSettingCtrl : public QORObject {
+ public:
+  static constexpr const char* Name = "QORTPSEditorUIZEKSettingCtrl";
+
+  QORTPSEditorUIZEKSettingCtrl();
+  static QORBaseUnknown* Create();
+
+  // The value GetNonSemanticMarking answers (0 at start).
+  static void SetNonSemanticMarking(unsigned char iMarking);
+  // With false the controller cannot be created (creation by name fails).
+  static void SetAvailable(bool iAvailable);
+  static int GetReadCount();
+  // Back to the start: marking 0, available, no read counted.
+  static void Reset();
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class SettingFacet;
+};

@@ -1,0 +1,53 @@
+#include "QORTPSEditorUIZEKSettingCtrl.h"
+
+#include <atomic>
+#include <new>
+
+#include "QORComponentFactory.h"
+
+namespace {
+std::atomic<unsigned char> marking{0};
+std::atomic<bool> available{true};
+std::atomic<int> reads{0};
+}  // namespace
+
+class QORTPSEditorUIZEKSettingCtrl::SettingFacet
+    : public QORFacet<QORITPSEditorUIZEKSettingAtt, QORTPSEditorUIZEKSettingCtrl> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetNonSemanticMarking(unsigned char* oMarking) override {
+    ++reads;
+    if (!oMarking) return E_POINTER;
+    *oMarking = marking;
+    return S_OK;
+  }
+};
+
+QORTPSEditorUIZEKSettingCtrl::QORTPSEditorUIZEKSettingCtrl() : QORObject(Name) {}
+
+QORBaseUnknown* QORTPSEditorUIZEKSettingCtrl::Create() {
+  if (!available) return nullptr;
+  return new (std::nothrow) QORTPSEditorUIZEKSettingCtrl();
+}
+
+void QORTPSEditorUIZEKSettingCtrl::SetNonSemanticMarking(unsigned char iMarking) { marking = iMarking; }
+void QORTPSEditorUIZEKSettingCtrl::SetAvailable(bool iAvailable) { available = iAvailable; }
+int QORTPSEditorUIZEKSettingCtrl::GetReadCount() { return reads; }
+
+void QORTPSEditorUIZEKSettingCtrl::Reset() {
+  marking = 0;
+  available = true;
+  reads = 0;
+}
+
+HRESULT QORTPSEditorUIZEKSettingCtrl::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSEditorUIZEKSettingAtt) return ProvideFacet<SettingFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}
+
+namespace {
+const bool registered = [] {
+  QORComponentFactory::RegisterService(QORTPSEditorUIZEKSettingCtrl::Name, &QORTPSEditorUIZEKSettingCtrl::Create);
+  return true;
+}();
+}  // namespace

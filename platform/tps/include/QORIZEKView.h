@@ -1,0 +1,17 @@
+// An annotation view as the 3D visus read it.
+//
+//   GetViewScale(oScale)                 the view's scale (1 for full size).
+//   Get3DViewContext(oContext)           the view's 3D context (reference for
+//                                        the caller); E_FAIL when it has none.
+//   GetViewPlane(oPlane)                 the view's plane.
+#pragma once
+
+#include "QORIDft3DViewContext.h"
+#include "QORInterface.h"
+#include "QORMathPlane.h"
+
+#define QORIZEKView_OPERATIONS(OP)                                                    \
+  OP(HRESULT, GetViewScale, (double* oScale), (oScale))                               \
+  OP(HRESULT, Get3DViewContext, (QORIDft3DViewContext * *oContext), (oContext)) \
+  OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))
+QOR_DECLARE_INTERFACE(QORIZEKView, QORBaseUnknown, "QORTPSInterfaces", QORIZEKView_OPERATIONS)

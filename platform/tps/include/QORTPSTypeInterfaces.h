@@ -1,0 +1,28 @@
+// The type interfaces of the annotation model: one per kind of annotation.
+// An annotation answers the one of its kind; the semantic type of an
+// annotation (QORITPSSemanticValidity::GetSemanticType) is the identifier of
+// one of them. QORITPSTextVisu marks the texts shown by a visu of their own.
+// They carry no operation.
+#pragma once
+
+#include "QORInterface.h"
+
+#define QORTPSTypeInterface_OPERATIONS(OP)
+#define QOR_TPS_TYPE_INTERFACE(Name) \
+  QOR_DECLARE_INTERFACE(Name, QORBaseUnknown, "QORTPSInterfaces", QORTPSTypeInterface_OPERATIONS)
+
+QOR_TPS_TYPE_INTERFACE(QORITPSText)
+QOR_TPS_TYPE_INTERFACE(QORITPSFlagNote)
+QOR_TPS_TYPE_INTERFACE(QORITPSBalloon)
+QOR_TPS_TYPE_INTERFACE(QORITPSNoa)
+QOR_TPS_TYPE_INTERFACE(QORITPSWeld)
+QOR_TPS_TYPE_INTERFACE(QORITPSCoordDim)
+QOR_TPS_TYPE_INTERFACE(QORITPSTable)
+QOR_TPS_TYPE_INTERFACE(QORITPSLabel)
+QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticDimension)
+QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticDatum)
+QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticTarget)
+QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticGDT)
+QOR_TPS_TYPE_INTERFACE(QORITPSEdgeOfUndefinedShape)
+QOR_TPS_TYPE_INTERFACE(QORITPSTransitionSpecification)
+QOR_TPS_TYPE_INTERFACE(QORITPSTextVisu)

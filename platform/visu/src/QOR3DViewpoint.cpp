@@ -1,0 +1,1 @@
+#include "QOR3DViewpoint.h"
