@@ -4,4 +4,5 @@
 
 void RunDraftingScenario();
 void RunVisu3DScenario();
+void RunStatusScenario();
 void RunAdvisorScenario();

@@ -24,7 +24,10 @@ void PrintUsage(FILE* iOut) {
                "\n"
                "  --module PATH  the module library to load (default: libQORTPSModel.so\n"
                "                 beside this program)\n"
-               "  --help         this text\n");
+               "  --help         this text\n"
+               "\n"
+               "When the environment variable TPSHOST_PNG_DIR names a folder, the screen part\n"
+               "of the parallel-on-screen annotation is also written there as a PNG image.\n");
 }
 
 std::string DefaultModulePath() {
@@ -125,6 +128,8 @@ int main(int argc, char** argv) {
   RunDraftingScenario();
   std::printf("\n");
   RunVisu3DScenario();
+  std::printf("\n");
+  RunStatusScenario();
   std::printf("\n");
   RunAdvisorScenario();
   return 0;

@@ -26,6 +26,11 @@ class QORETestRoughLeaders : public QORBaseUnknown {
     if (oCount) *oCount = gLeaderCount;
     return gLeaderResult;
   }
+  HRESULT GetLeader(int, QORBaseUnknown** oLeader) {
+    if (oLeader) *oLeader = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT GetLeaderPoint(int, QORMathPoint2D*) { return E_NOTIMPL; }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "QOR2DBagRep.h"
+#include "QOR2DLineRep.h"
 #include "QOR2DPerforatedPolygonRep.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DBagRep.h"
@@ -45,8 +46,6 @@ namespace {
 constexpr const char* kSourceFile = "QORTPSModel\\QORTPSVisu3D.m\\src\\QORE3DGeoVisuTPSAdapt";
 // The host's model service, component 23 of the ZEK factory.
 constexpr int kModelServiceComponent = 23;
-// Inheritance mode of a colour that the parts of a representation take over.
-constexpr int kColourInheritance = 4100;
 
 template <class Rep>
 bool IsKind(const QORRep* iRep) {
@@ -528,12 +527,6 @@ HRESULT QORE3DGeoVisuTPSAdapt::MoveTextsToFront(QOR2DBagRep* ioBag) {
   return S_OK;
 }
 
-int QORE3DGeoVisuTPSAdapt::ModifyRep(QORNotification* iNotification) {
-  // The highlight representations no longer match what is shown.
-  DestroyHighlightReps();
-  return QORExtIVisu::ModifyRep(iNotification);
-}
-
 HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) {
   return QORExtIVisu::BuildHighlightLook(iPathElement, ioRepPath);
 }
@@ -543,7 +536,11 @@ void QORE3DGeoVisuTPSAdapt::CleanHighlightRep(QORRep* iRep) {
     QORAnnotation3DVisuToolbox::CleanAnnHLLookRep(iRep);
     return;
   }
-  if (iRep) iRep->Empty();
+  if (!iRep) return;
+  // The outlines drawn for the highlight are the highlight's own.
+  for (QORRep* child : ChildrenOf(iRep))
+    if (IsKind<QOR2DLineRep>(child)) child->Destroy();
+  iRep->Empty();
 }
 
 void QORE3DGeoVisuTPSAdapt::DestroyHighlightReps() {
@@ -553,27 +550,6 @@ void QORE3DGeoVisuTPSAdapt::DestroyHighlightReps() {
     (*highlight)->Destroy();
     *highlight = nullptr;
   }
-}
-
-HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag,
-                                                    QORRep** oPlanePart, QORRep** oMainPart, QORRep** oFrameSymbol,
-                                                    QORRep** oScreenPart) {
-  if (oFrameSymbol) *oFrameSymbol = nullptr;
-  if (!i2DBag || !oPlanePart || !oMainPart || !oScreenPart) {
-    if (i2DBag) i2DBag->Destroy();
-    return E_FAIL;
-  }
-  *oPlanePart = nullptr;
-  *oScreenPart = nullptr;
-  // The annotation laid in its plane.
-  float origin[3], first[3], second[3];
-  ToFloats(iPlane, origin, first, second);
-  *oMainPart = QOR2DTo3DRep::CreateRep(i2DBag, origin, first, second, QOR2DTo3DRep::InPlane);
-  if (!*oMainPart) {
-    i2DBag->Destroy();
-    return E_FAIL;
-  }
-  return S_OK;
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::IsAnnotationBlankingOn(int* oBlanking) {
@@ -587,40 +563,4 @@ HRESULT QORE3DGeoVisuTPSAdapt::IsAnnotationBlankingOn(int* oBlanking) {
   if (repository && SUCCEEDED(repository->ReadAttr("AnnotationBlanking", &blanking, 1)) && blanking != 0)
     *oBlanking = 1;
   return S_OK;
-}
-
-void QORE3DGeoVisuTPSAdapt::ApplyStatusColours(QORRep* iRep) {
-  if (!iRep || IsPresentedByToolbox()) return;
-  QORITPSSemanticValidity_var validity = QORQuery<QORITPSSemanticValidity>(GetImpl());
-  int status = 0;
-  if (!validity || FAILED(validity->GetValidityStatus(&status)) || status < 2) return;
-
-  const char* switchName = "AnnotInvalid";
-  const char* colourName = "AnnotInvalidCol";
-  int colour[3] = {0, 0, 0};
-  if (status == 2) {
-    switchName = "AnnotOnDelGeom";
-    colourName = "AnnotOnDelGeomCol";
-    colour[0] = 64, colour[1] = 64, colour[2] = 0;
-  } else if (status == 3) {
-    switchName = "AnnotOnUnloadGeom";
-    colourName = "AnnotOnUnloadGeomCol";
-    colour[0] = 128, colour[1] = 0, colour[2] = 0;
-  }
-  int designMode = 1;
-  int colourSwitch = 1;
-  if (QORSysSettingRepository* editor = QORSysSettingRepository::GetRepository("QORTPSEditor")) {
-    editor->ReadAttr("DimDesignMode", &designMode, 1);
-    editor->ReadAttr(switchName, &colourSwitch, 1);
-    editor->ReadAttr(colourName, colour, 3);
-  }
-  if (designMode == 1 && colourSwitch == 1) {
-    iRep->SetColorRGBA(colour[0], colour[1], colour[2], 255);
-    iRep->SetInheritanceMode(kColourInheritance);
-  }
-}
-
-HRESULT QORE3DGeoVisuTPSAdapt::AddNonSemanticMarking(QOR2DBagRep* ioBag) {
-  // No settings controller asks for the marking: nothing is added.
-  return ioBag ? S_FALSE : E_FAIL;
 }

@@ -19,7 +19,11 @@
 #include "QOR2DBoundingBox.h"
 #include "QORExtIVisu.h"
 #include "QORMathPlane.h"
+#include "QORMathPoint.h"
+#include "QORMathPoint2D.h"
 #include "QORMathPoint2Df.h"
+#include "QORMathVector.h"
+#include "QORPixelImage.h"
 
 class QOR2DBagRep;
 
@@ -77,6 +81,42 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   // The wavy underline of non-semantic annotations, added to the 2D bag.
   HRESULT AddNonSemanticMarking(QOR2DBagRep* ioBag);
   void CleanHighlightRep(QORRep* iRep);
+
+  // Status colours and marking.
+  HRESULT ApplyTextColour(QORRep* iRep);
+  // The points of a wavy line from iFirst to iSecond (2 x count floats, new[]
+  // for the caller to delete[]), iSamples points per amplitude.
+  HRESULT BuildWavyLine(const QORMathPoint2D& iFirst, const QORMathPoint2D& iSecond, int iSamples, float** oPoints,
+                        int* oCount);
+  bool IsParallelOnScreenOn();
+
+  // Layout of the parts shown parallel to the screen.
+  // The largest layout ratio (pixels per millimetre) taken from the set, the
+  // environment or the host; larger or non-finite values are not used.
+  static constexpr float MaxLayoutRatio = 64.0f;
+  // The largest side of the image of a screen part, in pixels.
+  static constexpr int MaxImageSide = 4096;
+  HRESULT GetLayoutRatio(float* ioRatio);
+  float GetScreenPixelRatio(int* oUseDefault);
+  HRESULT ComputeScreenAnchor(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag, int* oHasLeaders, QORMathPoint* oAnchor,
+                              float* oOffsetX, float* oOffsetY);
+  int GetViewOrientationCase(int* oViewMode);
+  static QORRep* BuildCaptureCameraRep(const QORMathPoint& iPoint, const QORMathVector& iSight,
+                                       const QORMathVector& iUp);
+  HRESULT RenderBagToImage(QOR2DBagRep* iBag, float iXMin, float iXMax, float iYMin, float iYMax,
+                           QORPixelImage** oImage, float* oHalfWidth, float* oRatio);
+
+  // Graphic attributes spread over the parts of the representation.
+  HRESULT SetLineGraphicAttribute(QORRep* iRep, QORVisPropertyType iPropertyType,
+                                  const QORVisPropertiesValues& iValues) override;
+  HRESULT SetMeshGraphicAttribute(QORRep* iRep, QORVisPropertyType iPropertyType,
+                                  const QORVisPropertiesValues& iValues) override;
+  using QORExtIVisu::SetLineGraphicAttribute;
+  using QORExtIVisu::SetMeshGraphicAttribute;
+  void ApplyAttributesToTwoDPart(QORRep* iPart, QORVisPropertyType iPropertyType, const QORVisPropertiesValues& iValues,
+                                 QORRep* iParentRep);
+  static void CopyUnderlineReps(QORRep* iSource, QORRep* iTarget);
+  static QORRep* GetChildRepAt(QORRep* iRep, int iIndex);
 
   // The visu object behind a QORI3DGeoVisu of an annotation (null when the
   // interface is not one of this family's).

@@ -2,9 +2,14 @@
 //
 //   GetValidityStatus(oStatus)   1 valid; 2 its geometry is deleted; 3 its
 //                                geometry is not loaded; above 3 invalid.
+//   GetSemanticType(oType)       the identifier of the type interface of the
+//                                annotation's semantic kind (QORTPSTypeInterfaces.h);
+//                                E_FAIL when the annotation has none.
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORITPSSemanticValidity_OPERATIONS(OP) OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus))
+#define QORITPSSemanticValidity_OPERATIONS(OP)              \
+  OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus)) \
+  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType))
 QOR_DECLARE_INTERFACE(QORITPSSemanticValidity, QORBaseUnknown, "QORTPSInterfaces", QORITPSSemanticValidity_OPERATIONS)

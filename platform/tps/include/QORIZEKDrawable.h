@@ -11,6 +11,9 @@
 //                                        of nine doubles: origin, first
 //                                        direction, second direction; the
 //                                        caller frees it with delete[].
+//   GetView(oView)                       the annotation view it lies in
+//                                        (reference for the caller); null and
+//                                        S_OK when it lies in none.
 #pragma once
 
 #include "QORIDftAnnotation.h"
@@ -19,5 +22,6 @@
 #define QORIZEKDrawable_OPERATIONS(OP)                                                  \
   OP(HRESULT, GetDraftingAnnotation, (QORIDftAnnotation * *oAnnotation), (oAnnotation)) \
   OP(HRESULT, GetAnnotation2D, (QORBaseUnknown * *oAnnotation2D), (oAnnotation2D))      \
-  OP(HRESULT, GetPlane, (double** oPlane), (oPlane))
+  OP(HRESULT, GetPlane, (double** oPlane), (oPlane))                                    \
+  OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

@@ -27,12 +27,24 @@
 //   WorkModeStatus    QORITTRSWorkModeStatus: the statuses of the work modes.
 //   NoaRepresentation QORITPSNoaRepresentation: the representation mode, the ditto.
 //   BasicDim          QORITPSBasicDim (presence only).
-//   SemanticValidity  QORITPSSemanticValidity: the validity status.
+//   SemanticValidity  QORITPSSemanticValidity: the validity status and the
+//                     semantic type (none until set).
+//   MajorVersion      QORIZEKMajorVersion: written by a newer version or not.
+//   ZEKTPS            QORIZEKTPS: linked to static geometry or not.
+//   ParallelOnScreen  QORIZEKParallelOnScreen: its own parallel-on-screen
+//                     choice and whether its screen part is geometry.
+//   DrwAnnotation     QORIDrwAnnotation: its position in its plane.
+//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans).
+//   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
+//                     with AddTypeInterface (presence only).
+// TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView).
 // The setters of a role's data give the role. Whether the host's toolbox
 // presents the annotation is read by the model service (QORZEKModelServices).
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "QORITTRSList.h"
@@ -61,6 +73,11 @@ enum : unsigned {
   NoaRepresentation = 1u << 15,
   BasicDim = 1u << 16,
   SemanticValidity = 1u << 17,
+  MajorVersion = 1u << 18,
+  ZEKTPS = 1u << 19,
+  ParallelOnScreen = 1u << 20,
+  DrwAnnotation = 1u << 21,
+  SpecAttrAccess = 1u << 22,
 };
 }  // namespace QORTPSRole
 
@@ -166,6 +183,47 @@ class QORTPSAnnotation : public QORObject {
     validityStatus_ = iStatus;
   }
 
+  void SetSemanticType(const QORIID& iType) {
+    Give(QORTPSRole::SemanticValidity);
+    semanticType_ = iType;
+    hasSemanticType_ = true;
+  }
+  void SetNewerVersion(int iNewer) {
+    Give(QORTPSRole::MajorVersion);
+    newerVersion_ = iNewer;
+  }
+  void SetStaticGeometryLink(int iHas) {
+    Give(QORTPSRole::ZEKTPS);
+    staticLink_ = iHas;
+  }
+  void SetParallelOnScreen(int iOn, int iGeometricDisplay) {
+    Give(QORTPSRole::ParallelOnScreen);
+    parallelOnScreen_ = iOn;
+    geometricDisplay_ = iGeometricDisplay;
+  }
+  void SetPosition(double iX, double iY) {
+    Give(QORTPSRole::DrwAnnotation);
+    positionX_ = iX;
+    positionY_ = iY;
+  }
+  void SetDoubleAttribute(const std::string& iName, double iValue) {
+    Give(QORTPSRole::SpecAttrAccess);
+    doubles_[iName] = iValue;
+  }
+  void SetBooleanAttribute(const std::string& iName, int iValue) {
+    Give(QORTPSRole::SpecAttrAccess);
+    booleans_[iName] = iValue;
+  }
+  void AddTypeInterface(const QORIID& iType) { types_.push_back(iType); }
+  void SetSet(QORBaseUnknown* iSet) {
+    Give(QORTPSRole::TPS);
+    set_ = iSet;
+  }
+  void SetView(QORBaseUnknown* iView) {
+    Give(QORTPSRole::ZEKDrawable);
+    view_ = iView;
+  }
+
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
 
@@ -191,6 +249,14 @@ class QORTPSAnnotation : public QORObject {
   class NoaRepresentationFacet;
   class BasicDimFacet;
   class SemanticValidityFacet;
+  class MajorVersionFacet;
+  class ZEKTPSFacet;
+  class ParallelOnScreenFacet;
+  class DrwAnnotationFacet;
+  class SpecAttrAccessFacet;
+  template <class Itf>
+  class TypeFacet;
+  HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
 
   unsigned roles_ = 0;
   QORStandInCalls calls_;
@@ -222,4 +288,17 @@ class QORTPSAnnotation : public QORObject {
   int representationMode_ = 0;
   QORBaseUnknown_var ditto_;
   int validityStatus_ = 1;
+  QORIID semanticType_{};
+  bool hasSemanticType_ = false;
+  int newerVersion_ = 0;
+  int staticLink_ = 0;
+  int parallelOnScreen_ = 0;
+  int geometricDisplay_ = 0;
+  double positionX_ = 0.0;
+  double positionY_ = 0.0;
+  std::map<std::string, double> doubles_;
+  std::map<std::string, int> booleans_;
+  std::vector<QORIID> types_;
+  QORBaseUnknown_var set_;
+  QORBaseUnknown_var view_;
 };

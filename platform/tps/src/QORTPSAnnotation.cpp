@@ -4,6 +4,8 @@
 
 #include "QORIDftAnnotation.h"
 #include "QORIDibSettingsProvider.h"
+#include "QORIDrwAnnotation.h"
+#include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"
 #include "QORITPS.h"
 #include "QORITPSAssociativeVisu.h"
@@ -20,9 +22,13 @@
 #include "QORIZEKBrokenEntity.h"
 #include "QORIZEKCapture.h"
 #include "QORIZEKDrawable.h"
+#include "QORIZEKMajorVersion.h"
 #include "QORIZEKPMIPresentationRep.h"
+#include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKPrincipalFeature.h"
 #include "QORIZEKReqIdentifier.h"
+#include "QORIZEKTPS.h"
+#include "QORTPSTypeInterfaces.h"
 
 class QORTPSAnnotation::DrawableFacet : public QORFacet<QORITPSDrawable, QORTPSAnnotation> {
  public:
@@ -107,6 +113,12 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     *oAnnotation2D = QORBaseUnknown_var(owner().annotation2D_).Detach();
     return S_OK;
   }
+  HRESULT GetView(QORBaseUnknown** oView) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetView");
+    if (!oView) return E_POINTER;
+    *oView = QORBaseUnknown_var(owner().view_).Detach();
+    return S_OK;
+  }
   HRESULT GetPlane(double** oPlane) override {
     owner().calls_.Record("QORIZEKDrawable", "GetPlane");
     if (!oPlane) return E_POINTER;
@@ -136,6 +148,12 @@ class QORTPSAnnotation::TPSFacet : public QORFacet<QORITPS, QORTPSAnnotation> {
     int index = 0;
     for (const QORBaseUnknown_var& ttrs : owner().ttrs_) list->AddTTRS(index++, ttrs.get());
     *oList = list;
+    return S_OK;
+  }
+  HRESULT GetSet(QORBaseUnknown** oSet) override {
+    owner().calls_.Record("QORITPS", "GetSet");
+    if (!oSet) return E_POINTER;
+    *oSet = QORBaseUnknown_var(owner().set_).Detach();
     return S_OK;
   }
   HRESULT SetTTRS(QORITTRSList* iList) override {
@@ -309,7 +327,117 @@ class QORTPSAnnotation::SemanticValidityFacet : public QORFacet<QORITPSSemanticV
     *oStatus = owner().validityStatus_;
     return S_OK;
   }
+  HRESULT GetSemanticType(QORIID* oType) override {
+    owner().calls_.Record("QORITPSSemanticValidity", "GetSemanticType");
+    if (!oType) return E_POINTER;
+    if (!owner().hasSemanticType_) return E_FAIL;
+    *oType = owner().semanticType_;
+    return S_OK;
+  }
 };
+
+class QORTPSAnnotation::MajorVersionFacet : public QORFacet<QORIZEKMajorVersion, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsNewerVersion(int* oNewer) override {
+    owner().calls_.Record("QORIZEKMajorVersion", "IsNewerVersion");
+    if (!oNewer) return E_POINTER;
+    *oNewer = owner().newerVersion_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::ZEKTPSFacet : public QORFacet<QORIZEKTPS, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT HasStaticGeometryLink(int* oHas) override {
+    owner().calls_.Record("QORIZEKTPS", "HasStaticGeometryLink");
+    if (!oHas) return E_POINTER;
+    *oHas = owner().staticLink_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::ParallelOnScreenFacet : public QORFacet<QORIZEKParallelOnScreen, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsParallelOnScreen(int* oOn) override {
+    owner().calls_.Record("QORIZEKParallelOnScreen", "IsParallelOnScreen");
+    if (!oOn) return E_POINTER;
+    *oOn = owner().parallelOnScreen_;
+    return S_OK;
+  }
+  HRESULT IsGeometricDisplay(int* oGeometric) override {
+    owner().calls_.Record("QORIZEKParallelOnScreen", "IsGeometricDisplay");
+    if (!oGeometric) return E_POINTER;
+    *oGeometric = owner().geometricDisplay_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPosition(double* oX, double* oY) override {
+    owner().calls_.Record("QORIDrwAnnotation", "GetPosition");
+    if (!oX || !oY) return E_POINTER;
+    *oX = owner().positionX_;
+    *oY = owner().positionY_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDouble(const char* iName, double* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetDouble", iName ? iName : "");
+    if (!iName || !oValue) return E_POINTER;
+    auto found = owner().doubles_.find(iName);
+    if (found == owner().doubles_.end()) return E_FAIL;
+    *oValue = found->second;
+    return S_OK;
+  }
+  HRESULT GetBoolean(const char* iName, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", iName ? iName : "");
+    if (!iName || !oValue) return E_POINTER;
+    auto found = owner().booleans_.find(iName);
+    if (found == owner().booleans_.end()) return E_FAIL;
+    *oValue = found->second ? 1 : 0;
+    return S_OK;
+  }
+};
+
+template <class Itf>
+class QORTPSAnnotation::TypeFacet : public QORFacet<Itf, QORTPSAnnotation> {
+ public:
+  using QORFacet<Itf, QORTPSAnnotation>::QORFacet;
+};
+
+HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) {
+  bool given = false;
+  for (const QORIID& type : types_) given = given || type == iid;
+  if (!given) return E_NOINTERFACE;
+#define QOR_TPS_TYPE_FACET(Name) \
+  if (iid == IID_##Name) return ProvideFacet<TypeFacet<Name>>(oObject);
+  QOR_TPS_TYPE_FACET(QORITPSText)
+  QOR_TPS_TYPE_FACET(QORITPSFlagNote)
+  QOR_TPS_TYPE_FACET(QORITPSBalloon)
+  QOR_TPS_TYPE_FACET(QORITPSNoa)
+  QOR_TPS_TYPE_FACET(QORITPSWeld)
+  QOR_TPS_TYPE_FACET(QORITPSCoordDim)
+  QOR_TPS_TYPE_FACET(QORITPSTable)
+  QOR_TPS_TYPE_FACET(QORITPSLabel)
+  QOR_TPS_TYPE_FACET(QORITPSNonSemanticDimension)
+  QOR_TPS_TYPE_FACET(QORITPSNonSemanticDatum)
+  QOR_TPS_TYPE_FACET(QORITPSNonSemanticTarget)
+  QOR_TPS_TYPE_FACET(QORITPSNonSemanticGDT)
+  QOR_TPS_TYPE_FACET(QORITPSEdgeOfUndefinedShape)
+  QOR_TPS_TYPE_FACET(QORITPSTransitionSpecification)
+  QOR_TPS_TYPE_FACET(QORITPSTextVisu)
+#undef QOR_TPS_TYPE_FACET
+  return E_NOINTERFACE;
+}
 
 QORTPSAnnotation::QORTPSAnnotation(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
@@ -374,5 +502,13 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSBasicDim && Has(QORTPSRole::BasicDim)) return ProvideFacet<BasicDimFacet>(oObject);
   if (iid == IID_QORITPSSemanticValidity && Has(QORTPSRole::SemanticValidity))
     return ProvideFacet<SemanticValidityFacet>(oObject);
+  if (iid == IID_QORIZEKMajorVersion && Has(QORTPSRole::MajorVersion)) return ProvideFacet<MajorVersionFacet>(oObject);
+  if (iid == IID_QORIZEKTPS && Has(QORTPSRole::ZEKTPS)) return ProvideFacet<ZEKTPSFacet>(oObject);
+  if (iid == IID_QORIZEKParallelOnScreen && Has(QORTPSRole::ParallelOnScreen))
+    return ProvideFacet<ParallelOnScreenFacet>(oObject);
+  if (iid == IID_QORIDrwAnnotation && Has(QORTPSRole::DrwAnnotation)) return ProvideFacet<DrwAnnotationFacet>(oObject);
+  if (iid == IID_QORISpecAttrAccess && Has(QORTPSRole::SpecAttrAccess))
+    return ProvideFacet<SpecAttrAccessFacet>(oObject);
+  if (SUCCEEDED(QueryTypeInterface(iid, oObject))) return S_OK;
   return QORObject::QueryOwnInterface(iid, oObject);
 }

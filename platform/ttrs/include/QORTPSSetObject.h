@@ -2,9 +2,12 @@
 // QORITPSSet. Its standard name is the one setting from which every ASME
 // reading of the set derives: "ASME" or "ANSI" selects the ASME reading, any
 // other name the ISO reading. The revision year and the versioning levels are
-// what the versioning services and the ASME 2018 condition read.
+// what the versioning services and the ASME 2018 condition read. Its named
+// number attributes ("LayoutRatio", ...) are answered through
+// QORISpecAttrAccess once a test sets one.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "QORObject.h"
@@ -30,6 +33,8 @@ class QORTPSSetObject : public QORObject {
   int FirstLevel() const { return _firstLevel; }
   int Level() const { return _level; }
 
+  void SetDoubleAttribute(const std::string& iName, double iValue) { _doubles[iName] = iValue; }
+  void RemoveDoubleAttribute(const std::string& iName) { _doubles.erase(iName); }
   // How many times the versioning services read this set's levels.
   int VersioningReads() const { return _versioningReads; }
   void CountVersioningRead() { ++_versioningReads; }
@@ -43,6 +48,8 @@ class QORTPSSetObject : public QORObject {
 
  private:
   class SetFacet;
+  class AttributesFacet;
+  std::map<std::string, double> _doubles;
   QORUnicodeString _standardName{"ISO"};
   int _revisionYear = 2009;
   bool _active = true;

@@ -1,5 +1,6 @@
 #include "QORTPSSetObject.h"
 
+#include "QORISpecAttrAccess.h"
 #include "QORITPSSet.h"
 
 class QORTPSSetObject::SetFacet : public QORFacet<QORITPSSet, QORTPSSetObject> {
@@ -23,8 +24,28 @@ QORTPSSetObject* QORTPSSetObject::FromObject(QORBaseUnknown* iObject) {
   return dynamic_cast<QORTPSSetObject*>(iObject->GetImpl());
 }
 
+class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QORTPSSetObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDouble(const char* iName, double* oValue) override {
+    if (!iName || !oValue) return E_POINTER;
+    auto found = owner()._doubles.find(iName);
+    if (found == owner()._doubles.end()) return E_FAIL;
+    *oValue = found->second;
+    return S_OK;
+  }
+  HRESULT GetBoolean(const char* iName, int* oValue) override {
+    if (!iName || !oValue) return E_POINTER;
+    auto found = owner()._doubles.find(iName);
+    if (found == owner()._doubles.end()) return E_FAIL;
+    *oValue = found->second != 0.0 ? 1 : 0;
+    return S_OK;
+  }
+};
+
 HRESULT QORTPSSetObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSet) return ProvideFacet<SetFacet>(oObject);
+  if (iid == IID_QORISpecAttrAccess && !_doubles.empty()) return ProvideFacet<AttributesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 

@@ -1,0 +1,159 @@
+// Status colours, the wavy underline of non-semantic annotations and the
+// parallel-on-screen switch of the annotation visu.
+#include <cmath>
+
+#include "QOR2DBagRep.h"
+#include "QOR3DBagRep.h"
+#include "QORBatchMode.h"
+#include "QORDrwComponent.h"
+#include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSSettingRepositories.h"
+#include "QORTPSTypeInterfaces.h"
+#include "Visu3DFixture.h"
+
+namespace {
+
+class Visu3DStatus : public Visu3DTest {
+ protected:
+  void TearDown() override {
+    QORBatchMode::Reset();
+    QORTPSEditorUIZEKSettingCtrl::Reset();
+    Visu3DTest::TearDown();
+  }
+  // A text of the sample model with its visu.
+  QORTPSAnnotation* Text() { return Model().AddAnnotation("QORTPSText"); }
+};
+
+TEST_F(Visu3DStatus, WavyUnderlineOfATextOfHeight10) {
+  QORTPSAnnotation* text = Text();
+  Model().AddTextProperties(text)->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetTextHeight"), {10.0});
+  QORI3DGeoVisu_var visu = VisuOf(text);
+  QORE3DGeoVisuTPSAdapt* impl = ImplOf(visu);
+  ASSERT_NE(impl, nullptr);
+  float* points = nullptr;
+  int count = 0;
+  ASSERT_EQ(impl->BuildWavyLine(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), 20, &points, &count), S_OK);
+  EXPECT_EQ(count, 67);
+  EXPECT_FLOAT_EQ(points[2], 0.15f);  // step 3 / 20
+  for (int i = 0; i < count; ++i) {
+    EXPECT_GE(points[2 * i + 1], -6.0f - 1e-5f);
+    EXPECT_LE(points[2 * i + 1], 0.0f + 1e-5f);
+  }
+  delete[] points;
+  // Without text properties the amplitude is 5: step 0.25.
+  QORI3DGeoVisu_var bare = VisuOf(Text());
+  ASSERT_EQ(ImplOf(bare)->BuildWavyLine(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), 20, &points, &count), S_OK);
+  EXPECT_FLOAT_EQ(points[2], 0.25f);
+  EXPECT_EQ(count, 41);
+  delete[] points;
+  EXPECT_EQ(ImplOf(bare)->BuildWavyLine(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), 0, &points, &count), E_FAIL);
+  EXPECT_EQ(ImplOf(bare)->BuildWavyLine(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), 20, nullptr, &count), E_FAIL);
+}
+
+// The wave follows its segment whichever way the segment runs: every point
+// lies within the amplitude band below the segment's line.
+TEST_F(Visu3DStatus, WavyUnderlineStaysOnItsSegment) {
+  QORI3DGeoVisu_var visu = VisuOf(Text());
+  const struct {
+    double x1, y1, x2, y2;
+  } cases[] = {{0, 0, 10, 0}, {0, 0, 8, 6}, {0, 6, 8, 0}, {8, 0, 0, 6}, {0, 0, 0, 10}};
+  for (const auto& c : cases) {
+    float* points = nullptr;
+    int count = 0;
+    ASSERT_EQ(ImplOf(visu)->BuildWavyLine(QORMathPoint2D(c.x1, c.y1), QORMathPoint2D(c.x2, c.y2), 20, &points, &count),
+              S_OK);
+    const double dx = c.x2 - c.x1, dy = c.y2 - c.y1, length = std::hypot(dx, dy);
+    for (int i = 0; i < count; ++i) {
+      // Signed distance from the segment's line (positive to the left of
+      // the direction from the left end to the right end).
+      const double sx = dx >= 0 ? dx : -dx, sy = dx >= 0 ? dy : -dy;
+      const double ox = dx >= 0 ? c.x1 : c.x2, oy = dx >= 0 ? c.y1 : c.y2;
+      const double distance = ((points[2 * i] - ox) * -sy + (points[2 * i + 1] - oy) * sx) / length;
+      EXPECT_LE(distance, 1e-3) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+      EXPECT_GE(distance, -10.0 - 1e-3);
+    }
+    delete[] points;
+  }
+}
+
+struct ColourCase {
+  const char* name;
+  int status, newer, staticLink, designMode;
+  bool coloured;
+  int red, green, blue;
+};
+
+TEST_F(Visu3DStatus, StatusColourChoice) {
+  const ColourCase cases[] = {
+      {"valid", 1, 0, 0, 1, false, 0, 0, 0},           {"deleted geometry", 2, 0, 0, 1, true, 64, 64, 0},
+      {"newer version", 1, 1, 0, 1, true, 64, 64, 0},  {"unloaded", 3, 0, 0, 1, true, 128, 0, 0},
+      {"static link", 1, 0, 1, 1, true, 0, 0, 0},      {"invalid", 5, 0, 0, 1, true, 0, 0, 0},
+      {"design mode off", 3, 0, 0, 0, false, 0, 0, 0},
+  };
+  for (const ColourCase& c : cases) {
+    QORSysSettingRepository* editor = QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
+    editor->WriteAttr("DimDesignMode", c.designMode);
+    editor->WriteAttr("AnnotWithStaticGeomLinkCol", std::vector<int>{0, 0, 0}.data(), 3);
+    QORTPSAnnotation* text = Text();
+    text->SetValidityStatus(c.status);
+    text->SetNewerVersion(c.newer);
+    text->SetStaticGeometryLink(c.staticLink);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+    bag->SetColorRGBA(1, 2, 3, 200);
+    ImplOf(visu)->ApplyStatusColours(bag);
+    int r, g, b, a;
+    bag->GetGraphicAttributeSet().GetColorRGBA(r, g, b, a);
+    if (c.coloured) {
+      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{c.red, c.green, c.blue, 255})) << c.name;
+      EXPECT_EQ(bag->GetInheritanceMode(), 4100) << c.name;
+    } else {
+      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{1, 2, 3, 200})) << c.name;
+      EXPECT_EQ(bag->GetInheritanceMode(), 0) << c.name;
+    }
+    bag->Destroy();
+  }
+}
+
+TEST_F(Visu3DStatus, NonSemanticWeldGetsTheRedUnderline) {
+  QORTPSEditorUIZEKSettingCtrl::SetNonSemanticMarking(1);
+  QORTPSAnnotation* weld = Model().AddAnnotation("QORTPSWeld", QORDrwRole::AnnotationComponent);
+  QORDrwComponent::From(weld->DrawingComponent())
+      ->SetBoxCorners(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), QORMathPoint2D(10, 5), QORMathPoint2D(0, 5));
+  weld->SetSemanticType(IID_QORITPSWeld);
+  QORI3DGeoVisu_var visu = VisuOf(weld);
+  QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+  ASSERT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), S_OK);
+  ASSERT_EQ(bag->GetChildCount(), 1);
+  QORRep* underline = bag->GetChild(0);
+  EXPECT_TRUE(underline->IsAKindOf("QORZEKNonSemanticUnderline2DRep"));
+  EXPECT_TRUE(underline->IsAKindOf("QOR2DCustomRep"));
+  EXPECT_STREQ(underline->IsA(), "QORZEKNonSemanticUnderline2DRep");
+  EXPECT_EQ(underline->GetGraphicAttributeSet(), QORGraphicAttributeSet(0xFF040400u, 0xFF0000FFu));
+  // Switched off for welds, or a text shown by its own visu: no underline.
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor)->WriteAttr("SwitchOffWeldMarking", 1);
+  EXPECT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), S_FALSE);
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
+  weld->AddTypeInterface(IID_QORITPSTextVisu);
+  EXPECT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), S_FALSE);
+  EXPECT_EQ(bag->GetChildCount(), 1);
+  bag->Destroy();
+}
+
+TEST_F(Visu3DStatus, ParallelOnScreenSwitch) {
+  QORTPSAnnotation* text = Text();
+  QORI3DGeoVisu_var visu = VisuOf(text);
+  EXPECT_FALSE(ImplOf(visu)->IsParallelOnScreenOn());  // no repository
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  EXPECT_TRUE(ImplOf(visu)->IsParallelOnScreenOn());
+  text->SetParallelOnScreen(0, 0);
+  EXPECT_FALSE(ImplOf(visu)->IsParallelOnScreenOn());
+  text->SetParallelOnScreen(1, 0);
+  QORBatchMode::SetBatchMode(2);
+  QORBatchMode::SetMaxViewportSize(0, 0);
+  EXPECT_FALSE(ImplOf(visu)->IsParallelOnScreenOn());  // batch without viewport: in its plane
+  QORBatchMode::SetMaxViewportSize(800, 600);
+  EXPECT_TRUE(ImplOf(visu)->IsParallelOnScreenOn());
+}
+
+}  // namespace
