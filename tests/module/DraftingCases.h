@@ -22,6 +22,8 @@ struct DraftingCase {
 
 // Addresses passed through untouched.
 inline int gFirstBlock = 0, gSecondBlock = 0, gThirdBlock = 0, gFourthBlock = 0, gFifthBlock = 0;
+// The out-parameter of GetTextVersion.
+inline int gTextVersion = 0;
 inline void* const P1 = &gFirstBlock;
 inline void* const P2 = &gSecondBlock;
 inline void* const P3 = &gThirdBlock;
@@ -119,6 +121,7 @@ inline std::vector<DraftingCase<QORIDrwPrivateText>> PrivateTextCases() {
       {"Operation24", [=](T* i) { i->Operation24(d1, 4, 5); }, {D(d1), "4", "5"}},
       {"Operation26", [=](T* i) { i->Operation26(nullptr); }, {"null"}},
       {"Operation27", [=](T* i) { i->Operation27(d2, d1); }, {D(d2), D(d1)}},
+      {"GetTextVersion", [](T* i) { i->GetTextVersion(&gTextVersion); }, {D(&gTextVersion)}},
   };
 }
 

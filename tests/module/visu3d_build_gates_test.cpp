@@ -8,6 +8,7 @@
 #include "QOR3DBagRep.h"
 #include "QORAnn3DLeaderRep.h"
 #include "QORDrwComplexTextRep.h"
+#include "QORETPSVisuUpdateAdapt.h"
 #include "QORExtensionMacros.h"
 #include "QORITPSVisuUpdate.h"
 #include "Visu3DFixture.h"
@@ -287,62 +288,23 @@ TEST_F(Visu3DBuildGates, AnnotationsOfTheModelDelegateToTheirDraftingAnnotation)
 
 // The visu update of annotations is the module's; until it answers on
 // texts, a test extension stands in for it on the objects a test marks.
-namespace {
-std::vector<const QORBaseUnknown*>& MarkedForVisuUpdate() {
-  static std::vector<const QORBaseUnknown*> marked;
-  return marked;
-}
-int IsMarkedForVisuUpdate(QORBaseUnknown* iObject) {
-  for (const QORBaseUnknown* marked : MarkedForVisuUpdate())
-    if (marked == iObject) return 1;
-  return 0;
-}
-int connects = 0;
-int nullConnects = 0;
-}  // namespace
-
-class QORETestVisuUpdate : public QORBaseUnknown {
-  QOR_DECLARE_CLASS(QORETestVisuUpdate)
- public:
-  HRESULT CreateVisu(unsigned char, QORBaseUnknown*) { return E_NOTIMPL; }
-  HRESULT ModifyVisu() { return E_NOTIMPL; }
-  HRESULT ModifyVisuShowNoShow(QORShowAttribut) { return E_NOTIMPL; }
-  HRESULT DeleteVisu(unsigned char) { return E_NOTIMPL; }
-  HRESULT Connect(QORBaseUnknown* iObject) {
-    ++connects;
-    if (!iObject) ++nullConnects;
-    return S_OK;
-  }
-  HRESULT Deconnect(QORBaseUnknown*) { return E_NOTIMPL; }
-  HRESULT GetDispatcher(QORIModelEvents**) { return E_NOTIMPL; }
-  HRESULT CreateVisu2D(unsigned char, QORBaseUnknown*) { return E_NOTIMPL; }
-  HRESULT ModifyVisu2D() { return E_NOTIMPL; }
-  HRESULT DeleteVisu2D() { return E_NOTIMPL; }
-  HRESULT CreateNode() { return E_NOTIMPL; }
-  HRESULT RedrawNode(unsigned char) { return E_NOTIMPL; }
-  HRESULT DeleteNode() { return E_NOTIMPL; }
-  HRESULT GetGraphFather(QORBaseUnknown**) { return E_NOTIMPL; }
-  HRESULT GetAllPaths(QORRawCollPV**) { return E_NOTIMPL; }
-};
-QOR_DEFINE_CLASS(QORETestVisuUpdate, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSText")
-QOR_DEFINE_TIE(QORITPSVisuUpdate, QORETestVisuUpdate, QORTieNew)
-
 TEST_F(Visu3DBuildGates, EveryBuildConnectsTheAnnotationsVisuUpdate) {
-  static const bool registered = [] {
-    QORRegister_QORETestVisuUpdate_QORITPSVisuUpdate();
-    QORObjectModeler::SetCondition("QORETestVisuUpdate", "QORITPSVisuUpdate", &IsMarkedForVisuUpdate);
-    return true;
-  }();
-  ASSERT_TRUE(registered);
   QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
-  MarkedForVisuUpdate().push_back(text);
-  connects = nullConnects = 0;
+  QORETPSVisuUpdateAdapt::ClearRequests();
   QORI3DGeoVisu_var visu = VisuOf(text);
   QORRep* first = visu->BuildRep();
   QORRep* second = visu->BuildRep();
+  // The module's visu update of texts received both connections, with null.
+  int connects = 0;
+  int nullConnects = 0;
+  for (const QORVisuUpdateRequest& request : QORETPSVisuUpdateAdapt::RequestsFor(text)) {
+    if (request.kind != QORVisuUpdateRequest::Connect) continue;
+    ++connects;
+    if (request.mode == 0) ++nullConnects;
+  }
   EXPECT_EQ(connects, 2);
   EXPECT_EQ(nullConnects, 2);
   first->Destroy();
   second->Destroy();
-  MarkedForVisuUpdate().clear();
+  QORETPSVisuUpdateAdapt::ClearRequests();
 }

@@ -148,6 +148,10 @@ HRESULT QOREDrwTextComponent::Operation27(QORDrwPrivateTextData* iFirst, QORDrwP
   return ForwardTo<QORIDrwPrivateText>([&](QORIDrwPrivateText* iText) { return iText->Operation27(iFirst, iSecond); });
 }
 
+HRESULT QOREDrwTextComponent::GetTextVersion(int* oVersion) {
+  return ForwardTo<QORIDrwPrivateText>([&](QORIDrwPrivateText* iText) { return iText->GetTextVersion(oVersion); });
+}
+
 HRESULT QOREDrwTextComponent::Operation25() { return ReturnNotImplemented(); }
 
 HRESULT QOREDrwTextComponent::Operation26(QORBaseUnknown_var iHandle) {

@@ -67,6 +67,7 @@ class QOREDrwTextComponent : public QOREDrwComponent {
   HRESULT Operation25();
   HRESULT Operation26(QORBaseUnknown_var iHandle);
   HRESULT Operation27(QORDrwPrivateTextData* iFirst, QORDrwPrivateTextData* iSecond);
+  HRESULT GetTextVersion(int* oVersion);
 
   // The simple-text head: reads answered by the drawing component's
   // QORIDrwSimpleText (a null handle without it), and answers of its own.

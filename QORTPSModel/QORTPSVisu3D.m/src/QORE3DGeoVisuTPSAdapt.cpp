@@ -208,22 +208,26 @@ void QORE3DGeoVisuTPSAdapt::ConnectVisuUpdate() {
   if (visuUpdate) visuUpdate->Connect(nullptr);
 }
 
+HRESULT QORE3DGeoVisuTPSAdapt::DecidePresentationGate(bool iAssertWithoutService) {
+  presentationGate_ = new (std::nothrow) int(0);
+  if (!presentationGate_) return E_OUTOFMEMORY;
+  QORIZEKModelServices_var service;
+  QORZEKInstantiateComponent(kModelServiceComponent, IID_QORIZEKModelServices, service.OutPointer());
+  if (!service) {
+    if (iAssertWithoutService)
+      QORAssertionReport(QORAssertKindPointer, "model service (component 23)", kSourceFile, __LINE__);
+    return E_FAIL;
+  }
+  if (service->IsToolboxPresentation(GetImpl()) == 1) *presentationGate_ = 1;
+  return S_OK;
+}
+
 QORRep* QORE3DGeoVisuTPSAdapt::BuildRep() {
   ConnectVisuUpdate();
   QORBaseUnknown_var object = GetImpl();
 
   // Who presents the annotation is decided once, at the first build.
-  if (object && !presentationGate_) {
-    presentationGate_ = new (std::nothrow) int(0);
-    if (!presentationGate_) return nullptr;
-    QORIZEKModelServices_var service;
-    QORZEKInstantiateComponent(kModelServiceComponent, IID_QORIZEKModelServices, service.OutPointer());
-    if (!service) {
-      QORAssertionReport(QORAssertKindPointer, "model service (component 23)", kSourceFile, __LINE__);
-      return nullptr;
-    }
-    if (service->IsToolboxPresentation(object.get()) == 1) *presentationGate_ = 1;
-  }
+  if (object && !presentationGate_ && FAILED(DecidePresentationGate(true))) return nullptr;
 
   if (IsPresentedByToolbox()) {
     if (IsUnloadedForCheckLoad(object.get())) return QOR3DBagRep::CreateRep();
@@ -525,10 +529,6 @@ HRESULT QORE3DGeoVisuTPSAdapt::MoveTextsToFront(QOR2DBagRep* ioBag) {
   }
   MoveComplexTexts(ioBag);
   return S_OK;
-}
-
-HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) {
-  return QORExtIVisu::BuildHighlightLook(iPathElement, ioRepPath);
 }
 
 void QORE3DGeoVisuTPSAdapt::CleanHighlightRep(QORRep* iRep) {

@@ -81,6 +81,14 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   // The wavy underline of non-semantic annotations, added to the 2D bag.
   HRESULT AddNonSemanticMarking(QOR2DBagRep* ioBag);
   void CleanHighlightRep(QORRep* iRep);
+  // Makes the highlight representation of the rep path's interactive context
+  // (the first for every context but 1, the second for 1) and cleans it; the
+  // other one is destroyed.
+  void PrepareHighlightReps(QORRepPath& ioRepPath);
+  // The highlight of an annotation with 3D leaders: its text and each leader
+  // as transient elements of the rep path. E_FAIL when the representation has
+  // no 3D leader.
+  HRESULT BuildLeaderHighlight(const QORPathElement& iPathElement, QORRepPath& ioRepPath);
 
   // Status colours and marking.
   HRESULT ApplyTextColour(QORRep* iRep);
@@ -129,6 +137,11 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
 
  protected:
   bool IsPresentedByToolbox() const { return presentationGate_ && *presentationGate_ == 1; }
+  // Allocates the presentation gate and asks the host's model service whether
+  // its toolbox presents the annotation. E_OUTOFMEMORY when the gate cannot
+  // be allocated; E_FAIL, the gate left at 0, without the service (reported
+  // as an assertion when asked).
+  HRESULT DecidePresentationGate(bool iAssertWithoutService);
   void DestroyHighlightReps();
 
  private:

@@ -13,6 +13,7 @@
 #include "QORDrwLeaderRep.h"
 #include "QORE3DGeoVisuTPSAdapt.h"
 #include "QORIDrwGDT.h"
+#include "QORIDrwPrivateText.h"
 #include "QORIDrwText.h"
 #include "QORIDrwTextProperties.h"
 #include "QORIZEKDrawable.h"
@@ -42,6 +43,11 @@ int FrameCodeOf(QORBaseUnknown* iObject) {
   return code < 0 ? -code : code;
 }
 
+// The annotation's own colour, line type and thickness of its lines. They
+// come from the annotation's visual properties, which the annotation model
+// does not answer yet: the values are left as given.
+void ReadOwnLineProperties(QORBaseUnknown*, QORVisPropertiesValues&) {}
+
 }  // namespace
 
 int QORE3DGeoVisuTPSAdapt::ModifyRep(QORNotification* iNotification) {
@@ -67,6 +73,8 @@ HRESULT QORE3DGeoVisuTPSAdapt::SetLineGraphicAttribute(QORRep* iRep, QORVisPrope
   for (QORRep* child : ChildList(iRep)) {
     if (Is<QOR2DTo3DRep>(child))
       for (QORRep* part : ChildList(child)) ApplyAttributesToTwoDPart(part, iPropertyType, iValues, iRep);
+    else if (auto* leader = dynamic_cast<QORAnn3DLeaderRep*>(child))
+      leader->ApplyVisProperties(iValues);
   }
   // A dimension's second part draws its custom lines white, dashed and wide.
   if (QORQuery<QORIDrwDimDimension>(GetImpl())) {
@@ -120,14 +128,15 @@ void QORE3DGeoVisuTPSAdapt::ApplyAttributesToTwoDPart(QORRep* iPart, QORVisPrope
 
   if (QORQuery<QORIDrwText>(object) || QORQuery<QORIDftDatumFeature>(object) || QORQuery<QORIDftDatumTarget>(object) ||
       QORQuery<QORIDftCoordDimension>(object) || QORQuery<QORIDftBalloon>(object)) {
-    // The platform's private text interface gives no text version: 0.
-    const int version = 0;
+    int version = 0;
+    if (QORIDrwPrivateText_var privateText = QORQuery<QORIDrwPrivateText>(object))
+      privateText->GetTextVersion(&version);
     for (QORRep* child : children) {
       if (Is<QORDrwAnnFrameRep>(child)) {
         QORVisPropertiesValues copy = iValues;
-        // With QOR_DTLDL_LA or a newer text the frame takes the annotation's
-        // own visual properties; the platform answers none of them here.
-        (void)version;
+        // With QOR_DTLDL_LA or a text newer than version 26 the frame takes
+        // the annotation's own line properties.
+        if (QORDTLDLLA || version > 26) ReadOwnLineProperties(object, copy);
         if (iPropertyType == QORVPLineType || iPropertyType == QORVPColorToWidth) {
           const int code = FrameCodeOf(object);
           if (code == 15 || code == 65) copy.SetLineType(1);

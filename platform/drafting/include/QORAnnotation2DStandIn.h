@@ -4,6 +4,9 @@
 // roles, and it answers their interfaces only, through facets:
 //   Leaders3D   QORIAnnEltWith3DLeader: the number of its 3D leaders.
 //   Visu2D      QORI2DGeoVisu: builds its 2D representation.
+//   VisuServices  QORIAnnVisuServices: the highlight look of a text bag of
+//               its representation: a closed QOR2DLineRep over the text bag's
+//               box added to the highlight representation.
 // The setters of a role's data give the role.
 //
 // The 2D representation is made by a builder a test sets (each build makes
@@ -24,6 +27,7 @@ namespace QORAnnotation2DRole {
 enum : unsigned {
   Leaders3D = 1u << 0,
   Visu2D = 1u << 1,
+  VisuServices = 1u << 2,
 };
 }  // namespace QORAnnotation2DRole
 
@@ -62,6 +66,7 @@ class QORAnnotation2DStandIn : public QORObject {
  private:
   class LeadersFacet;
   class VisuFacet;
+  class VisuServicesFacet;
 
   unsigned roles_ = 0;
   int leaderCount_ = 0;

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "QORExtIVisProperties.h"
 #include "QORIDrwText.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPoint2D.h"
@@ -36,6 +37,8 @@ enum : unsigned {
   TextStyle = 1u << 7,            // QORIDrwTextStyle (a text style object)
   AnnFrame = 1u << 8,             // QORIDrwAnnFrame (a frame object)
   SubText = 1u << 9,              // QORIDrwSubText (a sub-text object)
+  VisProperties = 1u << 10,       // QORIVisProperties (its visual properties, see VisProperties())
+  Ditto = 1u << 11,               // QORIDftDitto (a drafting ditto)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -93,6 +96,11 @@ class QORDrwComponent : public QORObject {
   void SetView(QORBaseUnknown* iView) { view_ = iView; }
   QORBaseUnknown* View() const { return view_.get(); }
 
+  // Visual properties: what was written to it and every request it received
+  // (geometry type included), kept while its interface comes and goes.
+  const QORVisPropertiesStore& VisProperties() const { return visProperties_; }
+  QORVisPropertiesStore& VisProperties() { return visProperties_; }
+
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORDrwComponent* From(QORBaseUnknown* iObject);
 
@@ -110,6 +118,8 @@ class QORDrwComponent : public QORObject {
   class TextStyleFacet;
   class AnnFrameFacet;
   class SubTextFacet;
+  class VisPropertiesFacet;
+  class DittoFacet;
   template <class Ret>
   class Receiver;
 
@@ -149,4 +159,5 @@ class QORDrwComponent : public QORObject {
   bool acceptsDraftingAnnotation_ = false;
   QORListValQORBaseUnknown_var designated_;
   QORBaseUnknown_var view_;
+  QORVisPropertiesStore visProperties_;
 };

@@ -1,5 +1,7 @@
 // The private side of a drafting text: twelve operations passed through by
-// the module without relying on their meaning.
+// the module without relying on their meaning, and the version of the text
+// (GetTextVersion: the drafting text's format version; texts above version 26
+// take the annotation's own visual properties on their frame).
 //
 // Their address arguments point to the drafting text's own data blocks; they
 // have a type of their own (QORDrwPrivateTextData, never defined here) so that
@@ -25,5 +27,6 @@ struct QORDrwPrivateTextData;
   OP(HRESULT, Operation24, (QORDrwPrivateTextData * iData, int iFirst, int iSecond), (iData, iFirst, iSecond))   \
   OP(HRESULT, Operation25, (), ())                                                                               \
   OP(HRESULT, Operation26, (QORBaseUnknown_var iHandle), (iHandle))                                              \
-  OP(HRESULT, Operation27, (QORDrwPrivateTextData * iFirst, QORDrwPrivateTextData * iSecond), (iFirst, iSecond))
+  OP(HRESULT, Operation27, (QORDrwPrivateTextData * iFirst, QORDrwPrivateTextData * iSecond), (iFirst, iSecond)) \
+  OP(HRESULT, GetTextVersion, (int* oVersion), (oVersion))
 QOR_DECLARE_INTERFACE(QORIDrwPrivateText, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwPrivateText_OPERATIONS)

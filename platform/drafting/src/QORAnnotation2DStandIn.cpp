@@ -1,6 +1,9 @@
 #include "QORAnnotation2DStandIn.h"
 
 #include "QOR2DGeometricTextGP.h"
+#include "QOR2DLineRep.h"
+#include "QOR2DRep.h"
+#include "QORIAnnVisuServices.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwCpxText2DBagRep.h"
 #include "QORI2DGeoVisu.h"
@@ -48,6 +51,27 @@ class QORAnnotation2DStandIn::VisuFacet : public QORFacet<QORI2DGeoVisu, QORAnno
   }
 };
 
+class QORAnnotation2DStandIn::VisuServicesFacet : public QORFacet<QORIAnnVisuServices, QORAnnotation2DStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT BuildHighlightLook(QORRep* iTextBag, int iMode, const QORPathElement&, QORRepPath&,
+                             QORRep* ioHighlight) override {
+    owner().calls_.Record("QORIAnnVisuServices", "BuildHighlightLook", iTextBag, iMode, ioHighlight);
+    auto* text = dynamic_cast<QOR2DRep*>(iTextBag);
+    if (!text || !ioHighlight) return E_INVALIDARG;
+    text->ComputeBoundingElement(1);
+    const QOR2DBoundingBox& box = text->GetBoundingElement();
+    if (box.IsEmpty()) return S_OK;
+    float xMin, xMax, yMin, yMax;
+    box.GetParameter(xMin, xMax, yMin, yMax);
+    const float corners[8] = {xMin, yMin, xMin, yMax, xMax, yMax, xMax, yMin};
+    QOR2DLineRep* outline = QOR2DLineRep::CreateRep(corners, 4, 1);
+    if (!outline) return E_OUTOFMEMORY;
+    if (FAILED(ioHighlight->AddChild(outline))) outline->Destroy();
+    return S_OK;
+  }
+};
+
 QORAnnotation2DStandIn::QORAnnotation2DStandIn(unsigned iRoles, const char* iLateType)
     : QORObject(iLateType), roles_(iRoles) {
   if (roles_ & QORAnnotation2DRole::Visu2D) builder_ = [] { return BuildDefaultRep(); };
@@ -75,5 +99,7 @@ HRESULT QORAnnotation2DStandIn::QueryOwnInterface(const QORIID& iid, void** oObj
   if (iid == IID_QORIAnnEltWith3DLeader && Has(QORAnnotation2DRole::Leaders3D))
     return ProvideFacet<LeadersFacet>(oObject);
   if (iid == IID_QORI2DGeoVisu && Has(QORAnnotation2DRole::Visu2D)) return ProvideFacet<VisuFacet>(oObject);
+  if (iid == IID_QORIAnnVisuServices && Has(QORAnnotation2DRole::VisuServices))
+    return ProvideFacet<VisuServicesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

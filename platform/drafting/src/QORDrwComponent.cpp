@@ -4,6 +4,7 @@
 
 #include "QORIDftAnnotation.h"
 #include "QORIDftComplexText.h"
+#include "QORIDftDitto.h"
 #include "QORIDrwDatumFeature.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
@@ -127,7 +128,23 @@ QORDrwComponent* QORDrwComponent::From(QORBaseUnknown* iObject) {
   return dynamic_cast<QORDrwComponent*>(identity.get());
 }
 
+// The drawing component's visual properties: the platform's adapter on the
+// component's own store.
+class QORDrwComponent::VisPropertiesFacet : public QORExtIVisProperties {
+ public:
+  using QORFacetInterface = QORIVisProperties;
+  explicit VisPropertiesFacet(QORObject& iOwner)
+      : QORExtIVisProperties(static_cast<QORDrwComponent&>(iOwner).visProperties_) {}
+};
+
+class QORDrwComponent::DittoFacet : public QORFacet<QORIDftDitto, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIVisProperties && Has(QORDrwRole::VisProperties)) return ProvideFacet<VisPropertiesFacet>(oObject);
+  if (iid == IID_QORIDftDitto && Has(QORDrwRole::Ditto)) return ProvideFacet<DittoFacet>(oObject);
   if (iid == IID_QORIDrwAnnotationComponent && Has(QORDrwRole::AnnotationComponent))
     return ProvideFacet<AnnotationComponentFacet>(oObject);
   if (iid == IID_QORIDrwText && Has(QORDrwRole::Text)) return ProvideFacet<TextFacet>(oObject);

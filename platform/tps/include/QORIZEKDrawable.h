@@ -14,14 +14,19 @@
 //   GetView(oView)                       the annotation view it lies in
 //                                        (reference for the caller); null and
 //                                        S_OK when it lies in none.
+//   GetSupportPlane(oPlane)              the support plane the annotation
+//                                        lies in (reference for the caller);
+//                                        E_FAIL and null when it has none.
 #pragma once
 
 #include "QORIDftAnnotation.h"
+#include "QORIDibSupportPlane.h"
 #include "QORInterface.h"
 
 #define QORIZEKDrawable_OPERATIONS(OP)                                                  \
   OP(HRESULT, GetDraftingAnnotation, (QORIDftAnnotation * *oAnnotation), (oAnnotation)) \
   OP(HRESULT, GetAnnotation2D, (QORBaseUnknown * *oAnnotation2D), (oAnnotation2D))      \
   OP(HRESULT, GetPlane, (double** oPlane), (oPlane))                                    \
-  OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))
+  OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))                              \
+  OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

@@ -34,7 +34,8 @@
 //   ParallelOnScreen  QORIZEKParallelOnScreen: its own parallel-on-screen
 //                     choice and whether its screen part is geometry.
 //   DrwAnnotation     QORIDrwAnnotation: its position in its plane.
-//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans).
+//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans)
+//                     and the objects that point at the annotation.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView).
@@ -223,6 +224,19 @@ class QORTPSAnnotation : public QORObject {
     Give(QORTPSRole::ZEKDrawable);
     view_ = iView;
   }
+  // ZEK drawable: the support plane (asked for QORIDibSupportPlane when given
+  // out; none gives E_FAIL).
+  void SetSupportPlane(QORBaseUnknown* iPlane) {
+    Give(QORTPSRole::ZEKDrawable);
+    supportPlane_ = iPlane;
+  }
+  // Spec attribute access: an object that points at the annotation (held
+  // with a reference; ListPointingObjects gives those answering the
+  // interface asked, in the order added).
+  void AddPointingObject(QORBaseUnknown* iObject) {
+    Give(QORTPSRole::SpecAttrAccess);
+    pointing_.Append(QORBaseUnknown_var(iObject));
+  }
 
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
@@ -301,4 +315,6 @@ class QORTPSAnnotation : public QORObject {
   std::vector<QORIID> types_;
   QORBaseUnknown_var set_;
   QORBaseUnknown_var view_;
+  QORBaseUnknown_var supportPlane_;
+  QORListValQORBaseUnknown_var pointing_;
 };

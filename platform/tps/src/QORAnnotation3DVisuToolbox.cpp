@@ -5,6 +5,8 @@
 #include "QOR2DLineGP.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DBagRep.h"
+#include "QOR2DLineRep.h"
+#include "QORRepPath.h"
 #include "QORVar.h"
 
 namespace {
@@ -42,6 +44,31 @@ HRESULT QORAnnotation3DVisuToolbox::CleanAnnHLLookRep(QORRep* iRep) {
   State().calls.Record("QORAnnotation3DVisuToolbox", "CleanAnnHLLookRep", iRep);
   if (!iRep) return E_INVALIDARG;
   iRep->Empty();
+  return S_OK;
+}
+
+HRESULT QORAnnotation3DVisuToolbox::BuildAnnHLLookRep(QORBaseUnknown* iDraftingAnnotation, QORRep* iRep, int iMode,
+                                                      const QORPathElement&, QORRepPath& ioRepPath,
+                                                      QORRep* ioHighlight) {
+  State().calls.Record("QORAnnotation3DVisuToolbox", "BuildAnnHLLookRep", iDraftingAnnotation, iRep, iMode,
+                       ioHighlight);
+  if (!iDraftingAnnotation || !ioHighlight) return E_INVALIDARG;
+  // The outline of the 2D geometry the representation places in 3D.
+  QOR2DRep* drawing = nullptr;
+  for (int index = 0; iRep && !drawing && index < iRep->GetChildCount(); ++index)
+    if (auto* placed = dynamic_cast<QOR2DTo3DRep*>(iRep->GetChild(index))) drawing = placed->Get2DRep();
+  if (drawing) {
+    drawing->ComputeBoundingElement(1);
+    const QOR2DBoundingBox& box = drawing->GetBoundingElement();
+    if (!box.IsEmpty()) {
+      float xMin, xMax, yMin, yMax;
+      box.GetParameter(xMin, xMax, yMin, yMax);
+      const float corners[8] = {xMin, yMin, xMin, yMax, xMax, yMax, xMax, yMin};
+      if (QOR2DLineRep* outline = QOR2DLineRep::CreateRep(corners, 4, 1))
+        if (FAILED(ioHighlight->AddChild(outline))) outline->Destroy();
+    }
+  }
+  ioRepPath.AddRep(ioHighlight);
   return S_OK;
 }
 

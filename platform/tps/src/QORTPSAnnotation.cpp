@@ -119,6 +119,12 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     *oView = QORBaseUnknown_var(owner().view_).Detach();
     return S_OK;
   }
+  HRESULT GetSupportPlane(QORIDibSupportPlane** oPlane) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetSupportPlane");
+    if (!oPlane) return E_POINTER;
+    *oPlane = QORQuery<QORIDibSupportPlane>(owner().supportPlane_).Detach();
+    return *oPlane ? S_OK : E_FAIL;
+  }
   HRESULT GetPlane(double** oPlane) override {
     owner().calls_.Record("QORIZEKDrawable", "GetPlane");
     if (!oPlane) return E_POINTER;
@@ -405,6 +411,17 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     if (found == owner().booleans_.end()) return E_FAIL;
     *oValue = found->second ? 1 : 0;
     return S_OK;
+  }
+  QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
+    owner().calls_.Record("QORISpecAttrAccess", "ListPointingObjects");
+    QORListValQORBaseUnknown_var* list = new (std::nothrow) QORListValQORBaseUnknown_var();
+    if (!list) return nullptr;
+    for (const QORBaseUnknown_var& object : owner().pointing_) {
+      void* answered = nullptr;
+      if (object && SUCCEEDED(object->QueryInterface(iid, &answered)) && answered)
+        list->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
+    }
+    return list;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "QORTPSSetObject.h"
 
+#include <new>
+
 #include "QORISpecAttrAccess.h"
 #include "QORITPSSet.h"
 
@@ -40,6 +42,10 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
     if (found == owner()._doubles.end()) return E_FAIL;
     *oValue = found->second != 0.0 ? 1 : 0;
     return S_OK;
+  }
+  // Nothing points at a set in this model: an empty list.
+  QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID&, int, int) override {
+    return new (std::nothrow) QORListValQORBaseUnknown_var();
   }
 };
 

@@ -2,6 +2,11 @@
 // to be highlighted). The path holds one reference on each object; copies
 // take their own. A walking position, set to the leaf by InitToLeafElement,
 // moves up with NextFatherElement.
+//
+// A path handed out as a new pointer (GetPathElement, display-path lists) is
+// given up with Release: a path counts its references like the objects it
+// holds, and a path made with new starts with one. A copy starts with its
+// own count of one.
 #pragma once
 
 #include <vector>
@@ -11,8 +16,18 @@
 class QORPathElement {
  public:
   QORPathElement() = default;
-  QORPathElement(const QORPathElement& iOther) = default;
-  QORPathElement& operator=(const QORPathElement& iOther) = default;
+  // A path of one element, the object (a reference is taken; null gives an empty path).
+  explicit QORPathElement(QORBaseUnknown* iObject);
+  QORPathElement(const QORPathElement& iOther) : objects_(iOther.objects_), position_(iOther.position_) {}
+  QORPathElement& operator=(const QORPathElement& iOther) {
+    objects_ = iOther.objects_;
+    position_ = iOther.position_;
+    return *this;
+  }
+
+  // References of a path made with new; the last Release deletes it.
+  unsigned AddRef() { return ++refs_; }
+  unsigned Release();
 
   // Appends an object (a reference is taken); E_INVALIDARG for null.
   HRESULT AddChild(QORBaseUnknown* iObject);
@@ -21,6 +36,13 @@ class QORPathElement {
   QORBaseUnknown* operator[](int iIndex) const;
   QORBaseUnknown* GetLeaf() const { return objects_.empty() ? nullptr : objects_.back().get(); }
   void Empty();
+  // Puts the object above the path's first element: it becomes the new root
+  // (a reference is taken). The second argument, a place under which to put
+  // it, is not used by this platform: pass null. E_INVALIDARG for null.
+  HRESULT AddFatherElement(QORBaseUnknown* iObject, QORBaseUnknown* iUnder);
+  // The first object from the leaf up that answers iid, as that interface
+  // with a reference for the caller; null when none does.
+  QORBaseUnknown* Search(const QORIID& iid) const;
 
   // Walking from the leaf up: InitToLeafElement places the position on the
   // leaf and answers it; NextFatherElement moves one step to the root and
@@ -33,4 +55,5 @@ class QORPathElement {
  private:
   std::vector<QORBaseUnknown_var> objects_;
   int position_ = -1;
+  unsigned refs_ = 1;
 };

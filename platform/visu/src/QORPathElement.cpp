@@ -2,6 +2,32 @@
 
 #include <new>
 
+QORPathElement::QORPathElement(QORBaseUnknown* iObject) {
+  if (iObject) objects_.emplace_back(iObject);
+}
+
+unsigned QORPathElement::Release() {
+  const unsigned count = --refs_;
+  if (count == 0) delete this;
+  return count;
+}
+
+HRESULT QORPathElement::AddFatherElement(QORBaseUnknown* iObject, QORBaseUnknown*) {
+  if (!iObject) return E_INVALIDARG;
+  objects_.insert(objects_.begin(), QORBaseUnknown_var(iObject));
+  if (position_ >= 0) ++position_;
+  return S_OK;
+}
+
+QORBaseUnknown* QORPathElement::Search(const QORIID& iid) const {
+  for (auto object = objects_.rbegin(); object != objects_.rend(); ++object) {
+    void* found = nullptr;
+    if (*object && SUCCEEDED((*object)->QueryInterface(iid, &found)) && found)
+      return static_cast<QORBaseUnknown*>(found);
+  }
+  return nullptr;
+}
+
 HRESULT QORPathElement::AddChild(QORBaseUnknown* iObject) {
   if (!iObject) return E_INVALIDARG;
   objects_.emplace_back(iObject);

@@ -1,0 +1,14 @@
+// An extraction view: a view that shows other views.
+//
+//   GetViews(oViews)   fills the list with the views it shows, in order.
+//                      E_POINTER for a null list.
+#pragma once
+
+#include "QORInterface.h"
+#include "QORListValQORBaseUnknown_var.h"
+
+// clang-format off
+#define QORITPSExtractionView_OPERATIONS(OP) \
+  OP(HRESULT, GetViews, (QORListValQORBaseUnknown_var* oViews), (oViews))
+// clang-format on
+QOR_DECLARE_INTERFACE(QORITPSExtractionView, QORBaseUnknown, "QORTPSInterfaces", QORITPSExtractionView_OPERATIONS)

@@ -1,0 +1,75 @@
+// The annotation stand-in with the roles that place an annotation in the
+// annotation tree and tie it to related visualizations, beside those of
+// QORTPSAnnotation, which it is (the set, the view, the support plane, the
+// pointing objects and the ditto are QORTPSAnnotation's). The setters of a role's data give the role.
+//
+//   DatumTarget          QORITPSDatumTarget: the datum of a target.
+//   ComplementaryFeature QORIZEKComplementaryFeature: complementary or not, the feature.
+//   NavigateExposedModel QORITPSNavigateExposedModel: the supplemental
+//                        geometry and the view of the exposed model.
+//   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components.
+//   ZEKDimVisu           QORIZEKDimVisu: the dimension object.
+//   TextVisu             QORITPSTextVisu: the text object.
+//   AssociatedTextVisu   QORITPSAssociatedTextVisu: the associated text and object.
+// Objects given are held with a reference; the calls received through these
+// roles are recorded apart (TreeCalls).
+#pragma once
+
+#include "QORListValQORBaseUnknown_var.h"
+#include "QORTPSAnnotation.h"
+
+namespace QORTPSTreeRole {
+enum : unsigned {
+  DatumTarget = 1u << 0,
+  ComplementaryFeature = 1u << 1,
+  NavigateExposedModel = 1u << 3,
+  AssociatedDimVisu = 1u << 5,
+  ZEKDimVisu = 1u << 6,
+  TextVisu = 1u << 7,
+  AssociatedTextVisu = 1u << 8,
+};
+}  // namespace QORTPSTreeRole
+
+class QORTPSTreeAnnotation : public QORTPSAnnotation {
+ public:
+  explicit QORTPSTreeAnnotation(const char* iLateType, unsigned iRoles = 0, unsigned iTreeRoles = 0);
+  ~QORTPSTreeAnnotation() override;
+
+  void GiveTree(unsigned iRoles) { treeRoles_ |= iRoles; }
+  void WithdrawTree(unsigned iRoles) { treeRoles_ &= ~iRoles; }
+  bool HasTree(unsigned iRoles) const { return (treeRoles_ & iRoles) == iRoles; }
+
+  void SetDatum(QORBaseUnknown* iDatum);
+  void SetDatumResult(HRESULT iResult) { datumResult_ = iResult; }
+  void SetComplementaryFeature(bool iComplementary, QORBaseUnknown* iFeature);
+  void SetExposedModel(QORBaseUnknown* iSupplementalGeometry, QORBaseUnknown* iView);
+  void AddDimensionComponent(QORBaseUnknown* iComponent);
+  void SetDimension(QORBaseUnknown* iDimension);
+  void SetTextObject(QORBaseUnknown* iText);
+  void SetAssociatedText(QORBaseUnknown* iText, QORBaseUnknown* iObject);
+
+  const QORStandInCalls& TreeCalls() const { return treeCalls_; }
+
+  static QORTPSTreeAnnotation* FromTree(QORBaseUnknown* iObject);
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class DatumTargetFacet;
+  class ComplementaryFeatureFacet;
+  class NavigateExposedModelFacet;
+  class AssociatedDimVisuFacet;
+  class ZEKDimVisuFacet;
+  class TextVisuFacet;
+  class AssociatedTextVisuFacet;
+  unsigned treeRoles_ = 0;
+  QORStandInCalls treeCalls_;
+  QORBaseUnknown_var datum_;
+  HRESULT datumResult_ = S_OK;
+  bool complementary_ = false;
+  QORBaseUnknown_var feature_;
+  QORBaseUnknown_var supplemental_, exposedView_;
+  QORListValQORBaseUnknown_var dimensionComponents_;
+  QORBaseUnknown_var dimension_, text_, associatedText_, associatedObject_;
+};

@@ -1,0 +1,282 @@
+#include "QORTPSModelNode.h"
+
+#include <new>
+
+#include "QORIDibSupportPlane.h"
+#include "QORIDifSupplementalGeometry.h"
+#include "QORIMfBRep.h"
+#include "QORIModelEvents.h"
+#include "QORIPLMNavReference.h"
+#include "QORIPathAccess.h"
+#include "QORIRGE.h"
+#include "QORISpecObject.h"
+#include "QORITPSExtractionView.h"
+#include "QORITPSSubNodeManager.h"
+#include "QORITPSView.h"
+#include "QORITPSVisuUpdate.h"
+#include "QORIZEKGeometry.h"
+#include "QORIZEKSet.h"
+#include "QORListValQORBaseUnknown_var.h"
+
+namespace {
+const void* IdentityOf(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return identity.get();
+}
+}  // namespace
+
+HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) {
+  if (!oObject) return E_POINTER;
+  *oObject = iObject.Lock().Detach();
+  return S_OK;
+}
+
+void QORTPSModelNode::Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList) {
+  for (const Weak& object : iObjects)
+    if (QORBaseUnknown_var live = object.Lock()) oList->Append(live);
+}
+
+class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManager, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSubNode(QORBaseUnknown* iAnnotation, QORBaseUnknown** oNode) override {
+    owner().calls_.Record("QORITPSSubNodeManager", "GetSubNode", iAnnotation);
+    if (!oNode) return E_POINTER;
+    *oNode = nullptr;
+    auto found = owner().subNodes_.find(IdentityOf(iAnnotation));
+    if (found == owner().subNodes_.end()) return E_FAIL;
+    *oNode = found->second.Lock().Detach();
+    return *oNode ? S_OK : E_FAIL;
+  }
+};
+
+class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSet(QORBaseUnknown** oSet) override {
+    owner().calls_.Record("QORITPSView", "GetSet");
+    return Hand(owner().set_, oSet);
+  }
+};
+
+class QORTPSModelNode::VisuUpdateFacet : public QORFacet<QORITPSVisuUpdate, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT CreateVisu(unsigned char iMode, QORBaseUnknown*) override { return Note("CreateVisu", iMode); }
+  HRESULT ModifyVisu() override { return Note("ModifyVisu"); }
+  HRESULT ModifyVisuShowNoShow(QORShowAttribut iShow) override {
+    return Note("ModifyVisuShowNoShow", static_cast<int>(iShow));
+  }
+  HRESULT DeleteVisu(unsigned char iMode) override { return Note("DeleteVisu", iMode); }
+  HRESULT Connect(QORBaseUnknown* iObject) override { return Note("Connect", iObject); }
+  HRESULT Deconnect(QORBaseUnknown* iObject) override { return Note("Deconnect", iObject); }
+  HRESULT GetDispatcher(QORIModelEvents** oDispatcher) override {
+    owner().calls_.Record("QORITPSVisuUpdate", "GetDispatcher");
+    if (!oDispatcher) return E_POINTER;
+    *oDispatcher = nullptr;
+    return E_FAIL;
+  }
+  HRESULT CreateVisu2D(unsigned char iMode, QORBaseUnknown*) override { return Note("CreateVisu2D", iMode); }
+  HRESULT ModifyVisu2D() override { return Note("ModifyVisu2D"); }
+  HRESULT DeleteVisu2D() override { return Note("DeleteVisu2D"); }
+  HRESULT CreateNode() override { return Note("CreateNode"); }
+  HRESULT RedrawNode(unsigned char iMode) override { return Note("RedrawNode", iMode); }
+  HRESULT DeleteNode() override { return Note("DeleteNode"); }
+  HRESULT GetGraphFather(QORBaseUnknown** oFather) override {
+    owner().calls_.Record("QORITPSVisuUpdate", "GetGraphFather");
+    HRESULT result = Hand(owner().graphFather_, oFather);
+    if (SUCCEEDED(result) && !*oFather) return E_FAIL;
+    return result;
+  }
+  HRESULT GetAllPaths(QORRawCollPV** oPaths) override {
+    owner().calls_.Record("QORITPSVisuUpdate", "GetAllPaths");
+    if (oPaths) *oPaths = nullptr;
+    return E_FAIL;
+  }
+
+ private:
+  template <class... Args>
+  HRESULT Note(const char* iOperation, const Args&... iArguments) {
+    owner().calls_.Record("QORITPSVisuUpdate", iOperation, iArguments...);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::PathAccessFacet : public QORFacet<QORIPathAccess, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPathElement(QORPathElement** oPath) override {
+    owner().calls_.Record("QORIPathAccess", "GetPathElement");
+    if (!oPath) return E_POINTER;
+    *oPath = nullptr;
+    if (owner().path_.empty()) return E_FAIL;
+    QORPathElement* path = new (std::nothrow) QORPathElement();
+    if (!path) return E_OUTOFMEMORY;
+    for (const Weak& object : owner().path_)
+      if (QORBaseUnknown_var live = object.Lock()) path->AddChild(live.get());
+    *oPath = path;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetViews(int iMode, QORListValQORBaseUnknown_var* oViews) override {
+    owner().calls_.Record("QORIZEKSet", "GetViews", iMode);
+    if (!oViews) return E_POINTER;
+    Fill(owner().views_, oViews);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionView, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetViews(QORListValQORBaseUnknown_var* oViews) override {
+    owner().calls_.Record("QORITPSExtractionView", "GetViews");
+    if (!oViews) return E_POINTER;
+    Fill(owner().shownViews_, oViews);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::PLMNavReferenceFacet : public QORFacet<QORIPLMNavReference, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT ListInstances(QORListValQORBaseUnknown_var* oInstances) override {
+    owner().calls_.Record("QORIPLMNavReference", "ListInstances");
+    if (!oInstances) return E_POINTER;
+    Fill(owner().instances_, oInstances);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSModelNode::SupplementalGeometryFacet : public QORFacet<QORIDifSupplementalGeometry, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetContainer(QORBaseUnknown** oContainer) override {
+    owner().calls_.Record("QORISpecObject", "GetContainer");
+    if (!oContainer) return E_POINTER;
+    *oContainer = nullptr;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::MfBRepFacet : public QORFacet<QORIMfBRep, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetFeature(QORBaseUnknown** oFeature) override {
+    owner().calls_.Record("QORIMfBRep", "GetFeature");
+    return Hand(owner().feature_, oFeature);
+  }
+};
+
+class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSModelNode::RGEFacet : public QORFacet<QORIRGE, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetClass(int* oClass) override {
+    owner().calls_.Record("QORIRGE", "GetClass");
+    if (!oClass) return E_POINTER;
+    *oClass = 2;
+    return S_OK;
+  }
+  HRESULT GetGeometry(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORIRGE", "GetGeometry");
+    return Hand(owner().geometry_, oObject);
+  }
+};
+
+QORTPSModelNode::QORTPSModelNode(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
+
+QORTPSModelNode::~QORTPSModelNode() = default;
+
+void QORTPSModelNode::SetSubNode(QORBaseUnknown* iAnnotation, QORBaseUnknown* iNode) {
+  Give(QORTPSNodeRole::SubNodeManager);
+  const void* annotation = IdentityOf(iAnnotation);
+  if (!annotation) return;
+  if (iNode)
+    subNodes_[annotation] = Weak(iNode);
+  else
+    subNodes_.erase(annotation);
+}
+
+void QORTPSModelNode::SetSet(QORBaseUnknown* iSet) {
+  Give(QORTPSNodeRole::TPSView);
+  set_ = Weak(iSet);
+}
+
+void QORTPSModelNode::SetGraphFather(QORBaseUnknown* iFather) {
+  Give(QORTPSNodeRole::VisuUpdate);
+  graphFather_ = Weak(iFather);
+}
+
+void QORTPSModelNode::SetPath(const std::vector<QORBaseUnknown*>& iRootFirst) {
+  Give(QORTPSNodeRole::PathAccess);
+  path_.clear();
+  for (QORBaseUnknown* object : iRootFirst) path_.emplace_back(object);
+}
+
+void QORTPSModelNode::AddView(QORBaseUnknown* iView) {
+  Give(QORTPSNodeRole::ZEKSet);
+  views_.emplace_back(iView);
+}
+
+void QORTPSModelNode::AddShownView(QORBaseUnknown* iView) {
+  Give(QORTPSNodeRole::ExtractionView);
+  shownViews_.emplace_back(iView);
+}
+
+void QORTPSModelNode::AddInstance(QORBaseUnknown* iInstance) {
+  Give(QORTPSNodeRole::PLMNavReference);
+  instances_.emplace_back(iInstance);
+}
+
+void QORTPSModelNode::SetFeature(QORBaseUnknown* iFeature) {
+  Give(QORTPSNodeRole::MfBRep);
+  feature_ = Weak(iFeature);
+}
+
+void QORTPSModelNode::SetGeometry(QORBaseUnknown* iGeometry) {
+  Give(QORTPSNodeRole::RGE);
+  geometry_ = Weak(iGeometry);
+}
+
+QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return dynamic_cast<QORTPSModelNode*>(identity.get());
+}
+
+HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  using namespace QORTPSNodeRole;
+  if (iid == IID_QORITPSSubNodeManager && Has(SubNodeManager)) return ProvideFacet<SubNodeManagerFacet>(oObject);
+  if (iid == IID_QORITPSView && Has(TPSView)) return ProvideFacet<TPSViewFacet>(oObject);
+  if (iid == IID_QORITPSVisuUpdate && Has(VisuUpdate)) return ProvideFacet<VisuUpdateFacet>(oObject);
+  if (iid == IID_QORIPathAccess && Has(PathAccess)) return ProvideFacet<PathAccessFacet>(oObject);
+  if (iid == IID_QORIZEKSet && Has(ZEKSet)) return ProvideFacet<ZEKSetFacet>(oObject);
+  if (iid == IID_QORITPSExtractionView && Has(ExtractionView)) return ProvideFacet<ExtractionViewFacet>(oObject);
+  if (iid == IID_QORIPLMNavReference && Has(PLMNavReference)) return ProvideFacet<PLMNavReferenceFacet>(oObject);
+  if (iid == IID_QORIDibSupportPlane && Has(SupportPlane)) return ProvideFacet<SupportPlaneFacet>(oObject);
+  if (iid == IID_QORIDifSupplementalGeometry && Has(SupplementalGeometry))
+    return ProvideFacet<SupplementalGeometryFacet>(oObject);
+  if (iid == IID_QORISpecObject && Has(SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
+  if (iid == IID_QORIMfBRep && Has(MfBRep)) return ProvideFacet<MfBRepFacet>(oObject);
+  if (iid == IID_QORIZEKGeometry && Has(ZEKGeometry)) return ProvideFacet<ZEKGeometryFacet>(oObject);
+  if (iid == IID_QORIRGE && Has(RGE)) return ProvideFacet<RGEFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}

@@ -1,0 +1,25 @@
+// A point of a plane's 2D frame in 3D, with the plane's directions as given.
+#include <gtest/gtest.h>
+
+#include "ComputePoint3DFromPoint2D.h"
+
+TEST(ComputePoint3DFromPoint2D, IsTheOriginPlusTheDirectionsAsTheyStand) {
+  struct Case {
+    QORMathPlane plane;
+    double x, y;
+  };
+  const Case cases[] = {
+      {QORMathPlane(), 0.0, 0.0},
+      {QORMathPlane(QORMathPoint(1, 2, 3), QORMathVector(2, 0, 0), QORMathVector(0, 3, 0)), 0.5, -1.0},
+      {QORMathPlane(QORMathPoint(-4, 0, 1), QORMathVector(1, 1, 0), QORMathVector(0, 1, 1)), 2.0, 3.0},
+  };
+  for (const Case& c : cases) {
+    const double point2D[2] = {c.x, c.y};
+    double point[3] = {};
+    ASSERT_EQ(ComputePoint3DFromPoint2D(point2D, c.plane, point), S_OK);
+    const QORMathPoint expected = c.plane.EvalPoint(c.x, c.y);
+    double coords[3];
+    expected.GetCoord(coords);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(point[axis], coords[axis]);
+  }
+}
