@@ -22,7 +22,6 @@
 #include "QORTPSSampleModel.h"
 #include "Scenarios.h"
 
-void RunVisuUpdateScenario();
 
 namespace {
 

@@ -4,5 +4,6 @@
 
 void RunDraftingScenario();
 void RunVisu3DScenario();
+void RunVisuUpdateScenario();
 void RunStatusScenario();
 void RunAdvisorScenario();

@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunStatusScenario();
   std::printf("\n");
+  RunVisuUpdateScenario();
+  std::printf("\n");
   RunAdvisorScenario();
   return 0;
 }

@@ -3,6 +3,7 @@
 // annotation's visu services, the 3D leaders as transient path elements, the
 // host toolbox's highlight, the choice of the adapter's own look, and the
 // delegation to a complementary feature's visu.
+#include <utility>
 #include <vector>
 
 #include "QOR2DBagRep.h"
@@ -169,7 +170,9 @@ TEST_F(Visu3DHighlight, TheHostsToolboxHighlightsWhatItPresents) {
     text->SetToolboxPresentation(true);
     if (!withDrafting) text->SetDraftingAnnotationResult(E_FAIL);
     QORI3DGeoVisu_var visu = VisuOf(text);
-    if (withDrafting) ASSERT_NE(visu->GetRep(), nullptr);
+    if (withDrafting) {
+      ASSERT_NE(visu->GetRep(), nullptr);
+    }
     QORRepPath path;
     path.SetInteractiveContext(1);
     // The gate is decided by the highlight when nothing was built yet.
@@ -236,7 +239,9 @@ TEST_F(Visu3DHighlight, ParallelOnScreenAndCapturesChooseTheLook) {
         ASSERT_GE(path.GetSize(), 2);
         EXPECT_EQ(path[0], rep);
         EXPECT_EQ(path[1], rep->GetChild(1));
-        if (path.GetSize() == 3) EXPECT_EQ(path[2], rep->GetChild(1)->GetChild(0));
+        if (path.GetSize() == 3) {
+          EXPECT_EQ(path[2], rep->GetChild(1)->GetChild(0));
+        }
         EXPECT_EQ(ImplOf(visu)->GetHighlightRep(0), nullptr);
         break;
     }
@@ -252,27 +257,39 @@ TEST_F(Visu3DHighlight, WithoutARepresentationNothingIsHighlightedAndNothingFail
 }
 
 // Complementary features answer their role through a test extension on the
-// flag notes a test marks.
+// flag notes a test marks, each with the feature it complements.
 namespace {
-std::vector<const QORBaseUnknown*>& Complementary() {
-  static std::vector<const QORBaseUnknown*> marked;
+std::vector<std::pair<const QORBaseUnknown*, QORBaseUnknown*>>& Complementary() {
+  static std::vector<std::pair<const QORBaseUnknown*, QORBaseUnknown*>> marked;
   return marked;
 }
 int IsComplementary(QORBaseUnknown* iObject) {
-  for (const QORBaseUnknown* marked : Complementary())
-    if (marked == iObject) return 1;
+  for (const auto& marked : Complementary())
+    if (marked.first == iObject) return 1;
   return 0;
 }
 }  // namespace
 
 class QORETestComplementaryFeature : public QORBaseUnknown {
   QOR_DECLARE_CLASS(QORETestComplementaryFeature)
+ public:
+  HRESULT IsComplementary(int* oComplementary) {
+    if (oComplementary) *oComplementary = 1;
+    return S_OK;
+  }
+  HRESULT GetFeature(QORBaseUnknown** oFeature) {
+    if (!oFeature) return E_POINTER;
+    *oFeature = nullptr;
+    for (const auto& marked : Complementary())
+      if (marked.first == GetImpl() && marked.second) (*oFeature = marked.second)->AddRef();
+    return S_OK;
+  }
 };
 QOR_DEFINE_CLASS(QORETestComplementaryFeature, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
                  "QORTPSFlagNote")
 QOR_DEFINE_TIE(QORIZEKComplementaryFeature, QORETestComplementaryFeature, QORTieNew)
 
-TEST_F(Visu3DHighlight, AComplementaryFeatureAboveTheLeafIsHighlightedByItsOwnVisu) {
+TEST_F(Visu3DHighlight, AboveAComplementaryFeatureTheFeatureItComplementsIsHighlightedByItsOwnVisu) {
   static const bool registered = [] {
     QORRegister_QORETestComplementaryFeature_QORIZEKComplementaryFeature();
     QORObjectModeler::SetCondition("QORETestComplementaryFeature", "QORIZEKComplementaryFeature",
@@ -281,31 +298,34 @@ TEST_F(Visu3DHighlight, AComplementaryFeatureAboveTheLeafIsHighlightedByItsOwnVi
   }();
   ASSERT_TRUE(registered);
   QORTPSAnnotation* text = NewText();
-  QORTPSAnnotation* feature = NewText(0, "QORTPSFlagNote");
-  Complementary().push_back(feature);
+  QORTPSAnnotation* principal = NewText(0, "QORTPSText");
+  QORTPSAnnotation* complementary = NewText(0, "QORTPSFlagNote");
+  QORTPSAnnotation* ofItself = NewText(0, "QORTPSFlagNote");
+  Complementary() = {{complementary, principal}, {ofItself, text}};
   QORI3DGeoVisu_var visu = VisuOf(text);
-  QORI3DGeoVisu_var featureVisu = VisuOf(feature);
+  QORI3DGeoVisu_var principalVisu = VisuOf(principal);
   QORRep* rep = visu->GetRep();
-  QORRep* featureRep = featureVisu->GetRep();
+  QORRep* principalRep = principalVisu->GetRep();
 
   QORPathElement element;
-  element.AddChild(feature);
+  element.AddChild(complementary);
   element.AddChild(text);
   QORRepPath path;
   ASSERT_EQ(visu->BuildHighlightLook(element, path), S_OK);
-  // This annotation's representation, then the feature's own highlight.
+  // This annotation's representation, then the principal's own highlight.
   ASSERT_EQ(path.GetSize(), 5);
   EXPECT_EQ(path[0], rep);
-  EXPECT_EQ(path[1], featureRep);
-  EXPECT_EQ(path[4], ImplOf(featureVisu)->GetHighlightRep(0));
+  EXPECT_EQ(path[1], principalRep);
+  EXPECT_EQ(path[4], ImplOf(principalVisu)->GetHighlightRep(0));
   EXPECT_EQ(ImplOf(visu)->GetHighlightRep(0), nullptr);
 
-  // The feature itself above the leaf: no delegation to its own visu again.
+  // A complementary feature of this very annotation: no delegation.
   QORPathElement own;
-  own.AddChild(feature);
-  own.AddChild(feature);
+  own.AddChild(ofItself);
+  own.AddChild(text);
   QORRepPath ownPath;
-  ASSERT_EQ(featureVisu->BuildHighlightLook(own, ownPath), S_OK);
+  ASSERT_EQ(visu->BuildHighlightLook(own, ownPath), S_OK);
   EXPECT_EQ(ownPath.GetSize(), 4);
+  EXPECT_EQ(ownPath[0], rep);
   Complementary().clear();
 }

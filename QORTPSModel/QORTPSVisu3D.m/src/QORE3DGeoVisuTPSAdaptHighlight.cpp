@@ -103,13 +103,17 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildLeaderHighlight(const QORPathElement& iPathE
 HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) {
   QORBaseUnknown* object = GetImpl();
 
-  // A complementary feature is highlighted with its own visu.
+  // Above a complementary feature, the feature it complements is highlighted
+  // by its own visu.
   {
     QORPathElement path(iPathElement);
     path.InitToLeafElement();
     QORBaseUnknown* above = path.NextFatherElement();
-    if (above && QORQuery<QORIZEKComplementaryFeature>(above)) {
-      QORI3DGeoVisu_var featureVisu = QORQuery<QORI3DGeoVisu>(above);
+    QORIZEKComplementaryFeature_var complementary = QORQuery<QORIZEKComplementaryFeature>(above);
+    QORBaseUnknown_var feature;
+    if (complementary) complementary->GetFeature(reinterpret_cast<QORBaseUnknown**>(feature.OutPointer()));
+    if (feature) {
+      QORI3DGeoVisu_var featureVisu = QORQuery<QORI3DGeoVisu>(feature.get());
       if (featureVisu && QORComCmp(featureVisu->GetImpl(), object) == 0) {
         if (QORRep* rep = GiveRep()) ioRepPath.AddRep(rep);
         return featureVisu->BuildHighlightLook(iPathElement, ioRepPath);
