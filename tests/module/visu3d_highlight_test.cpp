@@ -212,7 +212,7 @@ TEST_F(Visu3DHighlight, ParallelOnScreenAndCapturesChooseTheLook) {
     Look look;
   };
   const Case cases[] = {
-      {"QORTPSText", -1, 0, 0, 0, Text}, {"QORTPSText", 0, 1, 0, 0, Text},  {"QORTPSText", 1, 0, 0, 0, Own},
+      {"QORTPSText", -1, 0, 0, 0, Text}, {"QORTPSText", 0, 1, 0, 0, Text},        {"QORTPSText", 1, 0, 0, 0, Own},
       {"QORTPSText", 1, 1, 0, 0, Own},   {"QORTPSCapture", -1, 0, 1, 1, Capture},
   };
   for (const Case& c : cases) {
@@ -292,8 +292,7 @@ QOR_DEFINE_TIE(QORIZEKComplementaryFeature, QORETestComplementaryFeature, QORTie
 TEST_F(Visu3DHighlight, AboveAComplementaryFeatureTheFeatureItComplementsIsHighlightedByItsOwnVisu) {
   static const bool registered = [] {
     QORRegister_QORETestComplementaryFeature_QORIZEKComplementaryFeature();
-    QORObjectModeler::SetCondition("QORETestComplementaryFeature", "QORIZEKComplementaryFeature",
-                                   &IsComplementary);
+    QORObjectModeler::SetCondition("QORETestComplementaryFeature", "QORIZEKComplementaryFeature", &IsComplementary);
     return true;
   }();
   ASSERT_TRUE(registered);

@@ -16,6 +16,7 @@
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwText.h"
 #include "QORIDrwTextProperties.h"
+#include "QORIVisProperties.h"
 #include "QORIZEKDrawable.h"
 #include "QORTPSModule.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
@@ -43,10 +44,14 @@ int FrameCodeOf(QORBaseUnknown* iObject) {
   return code < 0 ? -code : code;
 }
 
-// The annotation's own colour, line type and thickness of its lines. They
-// come from the annotation's visual properties, which the annotation model
-// does not answer yet: the values are left as given.
-void ReadOwnLineProperties(QORBaseUnknown*, QORVisPropertiesValues&) {}
+// The annotation's own colour, line type and thickness of its lines (its
+// visual properties of line geometry), read over the values given.
+void ReadOwnLineProperties(QORBaseUnknown* iObject, QORVisPropertiesValues& ioValues) {
+  QORIVisProperties_var properties = QORQuery<QORIVisProperties>(iObject);
+  if (!properties) return;
+  for (QORVisPropertyType type : {QORVPColor, QORVPLineType, QORVPWidth})
+    properties->GetPropertiesAtt(ioValues, type, QORVPLine, 4, 0);
+}
 
 }  // namespace
 

@@ -50,6 +50,7 @@ HRESULT QORETPSDimension3DGeoVisu::DecodeGraphic(QORPickPath& iPickPath, QORPath
     oPathElement.AddChild(decoder);
     decoder->Release();
   }
-  if (QORVisManager* manager = QORVisManager::GetVisManager()) manager->DecodeNextGraphicElement(iPickPath, oPathElement);
+  if (QORVisManager* manager = QORVisManager::GetVisManager())
+    manager->DecodeNextGraphicElement(iPickPath, oPathElement);
   return S_OK;
 }

@@ -3,11 +3,11 @@
 #include "QOR2DGeometricTextGP.h"
 #include "QOR2DLineRep.h"
 #include "QOR2DRep.h"
-#include "QORIAnnVisuServices.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwCpxText2DBagRep.h"
 #include "QORI2DGeoVisu.h"
 #include "QORIAnnEltWith3DLeader.h"
+#include "QORIAnnVisuServices.h"
 
 class QORAnnotation2DStandIn::LeadersFacet : public QORFacet<QORIAnnEltWith3DLeader, QORAnnotation2DStandIn> {
  public:

@@ -3,9 +3,9 @@
 #include "QOR2DBagRep.h"
 #include "QOR2DCustomRep.h"
 #include "QOR2DLineGP.h"
+#include "QOR2DLineRep.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DBagRep.h"
-#include "QOR2DLineRep.h"
 #include "QORRepPath.h"
 #include "QORVar.h"
 
