@@ -19,6 +19,12 @@ TEST(MetaObjects, AClassMetaObjectIsBuiltOnceWithItsLateTypesInOrder) {
   for (QORMetaClass* lateType : classMeta->GetLateTypes()) lateTypes.push_back(lateType->GetClassName());
   EXPECT_EQ(lateTypes, (std::vector<std::string>{"QORTestObject", "QORTestOther", "QORTestThird"}));
 
+  // Asked again through another tie of the class, the class meta-object is the same one.
+  void* named = nullptr;
+  ASSERT_EQ(object->QueryInterface(IID_QORITestNamedCounter, &named), S_OK);
+  EXPECT_EQ(static_cast<QORBaseUnknown*>(named)->GetMetaObject()->GetClassMetaObject(), classMeta);
+  static_cast<QORBaseUnknown*>(named)->Release();
+
   EXPECT_STREQ(tieMeta->GetClassName(), "TIEQORITestCounterQORETestData");
   EXPECT_EQ(tieMeta->GetTypeOfClass(), QORTieReuse);
   EXPECT_EQ(tieMeta->GetIID(), IID_QORITestCounter);
