@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "AdvisorFixture.h"
+#include "QORMathConstants.h"
 #include "QORRGEObject.h"
 
 namespace {
@@ -65,6 +66,32 @@ TEST_F(AdvisorCoplanarFaces, AngleBetweenTheNormalsAgainstTheAngularPrecision) {
     second->SetModelPrecisions(0.01, precision);
     EXPECT_EQ(Coplanar(Composite({Face(0, 0), second})), c.coplanar) << c.tilt;
   }
+}
+
+TEST_F(AdvisorCoplanarFaces, AModelWithoutPrecisionsAnswersFalse) {
+  // Faces far apart would pass any comparison against a precision left at
+  // the preset; a precision the model cannot give is a failing query.
+  struct Case {
+    const char* name;
+    void (*setUp)(QORMmrTTRSObject*);
+  };
+  const Case cases[] = {
+      {"precision query fails", [](QORMmrTTRSObject* s) { s->SetPrecisionFail(true); }},
+      {"no linear precision", [](QORMmrTTRSObject* s) { s->SetModelPrecisions(QORdoubleMax, 1e-5); }},
+      {"no angular precision", [](QORMmrTTRSObject* s) { s->SetModelPrecisions(0.01, QORdoubleMax); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (double z : {0.0, 40.0}) {
+      QORMmrTTRSObject* second = Face(50, z);
+      c.setUp(second);
+      EXPECT_FALSE(Coplanar(Composite({Face(0, 0), second}))) << z;
+    }
+  }
+  // The first face is never compared: its precisions are not read.
+  QORMmrTTRSObject* single = Face(0, 0);
+  single->SetPrecisionFail(true);
+  EXPECT_TRUE(Coplanar(Composite({single})));
 }
 
 TEST_F(AdvisorCoplanarFaces, EveryMissingPieceAnswersFalse) {

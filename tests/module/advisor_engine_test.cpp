@@ -23,6 +23,7 @@ TEST_F(AdvisorTest, IsTheDataExtensionOfSurfaceSetsThroughItsBasicObjectAdapter)
   EXPECT_STREQ(meta->GetClassName(), "QORETPSAdvTolerancingEngine");
   EXPECT_EQ(meta->GetTypeOfClass(), QORDataExtension);
   EXPECT_STREQ(meta->GetFrameworkName(), "QORTPSModel");
+  EXPECT_EQ(meta->GetBaseMetaObject(), QORITPSAdvisorTolerancingEngine::MetaObject());
   ASSERT_EQ(meta->GetLateTypes().size(), 1u);
   EXPECT_STREQ(meta->GetLateTypes().front()->GetClassName(), "QORMmrTTRS");
 

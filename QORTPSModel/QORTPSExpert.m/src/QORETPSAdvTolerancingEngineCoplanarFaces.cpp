@@ -85,10 +85,12 @@ bool QORETPSAdvTolerancingEngine::HaveCoplanarComponentFaces() {
       continue;
     }
     if (linear == QORdoubleMax || angular == QORdoubleMax) {
+      // A model that gives no precision cannot tell the faces coplanar.
       QORTTRSGeometryServices services;
-      services.SetTTRS(components[position].get());
-      services.GetModelPrecision(linear, 0, nullptr);
-      services.GetModelPrecision(angular, 1, nullptr);
+      if (FAILED(services.SetTTRS(components[position].get())) ||
+          FAILED(services.GetModelPrecision(linear, 0, nullptr)) ||
+          FAILED(services.GetModelPrecision(angular, 1, nullptr)) || linear == QORdoubleMax || angular == QORdoubleMax)
+        return false;
     }
     if (std::fabs(referenceNormal.GetAngleTo(normal)) > angular) return false;
     const QORMathLine line(referencePoint, referenceNormal);
