@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QORComponentFactory.h"
+#include "QORDrwTextPropertiesStandIn.h"
 #include "QORIVisProperties.h"
 #include "VisuUpdateFixture.h"
 
@@ -123,6 +124,29 @@ TEST_F(VisualPropertiesWrite, ADittoInTheListGetsTheWriteAndItsInheritance) {
   ditto->VisProperties().requests.clear();
   ASSERT_EQ(Write(note, QORVPColor, 5), S_OK);
   EXPECT_EQ(ditto->VisProperties().requests.size(), 1u);
+}
+
+TEST_F(VisualPropertiesWrite, WithoutComponentAColourWriteSetsTheTextColourOpaqueThenTheAdaptersColour) {
+  // No drawing component: the annotation's text properties reach its first
+  // advanced component, which shows the text colour set.
+  text_->SetDrawingComponent(nullptr);
+  QORDrwTextPropertiesStandIn* text = Model().Keep(new QORDrwTextPropertiesStandIn());
+  text_->AddDrawingComponent(text);
+  QORVisPropertiesValues values;
+  values.SetColor(12, 34, 56, 78);
+  ASSERT_EQ(Write(text_, QORVPColor, QORVPLine, values), S_OK);
+  ASSERT_EQ(text->CallCount(7), 1);
+  EXPECT_EQ(text->LastCall(7)->numbers, (std::vector<double>{12, 34, 56, 255}));
+  // The adapter keeps the colour as written.
+  QORVisPropertiesValues read;
+  ASSERT_EQ(QORQuery<QORIVisProperties>(text_)->GetPropertiesAtt(read, QORVPColor, QORVPLine, 0, 0), S_OK);
+  int red = 0, green = 0, blue = 0, alpha = 0;
+  read.GetColor(red, green, blue, alpha);
+  EXPECT_EQ(red, 12);
+  EXPECT_EQ(alpha, 78);
+  // Other properties leave the text colour alone.
+  ASSERT_EQ(Write(text_, QORVPWidth, QORVPLine, values), S_OK);
+  EXPECT_EQ(text->CallCount(7), 1);
 }
 
 TEST_F(VisualPropertiesWrite, TablesOfTheAnnotationWithoutComponent) {
