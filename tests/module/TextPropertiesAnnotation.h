@@ -144,6 +144,9 @@ struct AssociativeVisu : QORFacet<QORITPSAssociativeVisu, Owner> {
     owner().log.push_back("EndModification");
     return S_OK;
   }
+  HRESULT GetAssociation(QORBaseUnknown** oAssociation) override {
+    return oAssociation ? (*oAssociation = nullptr, S_OK) : E_POINTER;
+  }
 };
 
 struct VisuUpdate : QORFacet<QORITPSVisuUpdate, Owner> {

@@ -31,7 +31,10 @@
 #include "QORIVisProperties.h"
 #include "QORNotification.h"
 #include "QORPickPath.h"
+#include "QORModifyVisProperties.h"
+#include "QORRepPath.h"
 #include "QORTPSModule.h"
+#include "QORTPSShowAttributWithoutModify.h"
 #include "QORVisManager.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
 #include "Visu3DFixture.h"
@@ -479,4 +482,90 @@ TEST_F(Visu3DGraphicAttributes, APickOnADimensionIsDecodedBySubElementOrByThePla
   EXPECT_EQ(visu->DecodeGraphic(pick, element), S_OK);
   EXPECT_EQ(element.GetSize(), 1);
   QORVisManager::SetAvailable(true);
+}
+
+TEST_F(Visu3DGraphicAttributes, VisualPropertyNotificationsAreSpreadOrLeftToTheNextGetRep) {
+  enum Kind { Plain, VisProperties, ShowOnly };
+  struct Case {
+    const char* name;
+    Kind kind;
+    QORVisPropertyType type;
+    bool keep3DBag;  // the visu keeps the drawing's 3D bag (else a 2D bag)
+    int answer;      // of the annotation visu
+    bool spread;     // the parts and the 3D leader took the values
+  };
+  const Case cases[] = {
+      {"plain notification", Plain, 0, true, 1, false},
+      {"colour", VisProperties, QORVPColor, true, 0, false},
+      {"low intensity", VisProperties, QORVPLowInt, true, 0, false},
+      {"colour to thickness", VisProperties, QORVPColorToWidth, true, 0, false},
+      {"line type", VisProperties, QORVPLineType, true, 1, true},
+      {"thickness", VisProperties, QORVPWidth, true, 1, true},
+      {"line type on a 2D rep", VisProperties, QORVPLineType, false, 1, false},
+      {"show without modify", ShowOnly, QORVPShow, true, 1, false},
+  };
+  for (const char* lateType : {"QORTPSText", "QORTPSDimension"}) {
+    const bool dimension = std::string(lateType) == "QORTPSDimension";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << lateType << ", " << c.name);
+      QORTPSAnnotation* annotation = Model().AddDrawnAnnotation(lateType);
+      QORI3DGeoVisu_var visu = VisuOf(annotation);
+      QORE3DGeoVisuTPSAdapt* impl = ImplOf(visu);
+      Drawing drawing;
+      QOR2DBagRep* flat = QOR2DBagRep::CreateRep();
+      impl->SetVisuRep(c.keep3DBag ? static_cast<QORRep*>(drawing.bag) : flat);
+      QORRepPath path;
+      impl->PrepareHighlightReps(path);
+      ASSERT_NE(impl->GetHighlightRep(0), nullptr);
+
+      QORVisPropertiesValues values = Values();
+      values.SetLineType(c.type == QORVPLineType ? 5 : kGivenLineType);
+      QORNotification* notification = nullptr;
+      if (c.kind == Plain) notification = new QORNotification();
+      if (c.kind == VisProperties)
+        notification = new QORModifyVisProperties(annotation, QORPathElement(annotation), QORVPLine, c.type, values);
+      if (c.kind == ShowOnly) notification = new QORTPSShowAttributWithoutModify(annotation, QORNoShow);
+      EXPECT_EQ(visu->ModifyRep(notification), dimension ? 0 : c.answer);
+      notification->Release();
+
+      // Every notification drops the highlight representations.
+      EXPECT_EQ(impl->GetHighlightRep(0), nullptr);
+      EXPECT_EQ(impl->GetHighlightRep(1), nullptr);
+      EXPECT_EQ(drawing.leader3D->GetVisPropertiesCount(), c.spread ? 1 : 0);
+      const std::string text = c.type == QORVPLineType ? "L5" : "W";
+      // A text spreads the values over its parts; a dimension is no text and
+      // passes them to the whole representation.
+      const bool overParts = c.spread && !dimension;
+      const Strings received = overParts ? Strings{"", "", "", text, "leader", "", text, text, ""} : Strings(9, "");
+      EXPECT_EQ(drawing.PartReceived(), received);
+      EXPECT_EQ(Received(drawing.bag), c.spread && dimension ? text : "");
+      // The drawing's bag goes with the drawing once the visu lets go of it.
+      if (c.keep3DBag)
+        flat->Destroy();
+      else
+        impl->SetVisuRep(nullptr);
+    }
+  }
+}
+
+TEST_F(Visu3DGraphicAttributes, AVisualPropertyNotificationCarriesItsPathTypesAndValues) {
+  QORTPSAnnotation* annotation = Model().AddDrawnAnnotation("QORTPSText");
+  QORModifyVisProperties* modify =
+      new QORModifyVisProperties(annotation, QORPathElement(annotation), QORVPMesh, QORVPWidth, Values());
+  EXPECT_TRUE(modify->IsAKindOf("QORModify"));
+  EXPECT_TRUE(modify->IsAKindOf("QORNotification"));
+  EXPECT_FALSE(modify->IsAKindOf("QORTPSShowAttributWithoutModify"));
+  EXPECT_EQ(modify->GetObject(), annotation);
+  EXPECT_EQ(modify->GetPathElement().GetLeaf(), annotation);
+  EXPECT_EQ(modify->GetGeomType(), QORVPMesh);
+  EXPECT_EQ(modify->GetVisPropertyType(), QORVPWidth);
+  EXPECT_EQ(modify->GetVisPropertiesValues(), Values());
+  modify->Release();
+  QORTPSShowAttributWithoutModify* show = new QORTPSShowAttributWithoutModify(annotation, QORNoShow);
+  EXPECT_TRUE(show->IsAKindOf("QORModifyVisProperties"));
+  EXPECT_EQ(show->GetVisPropertyType(), QORVPShow);
+  EXPECT_EQ(show->GetGeomType(), QORVPGlobalType);
+  EXPECT_EQ(show->GetVisPropertiesValues().GetShowAttr(), QORNoShow);
+  EXPECT_EQ(show->GetShowAttribut(), QORNoShow);
+  show->Release();
 }

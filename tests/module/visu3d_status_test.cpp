@@ -5,7 +5,9 @@
 #include "QOR2DBagRep.h"
 #include "QOR3DBagRep.h"
 #include "QORBatchMode.h"
+#include "QORColorMap.h"
 #include "QORDrwComponent.h"
+#include "QORIVisProperties.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSSettingRepositories.h"
 #include "QORTPSTypeInterfaces.h"
@@ -113,6 +115,48 @@ TEST_F(Visu3DStatus, StatusColourChoice) {
     }
     bag->Destroy();
   }
+}
+
+// Low intensity is drawn in the colour map's entry 252, whatever the status
+// says and whatever the entry holds.
+TEST_F(Visu3DStatus, LowIntensityTakesColourMapEntry252WhateverTheStatus) {
+  const struct {
+    int status, newer, staticLink, designMode;
+  } cases[] = {{1, 0, 0, 1}, {2, 0, 0, 1}, {3, 0, 0, 1}, {5, 0, 0, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}, {3, 0, 0, 0}};
+  QORColorMap::SetColor(QORColorMap::LowIntensityIndex, 11, 22, 33);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "status " << c.status << ", newer " << c.newer << ", static "
+                                    << c.staticLink << ", design mode " << c.designMode);
+    QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor)->WriteAttr("DimDesignMode", c.designMode);
+    QORTPSAnnotation* text = Text();
+    text->SetValidityStatus(c.status);
+    text->SetNewerVersion(c.newer);
+    text->SetStaticGeometryLink(c.staticLink);
+    QORIVisProperties_var properties = QORQuery<QORIVisProperties>(text);
+    ASSERT_TRUE(properties);
+    QORVisPropertiesValues lowInt;
+    lowInt.SetLowInt(1);
+    ASSERT_EQ(properties->SetPropertiesAtt(lowInt, QORVPLowInt, QORVPGlobalType, 0, 0), S_OK);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    for (int on : {1, 0}) {
+      lowInt.SetLowInt(on);
+      properties->SetPropertiesAtt(lowInt, QORVPLowInt, QORVPGlobalType, 0, 0);
+      QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+      bag->SetColorRGBA(1, 2, 3, 200);
+      ImplOf(visu)->ApplyStatusColours(bag);
+      int r, g, b, a;
+      bag->GetGraphicAttributeSet().GetColorRGBA(r, g, b, a);
+      if (on) {
+        EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{11, 22, 33, 255}));
+        EXPECT_EQ(bag->GetInheritanceMode(), 4100);
+      } else {
+        // Low intensity cleared: the status rules decide again.
+        EXPECT_NE((std::vector<int>{r, g, b}), (std::vector<int>{11, 22, 33}));
+      }
+      bag->Destroy();
+    }
+  }
+  QORColorMap::Reset();
 }
 
 TEST_F(Visu3DStatus, NonSemanticWeldGetsTheRedUnderline) {

@@ -9,8 +9,10 @@
 #include "QORITPSAssociativeVisu.h"
 #include "QORITPSDimVisu.h"
 #include "QORITPSDrawable.h"
+#include "QORITPSExtractedViewUpToDate.h"
 #include "QORITPSModifiable.h"
 #include "QORITPSVisuUpdate.h"
+#include "QORIZEKDrawable.h"
 #include "QueryDrawingComponentInterface.h"
 
 QOR_DEFINE_CLASS(QOREDrwTextPropertiesTPS, QORCacheExtension, QORIDrwTextProperties::MetaObject(), QORTracked,
@@ -465,6 +467,22 @@ HRESULT QOREDrwTextPropertiesTPS::SetDimensionTextMode(int* iMode) {
 // visualization of the annotation are brought up to date, inside a
 // modification of its associative placement. Every step that cannot be taken is
 // skipped; the refresh itself always succeeds. Its argument is not read.
+namespace {
+// The drawing view that shows an annotation drawn in a sketch must be
+// generated again: it is marked out of date.
+void MarkDrawingViewOutOfDate(QORBaseUnknown* iAnnotation) {
+  QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iAnnotation);
+  if (!drawable) return;
+  QORBaseUnknown_var sketch;
+  if (FAILED(drawable->GetSketch(reinterpret_cast<QORBaseUnknown**>(sketch.OutPointer()))) || !sketch) return;
+  sketch.Reset();
+  QORBaseUnknown_var view;
+  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return;
+  if (QORITPSExtractedViewUpToDate_var upToDate = QORQuery<QORITPSExtractedViewUpToDate>(view))
+    upToDate->SetUpToDate(0);
+}
+}  // namespace
+
 HRESULT QOREDrwTextPropertiesTPS::Operation110(int*) {
   QORBaseUnknown* annotation = Annotation();
 
@@ -477,6 +495,8 @@ HRESULT QOREDrwTextPropertiesTPS::Operation110(int*) {
   if (QORIDrwTextProperties_var component = ComponentProperties()) component->Operation110(&flag);
   flag = 0;
   if (QORIDrwTextProperties_var first = FirstComponentProperties()) first->Operation110(&flag);
+
+  MarkDrawingViewOutOfDate(annotation);
 
   if (QORITPSVisuUpdate_var visuUpdate = QORQuery<QORITPSVisuUpdate>(annotation)) visuUpdate->ModifyVisu();
 

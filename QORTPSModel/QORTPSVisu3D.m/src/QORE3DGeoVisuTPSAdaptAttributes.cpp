@@ -18,6 +18,7 @@
 #include "QORIDrwTextProperties.h"
 #include "QORIVisProperties.h"
 #include "QORIZEKDrawable.h"
+#include "QORModifyVisProperties.h"
 #include "QORTPSModule.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
 
@@ -58,6 +59,21 @@ void ReadOwnLineProperties(QORBaseUnknown* iObject, QORVisPropertiesValues& ioVa
 int QORE3DGeoVisuTPSAdapt::ModifyRep(QORNotification* iNotification) {
   // The highlight representations no longer match what is shown.
   DestroyHighlightReps();
+  // A change of colour, of low intensity or of all the line properties at
+  // once is answered by the next GetRep, which recolours the representation
+  // by the annotation's status. Any other visual property is spread over the
+  // parts of the representation kept. A change of the show state alone has
+  // nothing to spread.
+  if (iNotification && !iNotification->IsAKindOf("QORTPSShowAttributWithoutModify") &&
+      iNotification->IsAKindOf("QORModifyVisProperties")) {
+    if (auto* modify = dynamic_cast<QORModifyVisProperties*>(iNotification)) {
+      const QORVisPropertyType type = modify->GetVisPropertyType();
+      if (type == QORVPColor || type == QORVPLowInt || type == QORVPColorToWidth) return 0;
+      QORRep* rep = QORExtIVisu::GiveRep();
+      if (rep && rep->IsAKindOf("QOR3DBagRep"))
+        QORE3DGeoVisuTPSAdapt::SetLineGraphicAttribute(rep, type, modify->GetVisPropertiesValues());
+    }
+  }
   return QORExtIVisu::ModifyRep(iNotification);
 }
 

@@ -15,10 +15,7 @@
 #include "QORITPSEditorUIZEKSettingAtt.h"
 #include "QORITPSRoughness.h"
 #include "QORITPSSemanticValidity.h"
-#if __has_include("QORIVisProperties.h")
 #include "QORIVisProperties.h"
-#define QOR_HAS_VIS_PROPERTIES 1
-#endif
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKTPS.h"
@@ -49,7 +46,6 @@ void QORE3DGeoVisuTPSAdapt::ApplyStatusColours(QORRep* iRep) {
   QORBaseUnknown* object = GetImpl();
 
   // Low intensity wins over every status.
-#ifdef QOR_HAS_VIS_PROPERTIES
   if (QORIVisProperties_var properties = QORQuery<QORIVisProperties>(object)) {
     QORVisPropertiesValues values;
     if (SUCCEEDED(properties->GetPropertiesAtt(values, QORVPLowInt, QORVPGlobalType, 0, 0)) && values.GetLowInt()) {
@@ -59,7 +55,6 @@ void QORE3DGeoVisuTPSAdapt::ApplyStatusColours(QORRep* iRep) {
       return;
     }
   }
-#endif
 
   QORITPSSemanticValidity_var validity = QORQuery<QORITPSSemanticValidity>(object);
   if (!validity) return;

@@ -1,11 +1,15 @@
 // The associative visualization of an annotation: a change of the annotation's
 // placement runs between BeginModification and EndModification, so that the
 // associations follow it once, at the end.
+//
+//   GetAssociation(oAssociation)  the annotation this one is laid out with (a
+//                                 reference for the caller; null when none).
 #pragma once
 
 #include "QORInterface.h"
 
 #define QORITPSAssociativeVisu_OPERATIONS(OP)          \
   OP(HRESULT, BeginModification, (int iMode), (iMode)) \
-  OP(HRESULT, EndModification, (), ())
+  OP(HRESULT, EndModification, (), ())                 \
+  OP(HRESULT, GetAssociation, (QORBaseUnknown * *oAssociation), (oAssociation))
 QOR_DECLARE_INTERFACE(QORITPSAssociativeVisu, QORBaseUnknown, "QORTPSInterfaces", QORITPSAssociativeVisu_OPERATIONS)

@@ -17,6 +17,9 @@
 //   GetSupportPlane(oPlane)              the support plane the annotation
 //                                        lies in (reference for the caller);
 //                                        E_FAIL and null when it has none.
+//   GetSketch(oSketch)                   the sketch the annotation is drawn in
+//                                        (reference for the caller); E_FAIL
+//                                        and null when it has none.
 #pragma once
 
 #include "QORIDftAnnotation.h"
@@ -28,5 +31,6 @@
   OP(HRESULT, GetAnnotation2D, (QORBaseUnknown * *oAnnotation2D), (oAnnotation2D))      \
   OP(HRESULT, GetPlane, (double** oPlane), (oPlane))                                    \
   OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))                              \
-  OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))
+  OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))               \
+  OP(HRESULT, GetSketch, (QORBaseUnknown * *oSketch), (oSketch))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

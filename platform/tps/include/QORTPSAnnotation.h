@@ -8,7 +8,8 @@
 // Roles and their data:
 //   Drawable          QORITPSDrawable: the drawing component, offset, plane.
 //   DrawableAdvanced  QORITPSDrawableAdvanced: the list of drawing components.
-//   AssociativeVisu   QORITPSAssociativeVisu: records its modification brackets.
+//   AssociativeVisu   QORITPSAssociativeVisu: records its modification brackets;
+//                     the annotation it is associated with (not held).
 //   ZEKDrawable       QORIZEKDrawable: the 2D drafting annotation, the 2D
 //                     annotation object it is drawn with, and its plane (the
 //                     plane of Drawable, as nine doubles).
@@ -18,7 +19,8 @@
 //   ActivateDeactivate  QORIZEKActivateDeactivate: active or deactivated.
 //   PresentationRep   QORIZEKPMIPresentationRep: a builder of the presentation
 //                     representation (each request makes a new one) and the mode.
-//   Capture           QORIZEKCapture: the display flag.
+//   Capture           QORIZEKCapture: the display flag and the camera (none:
+//                     GetCamera fails).
 //   PrincipalFeature  QORIZEKPrincipalFeature: principal or not, the
 //                     complementary features.
 //   ReqIdentifier     QORIZEKReqIdentifier: the identified annotation.
@@ -38,7 +40,8 @@
 //                     and the objects that point at the annotation.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
-// TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView).
+// TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
+// and the sketch it is drawn in (SetSketch).
 // The setters of a role's data give the role. Whether the host's toolbox
 // presents the annotation is read by the model service (QORZEKModelServices).
 #pragma once
@@ -153,6 +156,17 @@ class QORTPSAnnotation : public QORObject {
     Give(QORTPSRole::Capture);
     displayFlag_ = iFlag;
   }
+  // The capture's camera (asked for QORI3DCamera when given out; null: none).
+  void SetCamera(QORBaseUnknown* iCamera) {
+    Give(QORTPSRole::Capture);
+    camera_ = iCamera;
+  }
+  // The annotation this one is associated with (null: none). Not held: both
+  // belong to the model.
+  void SetAssociation(QORBaseUnknown* iAssociation) {
+    Give(QORTPSRole::AssociativeVisu);
+    association_ = iAssociation;
+  }
   void SetPrincipal(int iPrincipal, const QORListValQORBaseUnknown_var& iComplementaryFeatures) {
     Give(QORTPSRole::PrincipalFeature);
     principal_ = iPrincipal;
@@ -224,6 +238,11 @@ class QORTPSAnnotation : public QORObject {
     Give(QORTPSRole::ZEKDrawable);
     view_ = iView;
   }
+  // ZEK drawable: the sketch it is drawn in (none gives E_FAIL).
+  void SetSketch(QORBaseUnknown* iSketch) {
+    Give(QORTPSRole::ZEKDrawable);
+    sketch_ = iSketch;
+  }
   // ZEK drawable: the support plane (asked for QORIDibSupportPlane when given
   // out; none gives E_FAIL).
   void SetSupportPlane(QORBaseUnknown* iPlane) {
@@ -293,6 +312,8 @@ class QORTPSAnnotation : public QORObject {
   std::function<QORRep*()> presentationBuilder_;
   int presentationMode_ = 0;
   int displayFlag_ = 1;
+  QORBaseUnknown_var camera_;
+  QORBaseUnknown* association_ = nullptr;
   int principal_ = 0;
   QORListValQORBaseUnknown_var complementary_;
   QORBaseUnknown_var identified_;
@@ -315,6 +336,7 @@ class QORTPSAnnotation : public QORObject {
   std::vector<QORIID> types_;
   QORBaseUnknown_var set_;
   QORBaseUnknown_var view_;
+  QORBaseUnknown_var sketch_;
   QORBaseUnknown_var supportPlane_;
   QORListValQORBaseUnknown_var pointing_;
 };

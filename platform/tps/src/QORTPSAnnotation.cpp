@@ -94,6 +94,13 @@ class QORTPSAnnotation::AssociativeVisuFacet : public QORFacet<QORITPSAssociativ
     --owner().modificationDepth_;
     return S_OK;
   }
+  HRESULT GetAssociation(QORBaseUnknown** oAssociation) override {
+    owner().calls_.Record("QORITPSAssociativeVisu", "GetAssociation");
+    if (!oAssociation) return E_POINTER;
+    *oAssociation = owner().association_;
+    if (*oAssociation) (*oAssociation)->AddRef();
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORTPSAnnotation> {
@@ -118,6 +125,12 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     if (!oView) return E_POINTER;
     *oView = QORBaseUnknown_var(owner().view_).Detach();
     return S_OK;
+  }
+  HRESULT GetSketch(QORBaseUnknown** oSketch) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetSketch");
+    if (!oSketch) return E_POINTER;
+    *oSketch = QORBaseUnknown_var(owner().sketch_).Detach();
+    return *oSketch ? S_OK : E_FAIL;
   }
   HRESULT GetSupportPlane(QORIDibSupportPlane** oPlane) override {
     owner().calls_.Record("QORIZEKDrawable", "GetSupportPlane");
@@ -237,6 +250,13 @@ class QORTPSAnnotation::CaptureFacet : public QORFacet<QORIZEKCapture, QORTPSAnn
     if (!oFlag) return E_POINTER;
     *oFlag = owner().displayFlag_;
     return S_OK;
+  }
+  HRESULT GetCamera(QORI3DCamera** oCamera) override {
+    owner().calls_.Record("QORIZEKCapture", "GetCamera");
+    if (!oCamera) return E_POINTER;
+    *oCamera = nullptr;
+    if (!owner().camera_) return E_FAIL;
+    return owner().camera_->QueryInterface(IID_QORI3DCamera, reinterpret_cast<void**>(oCamera));
   }
 };
 

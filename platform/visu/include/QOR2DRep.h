@@ -20,6 +20,9 @@ class QOR2DRep : public QORRep {
   ~QOR2DRep() override = default;
   // The rep's own geometry, before its children; nothing for a plain 2D rep.
   virtual void AddOwnGeometry(QOR2DBoundingBox& ioBox) const;
+  // The box of the rep's geometry and children as the rep places them (a bag
+  // with a matrix maps it); unchanged for a plain 2D rep.
+  virtual void PlaceBox(QOR2DBoundingBox& ioBox) const;
 
  private:
   QOR2DBoundingBox box_;

@@ -9,6 +9,8 @@ void QOR2DRep::SetBoundingElement(const QOR2DBoundingBox& iBox) {
 
 void QOR2DRep::AddOwnGeometry(QOR2DBoundingBox&) const {}
 
+void QOR2DRep::PlaceBox(QOR2DBoundingBox&) const {}
+
 void QOR2DRep::ComputeBoundingElement(int iRecursive) {
   QORRep::ComputeBoundingElement(iRecursive);
   if (box_.HasStateFlag(QOR2DBoundingBox::Explicit)) return;
@@ -18,6 +20,8 @@ void QOR2DRep::ComputeBoundingElement(int iRecursive) {
     for (const QORRep* child : *children)
       if (auto* child2D = dynamic_cast<const QOR2DRep*>(child)) box.AddBox(child2D->GetBoundingElement());
   }
-  box.SetStateFlags(box_.GetStateFlags() & ~static_cast<unsigned>(QOR2DBoundingBox::Outdated));
+  box.SetStateFlags(box_.GetStateFlags() & ~static_cast<unsigned>(QOR2DBoundingBox::Outdated |
+                                                                   QOR2DBoundingBox::Transformed));
+  PlaceBox(box);
   box_ = box;
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "QOR2DBagRep.h"
 #include "QOR2DCustomRep.h"
 #include "QOR2DGeometricTextGP.h"
 #include "QOR2DLineGP.h"
@@ -53,14 +54,32 @@ class Painter {
       for (int i = 0; i < polygon->GetHoleCount(); ++i) contours.push_back(polygon->GetHole(i));
       Fill(contours, imposed ? *imposed : own);
     }
+    // A bag's children are drawn through its matrix, after the matrices of
+    // the bags above it.
+    const float* matrix = nullptr;
+    if (auto* bag = dynamic_cast<const QOR2DBagRep*>(iRep)) matrix = bag->GetMatrix();
+    float saved[QOR2DBagRep::MatrixSize];
+    std::copy(current_, current_ + QOR2DBagRep::MatrixSize, saved);
+    if (matrix) {
+      const float* m = matrix;
+      current_[0] = saved[0] * m[0] + saved[1] * m[3];
+      current_[1] = saved[0] * m[1] + saved[1] * m[4];
+      current_[2] = saved[0] * m[2] + saved[1] * m[5] + saved[2];
+      current_[3] = saved[3] * m[0] + saved[4] * m[3];
+      current_[4] = saved[3] * m[1] + saved[4] * m[4];
+      current_[5] = saved[3] * m[2] + saved[4] * m[5] + saved[5];
+    }
     if (const std::vector<QORRep*>* children = iRep->GetChildren())
       for (const QORRep* child : *children) Draw(child, imposed);
+    std::copy(saved, saved + QOR2DBagRep::MatrixSize, current_);
   }
 
  private:
   void ToPixel(float iX, float iY, double& oX, double& oY) const {
-    oX = image_.GetWidth() * 0.5 + (iX - centreX_) * scale_;
-    oY = image_.GetHeight() * 0.5 - (iY - centreY_) * scale_;
+    float x, y;
+    QOR2DBagRep::TransformPoint(current_, iX, iY, x, y);
+    oX = image_.GetWidth() * 0.5 + (x - centreX_) * scale_;
+    oY = image_.GetHeight() * 0.5 - (y - centreY_) * scale_;
   }
 
   void Blend(int iX, int iY, const Colour& iColour) {
@@ -163,6 +182,7 @@ class Painter {
   double scale_;
   float centreX_;
   float centreY_;
+  float current_[QOR2DBagRep::MatrixSize] = {1, 0, 0, 0, 1, 0};
 };
 
 }  // namespace
