@@ -77,10 +77,10 @@ TEST(MathLine, IntersectionOfTwoLines) {
   const Case cases[] = {
       {QORMathLine(QORMathPoint(1, 5, 0), QORMathVector(0, -1, 0)), 1, {1, 0, 0}},
       {QORMathLine(QORMathPoint(4, 4, 4), QORMathVector(-1, -1, -1), 3.0), 1, {0, 0, 0}},
-      {QORMathLine(QORMathPoint(1, 5, 1), QORMathVector(0, -1, 0)), 0, {}},        // skew
+      {QORMathLine(QORMathPoint(1, 5, 1), QORMathVector(0, -1, 0)), 0, {}},              // skew
       {QORMathLine(QORMathPoint(1, 5, 0.0005), QORMathVector(0, -1, 0)), 1, {1, 0, 0}},  // within tolerance
-      {QORMathLine(QORMathPoint(0, 1, 0), QORMathVector(-1, 0, 0)), 0, {}},        // parallel apart
-      {QORMathLine(QORMathPoint(7, 0, 0), QORMathVector(-5, 0, 0)), 2, {}},        // the same line
+      {QORMathLine(QORMathPoint(0, 1, 0), QORMathVector(-1, 0, 0)), 0, {}},              // parallel apart
+      {QORMathLine(QORMathPoint(7, 0, 0), QORMathVector(-5, 0, 0)), 2, {}},              // the same line
       {QORMathLine(QORMathPoint(), QORMathVector()), -1, {}},
   };
   for (const Case& c : cases) {

@@ -135,9 +135,9 @@ TEST(MathPlaneFrame, DegenerateFramesAreDetected) {
     bool degenerate;
   };
   const Case cases[] = {
-      {{1, 0, 0}, {0, 1, 0}, false},     {{1, 0, 0}, {1, 1e-3, 0}, false}, {{0, 0, 0}, {0, 1, 0}, true},
-      {{1, 0, 0}, {0, 0, 0}, true},      {{0, 0, 0}, {0, 0, 0}, true},     {{1, 2, 3}, {-2, -4, -6}, true},
-      {{1, 0, 0}, {1, 1e-7, 0}, true},   {{1, 0, 0}, {5, 0, 0}, true},
+      {{1, 0, 0}, {0, 1, 0}, false},   {{1, 0, 0}, {1, 1e-3, 0}, false}, {{0, 0, 0}, {0, 1, 0}, true},
+      {{1, 0, 0}, {0, 0, 0}, true},    {{0, 0, 0}, {0, 0, 0}, true},     {{1, 2, 3}, {-2, -4, -6}, true},
+      {{1, 0, 0}, {1, 1e-7, 0}, true}, {{1, 0, 0}, {5, 0, 0}, true},
   };
   for (const Case& c : cases) {
     const QORMathPlane plane(QORMathPoint(1, 2, 3), c.first, c.second);

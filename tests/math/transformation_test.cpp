@@ -26,7 +26,8 @@ std::vector<TransformationCase> InvertibleCases() {
       {"identity", QORMathTransformation()},
       {"translation", QORMathTransformation(QORMathVector(1, -2, 30))},
       {"rotation", Rotation(QORMathPoint(1, 2, 3), QORMathVector(1, 1, 0), 0.7)},
-      {"scaling shear", QORMathTransformation(QORMath3x3Matrix(2, 0.5, 0, 0, 3, 0, 1, 0, 0.25), QORMathVector(4, 5, 6))},
+      {"scaling shear",
+       QORMathTransformation(QORMath3x3Matrix(2, 0.5, 0, 0, 3, 0, 1, 0, 0.25), QORMathVector(4, 5, 6))},
       {"mirror", QORMathTransformation(QORMath3x3Matrix(1, 0, 0, 0, -1, 0, 0, 0, 1), QORMathVector())},
       {"small", QORMathTransformation(QORMath3x3Matrix(1e-4, 0, 0, 0, 2e-4, 0, 0, 1e-5, 1e-4), QORMathVector(1, 1, 1))},
   };
@@ -95,8 +96,8 @@ TEST(MathTransformation, RotationAboutALineKeepsItsPointsAndDistances) {
 }
 
 TEST(MathTransformation, MovesPlanesAndLinesConsistentlyWithPoints) {
-  const QORMathTransformation t = QORMathTransformation(QORMathVector(3, 0, -1)) *
-                                  Rotation(QORMathPoint(0, 1, 0), QORMathVector(1, 2, 2), 1.1);
+  const QORMathTransformation t =
+      QORMathTransformation(QORMathVector(3, 0, -1)) * Rotation(QORMathPoint(0, 1, 0), QORMathVector(1, 2, 2), 1.1);
   const QORMathPlane plane(QORMathPoint(1, 1, 1), QORMathVector(2, 0, 0), QORMathVector(1, 1, 0));
   const QORMathPlane moved = t * plane;
   for (double u : {0.0, 1.5}) {

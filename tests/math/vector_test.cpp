@@ -88,12 +88,8 @@ TEST(MathVector, ParallelAndOrthogonalWithinTolerance) {
     bool orthogonal;
   };
   const Case cases[] = {
-      {{-4, 0, 0}, true, false},
-      {{1, 0.5e-5, 0}, true, false},
-      {{1, 2e-5, 0}, false, false},
-      {{0, 1, 1}, false, true},
-      {{1e-6, 0, 3}, false, true},
-      {{1e-3, 0, 3}, false, false},
+      {{-4, 0, 0}, true, false}, {{1, 0.5e-5, 0}, true, false}, {{1, 2e-5, 0}, false, false},
+      {{0, 1, 1}, false, true},  {{1e-6, 0, 3}, false, true},   {{1e-3, 0, 3}, false, false},
       {{0, 0, 0}, false, false},
   };
   for (const Case& c : cases) {

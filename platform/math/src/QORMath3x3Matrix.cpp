@@ -15,8 +15,8 @@ bool InRange(int index) { return index >= 0 && index < 3; }
 
 QORMath3x3Matrix::QORMath3x3Matrix() : _m{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0} {}
 
-QORMath3x3Matrix::QORMath3x3Matrix(double a00, double a01, double a02, double a10, double a11, double a12,
-                                   double a20, double a21, double a22)
+QORMath3x3Matrix::QORMath3x3Matrix(double a00, double a01, double a02, double a10, double a11, double a12, double a20,
+                                   double a21, double a22)
     : _m{a00, a01, a02, a10, a11, a12, a20, a21, a22} {}
 
 QORMath3x3Matrix::QORMath3x3Matrix(const QORMathVector& column0, const QORMathVector& column1,
@@ -70,11 +70,10 @@ HRESULT QORMath3x3Matrix::Inverse(QORMath3x3Matrix& inverse) const {
   if (!(largest > 0.0) || !(std::fabs(det) > kSingularRatio * largest * largest * largest)) return E_FAIL;
   // The adjugate (transposed cofactors) divided by the determinant.
   const double f = 1.0 / det;
-  inverse = QORMath3x3Matrix((_m[4] * _m[8] - _m[5] * _m[7]) * f, (_m[2] * _m[7] - _m[1] * _m[8]) * f,
-                             (_m[1] * _m[5] - _m[2] * _m[4]) * f, (_m[5] * _m[6] - _m[3] * _m[8]) * f,
-                             (_m[0] * _m[8] - _m[2] * _m[6]) * f, (_m[2] * _m[3] - _m[0] * _m[5]) * f,
-                             (_m[3] * _m[7] - _m[4] * _m[6]) * f, (_m[1] * _m[6] - _m[0] * _m[7]) * f,
-                             (_m[0] * _m[4] - _m[1] * _m[3]) * f);
+  inverse = QORMath3x3Matrix(
+      (_m[4] * _m[8] - _m[5] * _m[7]) * f, (_m[2] * _m[7] - _m[1] * _m[8]) * f, (_m[1] * _m[5] - _m[2] * _m[4]) * f,
+      (_m[5] * _m[6] - _m[3] * _m[8]) * f, (_m[0] * _m[8] - _m[2] * _m[6]) * f, (_m[2] * _m[3] - _m[0] * _m[5]) * f,
+      (_m[3] * _m[7] - _m[4] * _m[6]) * f, (_m[1] * _m[6] - _m[0] * _m[7]) * f, (_m[0] * _m[4] - _m[1] * _m[3]) * f);
   return S_OK;
 }
 

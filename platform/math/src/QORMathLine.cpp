@@ -25,8 +25,8 @@ QORMathPoint QORMathLine::Project(const QORMathPoint& point) const {
 
 double QORMathLine::DistanceTo(const QORMathPoint& point) const { return point.DistanceTo(Project(point)); }
 
-int QORMathLine::Intersect(const QORMathLine& other, double minThis, double maxThis, double minOther,
-                           double maxOther, double tolerance, double& t, double& s) const {
+int QORMathLine::Intersect(const QORMathLine& other, double minThis, double maxThis, double minOther, double maxOther,
+                           double tolerance, double& t, double& s) const {
   if (IsDegenerate() || other.IsDegenerate()) return -1;
   const QORMathVector d1 = _scale * _direction;
   const QORMathVector d2 = other._scale * other._direction;

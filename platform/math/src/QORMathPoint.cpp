@@ -28,9 +28,7 @@ double QORMathPoint::DistanceTo(const QORMathPoint& other) const { return std::s
 
 double QORMathPoint::SquareDistanceTo(const QORMathPoint& other) const { return (*this - other).SquareNorm(); }
 
-bool QORMathPoint::IsEqual(const QORMathPoint& other, double tolerance) const {
-  return DistanceTo(other) <= tolerance;
-}
+bool QORMathPoint::IsEqual(const QORMathPoint& other, double tolerance) const { return DistanceTo(other) <= tolerance; }
 
 bool QORMathPoint::IsEqual(const QORMathPoint& other) const {
   return IsEqual(other, QORGetDefaultTolerance().EpsgForLengthTest());

@@ -19,9 +19,7 @@ HRESULT QORMathTransformation::SetRotation(const QORMathLine& axis, double angle
   return S_OK;
 }
 
-bool QORMathTransformation::IsIdentity(double tolerance) const {
-  return IsEqual(QORMathTransformation(), tolerance);
-}
+bool QORMathTransformation::IsIdentity(double tolerance) const { return IsEqual(QORMathTransformation(), tolerance); }
 
 bool QORMathTransformation::IsEqual(const QORMathTransformation& other, double tolerance) const {
   if (!_matrix.IsEqual(other._matrix, tolerance)) return false;
