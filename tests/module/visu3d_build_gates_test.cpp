@@ -6,6 +6,7 @@
 #include "QOR2DRep.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DBagRep.h"
+#include "QOR3DCamera.h"
 #include "QORAnn3DLeaderRep.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORETPSVisuUpdateAdapt.h"
@@ -220,9 +221,20 @@ TEST_F(Visu3DBuildGates, CaptureWithoutDisplayGetsOnlyRelatedAndComponentReps) {
   EXPECT_EQ(bag->GetFilterCallCount(), 1);
   bag->Destroy();
 
+  // Shown with its parts and a camera: in its plane, with the camera symbol.
   capture->SetDisplayFlag(1);
+  QOR3DCamera* camera = new QOR3DCamera();
+  capture->SetCamera(camera);
+  camera->Release();
   bag = VisuOf(capture)->BuildRep();
-  EXPECT_EQ(KindsOf(bag), (std::vector<std::string>{"QOR2DTo3DRep", "QORAnn3DLeaderRep", "QOR2DTo3DRep"}));
+  EXPECT_EQ(KindsOf(bag),
+            (std::vector<std::string>{"QOR2DTo3DRep", "QOR3DCustomRep", "QORAnn3DLeaderRep", "QOR2DTo3DRep"}));
+  bag->Destroy();
+  // Without a camera it faces the viewer: main part, frame symbol and plane part.
+  capture->SetCamera(nullptr);
+  bag = VisuOf(capture)->BuildRep();
+  EXPECT_EQ(KindsOf(bag), (std::vector<std::string>{"QOR2DTo3DRep", "QOR2DTo3DRep", "QOR2DTo3DRep", "QORAnn3DLeaderRep",
+                                                    "QOR2DTo3DRep"}));
   bag->Destroy();
 }
 

@@ -125,8 +125,8 @@ TEST_F(Visu3DStatus, LowIntensityTakesColourMapEntry252WhateverTheStatus) {
   } cases[] = {{1, 0, 0, 1}, {2, 0, 0, 1}, {3, 0, 0, 1}, {5, 0, 0, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}, {3, 0, 0, 0}};
   QORColorMap::SetColor(QORColorMap::LowIntensityIndex, 11, 22, 33);
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "status " << c.status << ", newer " << c.newer << ", static "
-                                    << c.staticLink << ", design mode " << c.designMode);
+    SCOPED_TRACE(testing::Message() << "status " << c.status << ", newer " << c.newer << ", static " << c.staticLink
+                                    << ", design mode " << c.designMode);
     QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor)->WriteAttr("DimDesignMode", c.designMode);
     QORTPSAnnotation* text = Text();
     text->SetValidityStatus(c.status);

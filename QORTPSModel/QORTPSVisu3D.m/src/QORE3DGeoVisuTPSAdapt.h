@@ -26,6 +26,7 @@
 #include "QORPixelImage.h"
 
 class QOR2DBagRep;
+class QORITPS;
 
 class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
  public:
@@ -106,8 +107,27 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   static constexpr int MaxImageSide = 4096;
   HRESULT GetLayoutRatio(float* ioRatio);
   float GetScreenPixelRatio(int* oUseDefault);
+  // The anchor of the part shown parallel to the screen and its offsets in
+  // pixels; for an annotation laid out with another one (grouped), the
+  // group's anchor. Writes the screen reference point.
   HRESULT ComputeScreenAnchor(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag, int* oHasLeaders, QORMathPoint* oAnchor,
-                              float* oOffsetX, float* oOffsetY);
+                              float* oOffsetX, float* oOffsetY, int* oGrouped = nullptr,
+                              QORMathPoint2D* oGroupAnchor = nullptr);
+  // The anchor point and the translation of a screen part drawn as 2D
+  // geometry, from its box, its translation and the orientation of the view.
+  HRESULT ComputeScaledPlacement(const QORMathPlane& iPlane, float iXMax, float iXMin, float iYMax, float iYMin,
+                                 QORMathPoint& ioAnchor, QORMathPoint2Df& ioTranslation, int iGrouped,
+                                 const QORMathPoint2D& iGroupAnchor);
+  // The centre of the text content of the group's reference annotation, in
+  // the coordinates of its 2D representation; (0, 0) when not grouped.
+  void GetGroupReferenceCentre(QORMathPoint2D& oCentre);
+  // The annotation that iObject is laid out with: the end of its chain of
+  // associations (iObject itself without one); none (E_FAIL) without
+  // QORITPSAssociativeVisu. One reference for the caller.
+  HRESULT FindGroupReference(QORBaseUnknown* iObject, QORITPS** oReference);
+  // The longest chain of associations followed; a chain that comes back on
+  // itself ends at its last annotation before the loop.
+  static constexpr int MaxAssociationChain = 256;
   int GetViewOrientationCase(int* oViewMode);
   static QORRep* BuildCaptureCameraRep(const QORMathPoint& iPoint, const QORMathVector& iSight,
                                        const QORMathVector& iUp);

@@ -10,6 +10,7 @@
 
 #include "QOR2DBagRep.h"
 #include "QOR2DGeometricTextGP.h"
+#include "QOR2DLineRep.h"
 #include "QOR2DTo3DRep.h"
 #include "QOR3DCustomRep.h"
 #include "QOR3DImagePixelGP.h"
@@ -26,6 +27,8 @@
 #include "QORE3DGeoVisuTPSAdapt.h"
 #include "QORFrmLayout.h"
 #include "QORGetEnv.h"
+#include "QORI2DGeoVisu.h"
+#include "QORI3DCamera.h"
 #include "QORIDftElementWithLeader.h"
 #include "QORIDftLeader.h"
 #include "QORIDrwAnnotation.h"
@@ -33,8 +36,11 @@
 #include "QORIDrwTextProperties.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPS.h"
+#include "QORITPSAssociativeVisu.h"
 #include "QORITPSDimPlacementServices.h"
+#include "QORITPSDrawable.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORIVisProperties.h"
 #include "QORIZEKCapture.h"
 #include "QORIZEKDrawable.h"
 #include "QORIZEKParallelOnScreen.h"
@@ -90,6 +96,88 @@ bool FirstLeaderPoint(QORBaseUnknown* iObject, QORMathPoint2D& oPoint) {
   int index = 1;
   if (QORIDftLeader_var dftLeader = QORQuery<QORIDftLeader>(leader.get())) dftLeader->GetIndex(&index);
   return SUCCEEDED(element->GetLeaderPoint(index, &oPoint));
+}
+
+bool HasLeaders(QORBaseUnknown* iObject) {
+  QORIDftElementWithLeader_var element = QORQuery<QORIDftElementWithLeader>(iObject);
+  int count = 0;
+  return element && SUCCEEDED(element->GetLeaderCount(&count)) && count != 0;
+}
+
+QORMathPoint2D PositionOf(QORBaseUnknown* iObject) {
+  double x = 0.0, y = 0.0;
+  if (QORIDrwAnnotation_var annotation = QORQuery<QORIDrwAnnotation>(iObject)) annotation->GetPosition(&x, &y);
+  return QORMathPoint2D(x, y);
+}
+
+// A point through the bag's matrix (unchanged without one).
+QORMathPoint2D Placed(const QOR2DBagRep* iBag, double iX, double iY) {
+  const float* matrix = iBag ? iBag->GetMatrix() : nullptr;
+  if (!matrix) return QORMathPoint2D(iX, iY);
+  float x = 0.0f, y = 0.0f;
+  QOR2DBagRep::TransformPoint(matrix, static_cast<float>(iX), static_cast<float>(iY), x, y);
+  return QORMathPoint2D(x, y);
+}
+
+// The box of an annotation's text content in its 2D bag, and of its frame
+// when there is one. The bag's own box when nothing finer is found.
+struct ContentBoxes {
+  QOR2DBoundingBox content;
+  QOR2DBoundingBox frame;
+  bool gdt = false;
+};
+
+ContentBoxes ContentBoxesOf(QOR2DBagRep* iBag, QORBaseUnknown* iObject) {
+  ContentBoxes boxes;
+  iBag->ComputeBoundingElement(1);
+  if (dynamic_cast<QORDrwCpxText2DBagRep*>(iBag)) {
+    for (QORRep* child : *iBag->GetChildren()) {
+      if (auto* text = dynamic_cast<QORDrwComplexTextRep*>(child)) boxes.content = text->GetContentBoundingRect();
+      if (auto* frameRep = dynamic_cast<QORDrwAnnFrameRep*>(child)) boxes.frame = frameRep->GetBoundingElement();
+      if (auto* bag = dynamic_cast<QOR2DBagRep*>(child); bag && QORQuery<QORITPSNoa>(iObject))
+        boxes.content = bag->GetBoundingElement();
+    }
+  } else if (dynamic_cast<QORDftGDT2DBagRep*>(iBag)) {
+    boxes.gdt = true;
+    if (QORIDrwAnnotationComponent_var component = QORQuery<QORIDrwAnnotationComponent>(iObject)) {
+      QORMathPoint2D corners[4];
+      component->GetBoxCorners(corners[0], corners[1], corners[2], corners[3]);
+      boxes.content.AddPoint(static_cast<float>(corners[0].GetX()), static_cast<float>(corners[0].GetY()));
+      boxes.content.AddPoint(static_cast<float>(corners[3].GetX()), static_cast<float>(corners[3].GetY()));
+    }
+  }
+  if (boxes.content.IsEmpty()) boxes.content = iBag->GetBoundingElement();
+  return boxes;
+}
+
+// The centre of the content, or with a matrix (not on a GDT bag) the centre
+// of the frame when there is one, taken through the matrix.
+QORMathPoint2D ContentCentre(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
+  float x = 0.0f, y = 0.0f;
+  iBoxes.content.GetCenter(x, y);
+  if (!iBag->GetMatrix() || iBoxes.gdt) return QORMathPoint2D(x, y);
+  if (!iBoxes.frame.IsEmpty()) iBoxes.frame.GetCenter(x, y);
+  return Placed(iBag, x, y);
+}
+
+// The offsets of a grouped annotation: from its own (ex, ey), moved by the
+// group anchor A from the annotation's position P, and, mirrored views,
+// taken symmetrically about the group's centre G from the screen reference S.
+void ApplyGroupRule(float& ioX, float& ioY, const QORMathPoint2D& iCentre, const QORMathPoint2Df& iScreen,
+                    const QORMathPoint2D& iAnchor, const QORMathPoint2D& iPosition, int iOrientation) {
+  ioX -= static_cast<float>(iAnchor.GetX() - iPosition.GetX());
+  ioY -= static_cast<float>(iAnchor.GetY() - iPosition.GetY());
+  if (iOrientation == 3 || iOrientation == 4)
+    ioY = static_cast<float>((iAnchor.GetY() - iCentre.GetY()) - (iCentre.GetY() - iScreen.GetY()));
+  if (iOrientation == 2 || iOrientation == 4)
+    ioX = static_cast<float>((iAnchor.GetX() - iCentre.GetX()) - (iCentre.GetX() - iScreen.GetX()));
+}
+
+// The capture's camera, or null.
+QORI3DCamera_var CameraOf(const QORIZEKCapture_var& iCapture) {
+  QORI3DCamera_var camera;
+  if (iCapture && FAILED(iCapture->GetCamera(reinterpret_cast<QORI3DCamera**>(camera.OutPointer())))) camera = nullptr;
+  return camera;
 }
 
 }  // namespace
@@ -163,50 +251,98 @@ HRESULT QORE3DGeoVisuTPSAdapt::GetLayoutRatio(float* ioRatio) {
   return S_OK;
 }
 
+HRESULT QORE3DGeoVisuTPSAdapt::FindGroupReference(QORBaseUnknown* iObject, QORITPS** oReference) {
+  if (!oReference) return E_POINTER;
+  *oReference = nullptr;
+  if (!iObject) return E_FAIL;
+  QORBaseUnknown_var end = iObject;
+  // Grouping switched off: every annotation is its own reference.
+  if (!QORGetEnv("QOR_ZEK_ParallelOnScreen_DeactivatedGroup")) {
+    if (!QORQuery<QORITPSAssociativeVisu>(iObject)) return E_FAIL;
+    std::vector<QORBaseUnknown_var> seen{end};
+    while (static_cast<int>(seen.size()) <= MaxAssociationChain) {
+      QORITPSAssociativeVisu_var associative = QORQuery<QORITPSAssociativeVisu>(end.get());
+      QORBaseUnknown_var next;
+      if (!associative || FAILED(associative->GetAssociation(reinterpret_cast<QORBaseUnknown**>(next.OutPointer()))) ||
+          !next)
+        break;
+      // A chain that comes back on itself ends before the loop.
+      if (std::any_of(seen.begin(), seen.end(),
+                      [&](const QORBaseUnknown_var& iSeen) { return QORComCmp(iSeen.get(), next.get()) != 0; }))
+        break;
+      end = next;
+      seen.push_back(end);
+    }
+  }
+  QORITPS_var reference = QORQuery<QORITPS>(end.get());
+  if (!reference) return E_FAIL;
+  *oReference = reference.get();
+  (*oReference)->AddRef();
+  return S_OK;
+}
+
+void QORE3DGeoVisuTPSAdapt::GetGroupReferenceCentre(QORMathPoint2D& oCentre) {
+  oCentre = QORMathPoint2D(0.0, 0.0);
+  QORBaseUnknown* object = GetImpl();
+  QORITPS_var reference;
+  if (FAILED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) || !reference ||
+      QORComCmp(reference.get(), object))
+    return;
+  QORITPSDrawable_var drawable = QORQuery<QORITPSDrawable>(reference.get());
+  QORBaseUnknown_var component;
+  if (!drawable || FAILED(drawable->GetDrawingComponent(reinterpret_cast<QORBaseUnknown**>(component.OutPointer()))))
+    return;
+  QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(component.get());
+  QORRep* rep = visu ? visu->BuildRep() : nullptr;
+  if (!rep) return;
+  auto* bag = dynamic_cast<QOR2DBagRep*>(rep);
+  if (!bag) {
+    bag = QOR2DBagRep::CreateRep();
+    if (!bag || FAILED(bag->AddChild(rep))) {
+      if (bag) bag->Destroy();
+      rep->Destroy();
+      return;
+    }
+  }
+  oCentre = ContentCentre(bag, ContentBoxesOf(bag, reference.get()));
+  bag->Destroy();
+}
+
 HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag, int* oHasLeaders,
-                                                   QORMathPoint* oAnchor, float* oOffsetX, float* oOffsetY) {
+                                                   QORMathPoint* oAnchor, float* oOffsetX, float* oOffsetY,
+                                                   int* oGrouped, QORMathPoint2D* oGroupAnchor) {
   if (!i2DBag || !oHasLeaders || !oAnchor || !oOffsetX || !oOffsetY) return E_FAIL;
   QORBaseUnknown* object = GetImpl();
-  *oHasLeaders = 0;
+  int grouped = 0;
+  QORMathPoint2D groupAnchor(0.0, 0.0);
+  if (oGrouped) *oGrouped = 0;
+  if (oGroupAnchor) *oGroupAnchor = groupAnchor;
   *oOffsetX = *oOffsetY = 0.0f;
-  if (QORIDftElementWithLeader_var element = QORQuery<QORIDftElementWithLeader>(object)) {
-    int count = 0;
-    if (SUCCEEDED(element->GetLeaderCount(&count)) && count != 0) *oHasLeaders = 1;
-  }
-  double positionX = 0.0, positionY = 0.0;
-  if (QORIDrwAnnotation_var annotation = QORQuery<QORIDrwAnnotation>(object))
-    annotation->GetPosition(&positionX, &positionY);
-  if (!*oHasLeaders) *oAnchor = iPlane.EvalPoint(positionX, positionY);
+  *oHasLeaders = HasLeaders(object) ? 1 : 0;
+  const QORMathPoint2D position = PositionOf(object);
+  if (!*oHasLeaders) *oAnchor = iPlane.EvalPoint(position.GetX(), position.GetY());
 
-  // The box of the text content, and of the frame when there is one.
-  QOR2DBoundingBox content, frame;
-  i2DBag->ComputeBoundingElement(1);
-  if (dynamic_cast<QORDrwCpxText2DBagRep*>(i2DBag)) {
-    for (QORRep* child : *i2DBag->GetChildren()) {
-      if (auto* text = dynamic_cast<QORDrwComplexTextRep*>(child)) content = text->GetContentBoundingRect();
-      if (auto* frameRep = dynamic_cast<QORDrwAnnFrameRep*>(child)) frame = frameRep->GetBoundingElement();
-      if (auto* bag = dynamic_cast<QOR2DBagRep*>(child); bag && QORQuery<QORITPSNoa>(object))
-        content = bag->GetBoundingElement();
-    }
-  } else if (dynamic_cast<QORDftGDT2DBagRep*>(i2DBag)) {
-    if (QORIDrwAnnotationComponent_var component = QORQuery<QORIDrwAnnotationComponent>(object)) {
-      QORMathPoint2D corners[4];
-      component->GetBoxCorners(corners[0], corners[1], corners[2], corners[3]);
-      content.AddPoint(static_cast<float>(corners[0].GetX()), static_cast<float>(corners[0].GetY()));
-      content.AddPoint(static_cast<float>(corners[3].GetX()), static_cast<float>(corners[3].GetY()));
-    }
+  // Laid out with another annotation: anchored where that one is.
+  QORITPS_var reference;
+  if (SUCCEEDED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) && reference &&
+      !QORComCmp(reference.get(), object)) {
+    grouped = 1;
+    if (!HasLeaders(reference.get()) || !FirstLeaderPoint(reference.get(), groupAnchor))
+      groupAnchor = PositionOf(reference.get());
   }
-  if (content.IsEmpty()) content = i2DBag->GetBoundingElement();
-  float centreX = 0.0f, centreY = 0.0f;
-  content.GetCenter(centreX, centreY);
-  screenReference_ = QORMathPoint2Df(centreX, centreY);
+  if (oGrouped) *oGrouped = grouped;
+  if (oGroupAnchor) *oGroupAnchor = groupAnchor;
+
+  const ContentBoxes boxes = ContentBoxesOf(i2DBag, object);
+  const QORMathPoint2D reference2D = ContentCentre(i2DBag, boxes);
+  screenReference_ = QORMathPoint2Df(static_cast<float>(reference2D.GetX()), static_cast<float>(reference2D.GetY()));
   if (*oHasLeaders) return S_OK;
 
   float scale = 4.0f;
   GetLayoutRatio(&scale);
   scale = static_cast<float>(scale * ViewScaleOf(object));
   float xMin, xMax, yMin, yMax;
-  content.GetParameter(xMin, xMax, yMin, yMax);
+  boxes.content.GetParameter(xMin, xMax, yMin, yMax);
   float ex = std::fabs((xMax - xMin) / 2.0f), ey = std::fabs((yMax - yMin) / 2.0f);
   int anchor = 5;
   if (QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(object))
@@ -215,22 +351,94 @@ HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, Q
   if (anchor == 4 || anchor == 5 || anchor == 6) ex = 0.0f;
   if (anchor == 2 || anchor == 5 || anchor == 8) ey = 0.0f;
   if (anchor == 1 || anchor == 4 || anchor == 7) ey = -ey;
-  if (!frame.IsEmpty()) {
-    float frameX = 0.0f, frameY = 0.0f;
-    frame.GetCenter(frameX, frameY);
+  if (!boxes.frame.IsEmpty()) {
+    float centreX = 0.0f, centreY = 0.0f, frameX = 0.0f, frameY = 0.0f;
+    boxes.content.GetCenter(centreX, centreY);
+    boxes.frame.GetCenter(frameX, frameY);
     ex += frameX - centreX;
     ey += frameY - centreY;
   }
   int geometric = 0;
   if (QORIZEKParallelOnScreen_var parallel = QORQuery<QORIZEKParallelOnScreen>(object))
     parallel->IsGeometricDisplay(&geometric);
-  if (geometric) {
-    *oOffsetX = static_cast<float>(-positionX);
-    *oOffsetY = static_cast<float>(-positionY);
-  } else {
-    *oOffsetX = ex * scale;
-    *oOffsetY = ey * scale;
+  if (!grouped) {
+    if (geometric) {
+      const QORMathPoint2D origin = Placed(i2DBag, 0.0, 0.0);
+      *oOffsetX = static_cast<float>(origin.GetX() - position.GetX());
+      *oOffsetY = static_cast<float>(origin.GetY() - position.GetY());
+    } else {
+      *oOffsetX = ex * scale;
+      *oOffsetY = ey * scale;
+    }
+    return S_OK;
   }
+  QORMathPoint2D centre;
+  GetGroupReferenceCentre(centre);
+  ApplyGroupRule(ex, ey, centre, screenReference_, groupAnchor, position, GetViewOrientationCase(nullptr));
+  *oAnchor = iPlane.EvalPoint(groupAnchor.GetX(), groupAnchor.GetY());
+  *oOffsetX = geometric ? ex : ex * scale;
+  *oOffsetY = geometric ? ey : ey * scale;
+  return S_OK;
+}
+
+HRESULT QORE3DGeoVisuTPSAdapt::ComputeScaledPlacement(const QORMathPlane& iPlane, float iXMax, float iXMin, float iYMax,
+                                                      float iYMin, QORMathPoint& ioAnchor,
+                                                      QORMathPoint2Df& ioTranslation, int iGrouped,
+                                                      const QORMathPoint2D& iGroupAnchor) {
+  QORBaseUnknown* object = GetImpl();
+  QORMathPoint2D centre;
+  GetGroupReferenceCentre(centre);
+  const double gx = centre.GetX(), gy = centre.GetY();
+  const double tx = ioTranslation.GetX(), ty = ioTranslation.GetY();
+  QORMathPoint2D a(0.0, 0.0);
+  bool leaders = false;
+  if (!iGrouped) {
+    leaders = HasLeaders(object) && FirstLeaderPoint(object, a);
+    if (leaders) ioAnchor = iPlane.EvalPoint(a.GetX(), a.GetY());
+  } else {
+    a = iGroupAnchor;
+    ioAnchor = iPlane.EvalPoint(a.GetX(), a.GetY());
+    QORITPS_var reference;
+    if (SUCCEEDED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) && reference)
+      leaders = HasLeaders(reference.get());
+  }
+  const double ax = a.GetX(), ay = a.GetY();
+  if (!iGrouped && !leaders) {
+    ioTranslation = QORMathPoint2Df(0.0f, 0.0f);
+    return S_OK;
+  }
+  if (iGrouped && !leaders) {
+    ioTranslation = QORMathPoint2Df(static_cast<float>(tx - ax), static_cast<float>(ty - ay));
+    return S_OK;
+  }
+  int mode = 1;
+  const int orientation = GetViewOrientationCase(&mode);
+  if (mode < 1 || mode > 4) return S_OK;
+  const double x0 = iXMin, x1 = iXMax, y0 = iYMin, y1 = iYMax;
+  const bool seenLeftRight = orientation == 1 || orientation == 3;
+  const bool seenUpDown = orientation == 1 || orientation == 2;
+  const bool modeX = mode == 1 || mode == 3;  // the view keeps x as it runs
+  const bool modeY = mode == 1 || mode == 2;  // the view keeps y as it runs
+  double x = 0.0, y = 0.0;
+  if (seenLeftRight && modeX)
+    x = tx - ax;
+  else if (seenLeftRight)
+    x = std::fabs(ax - tx) <= std::fabs(x1 - tx) ? (x0 - tx) - ax + x1 : (x1 - tx) - ax + x0;
+  else if (modeX)
+    x = iGrouped ? (ax - gx) - (gx - tx)
+                 : (std::fabs(ax - tx) <= std::fabs(x0 - tx) ? (tx - x1) + ax - x0 : (tx - x0) + ax - x1);
+  else
+    x = iGrouped ? (ax - gx) - ((gx - x0) - std::fabs(tx - x1)) : ax - tx;
+  if (seenUpDown && modeY)
+    y = ty - ay;
+  else if (seenUpDown)
+    y = std::fabs(ay - y0) <= std::fabs(ay - y1) ? (y1 - ty) - ay + y0 : (y0 - ty) - ay + y1;
+  else if (modeY)
+    y = iGrouped ? (ay - gy) - (gy - ty)
+                 : (std::fabs(ay - y0) <= std::fabs(ay - y1) ? (ty - y1) + ay - y0 : (ty - y0) + ay - y1);
+  else
+    y = iGrouped ? (ay - gy) - ((gy - y0) - std::fabs(ty - y1)) : ay - ty;
+  ioTranslation = QORMathPoint2Df(static_cast<float>(x), static_cast<float>(y));
   return S_OK;
 }
 
@@ -301,6 +509,16 @@ HRESULT QORE3DGeoVisuTPSAdapt::RenderBagToImage(QOR2DBagRep* iBag, float iXMin, 
   // no image beyond MaxImageSide pixels is asked for.
   if (!std::isfinite(side) || side < 2.0 || side > MaxImageSide) return E_FAIL;
   const int pixels = static_cast<int>(side);
+
+  // A capture without a camera is marked by a small frame in its image.
+  QORIZEKCapture_var capture = QORQuery<QORIZEKCapture>(GetImpl());
+  if (capture && !CameraOf(capture)) {
+    const float w = iXMax - iXMin, h = iYMax - iYMin;
+    const float frame[8] = {w / 2 - 2.8f, h / 2 - 3.2f, w / 2 - 2.8f, h / 2 + 1.0f,
+                            w / 2 + 2.8f, h / 2 + 1.0f, w / 2 + 2.8f, h / 2 - 3.2f};
+    if (QOR2DLineRep* line = QOR2DLineRep::CreateRep(frame, 4, 1))
+      if (FAILED(iBag->AddChild(line))) line->Destroy();
+  }
 
   float red = 0.0f, green = 0.0f, blue = 0.0f;
   QORFrmLayout* layout = QORFrmLayout::GetCurrentLayout();
@@ -389,9 +607,17 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
   float origin[3], first[3], second[3];
   PlaneFloats(iPlane, origin, first, second);
 
+  // A capture shown with its parts gets the symbol of its camera.
   QORIZEKCapture_var capture = QORQuery<QORIZEKCapture>(object);
   int displayFlag = 0;
   if (capture) capture->GetDisplayFlag(&displayFlag);
+  QORI3DCamera_var camera = CameraOf(capture);
+  if (displayFlag && camera) {
+    QORMathVector sight, up;
+    camera->GetSightDirection(sight);
+    camera->GetUpDirection(up);
+    if ((*oScreenPart = BuildCaptureCameraRep(iPlane.GetOrigin(), sight, up))) ApplyTextColour(*oScreenPart);
+  }
 
   auto inPlane = [&](QORRep* iRep) -> QORRep* {
     QORRep* placed = QOR2DTo3DRep::CreateRep(iRep, origin, first, second, QOR2DTo3DRep::InPlane);
@@ -412,10 +638,29 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     i2DBag->Destroy();
     return E_UNEXPECTED;
   }
-  int hasLeaders = 0;
+  int hasLeaders = 0, grouped = 0;
   QORMathPoint anchor = iPlane.GetOrigin();
+  QORMathPoint2D groupAnchor;
   float offsetX = 0.0f, offsetY = 0.0f;
-  ComputeScreenAnchor(iPlane, i2DBag, &hasLeaders, &anchor, &offsetX, &offsetY);
+  ComputeScreenAnchor(iPlane, i2DBag, &hasLeaders, &anchor, &offsetX, &offsetY, &grouped, &groupAnchor);
+
+  // The annotation's own line properties, drawn on screen as its 2D geometry
+  // would be in the plane.
+  int lineType = QORVPLine;
+  QORIVisProperties_var properties = QORQuery<QORIVisProperties>(object);
+  QORIZEKParallelOnScreen_var parallel = QORQuery<QORIZEKParallelOnScreen>(object);
+  int geometricDisplay = 0;
+  if (parallel) parallel->IsGeometricDisplay(&geometricDisplay);
+  if (properties && SUCCEEDED(properties->IsGeomTypeDefined(lineType)) && parallel && !geometricDisplay) {
+    QORVisPropertiesValues values;
+    for (QORVisPropertyType type : {QORVPColor, QORVPLineType, QORVPWidth})
+      properties->GetPropertiesAtt(values, type, QORVPLine, 4, 0);
+    ApplyAttributesToTwoDPart(i2DBag, QORVPColorToWidth, values, nullptr);
+    properties->GetPropertiesAtt(values, QORVPColor, QORVPMesh, 4, 0);
+    if (i2DBag->GetChildCount() > 1)
+      for (QORRep* child : *i2DBag->GetChildren())
+        if (auto* frame = dynamic_cast<QORDrwAnnFrameRep*>(child)) frame->ApplyMeshVisProperties(values);
+  }
 
   if (FAILED(QORDrwAnnotRepServices::SplitRep(i2DBag, planePart, screenPart, 1))) {
     planePart->Destroy();
@@ -425,8 +670,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
   }
 
   int geometric = capture ? 1 : 0;
-  if (QORIZEKParallelOnScreen_var parallel = QORQuery<QORIZEKParallelOnScreen>(object))
-    parallel->IsGeometricDisplay(&geometric);
+  if (parallel) geometric = geometricDisplay;
   int noteAssociation = 0;
   if (QORQuery<QORITPSNoa>(object))
     if (QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(object)) {
@@ -434,11 +678,21 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
       if (SUCCEEDED(attributes->GetBoolean("NoaAssocInPosAndOrient", &value)) && value) noteAssociation = 1;
     }
 
+  // The box of the screen part, through the 2D bag's matrix when it is drawn
+  // as geometry.
+  const float* bagMatrix = i2DBag->GetMatrix();
+  screenPart->ResetMatrix();
   screenPart->ComputeBoundingElement(1);
   float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
   screenPart->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
+  if (geometric && bagMatrix) {
+    screenPart->SetMatrix(bagMatrix);
+    screenPart->ComputeBoundingElement(1);
+    screenPart->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
+  }
   const float hx = (xMax - xMin) * 0.5f, hy = (yMax - yMin) * 0.5f;
-  const QORMathPoint origin2D = iPlane.EvalPoint(0.0, 0.0);
+  const QORMathPoint2D bagOrigin = Placed(i2DBag, 0.0, 0.0);
+  const QORMathPoint origin2D = iPlane.EvalPoint(bagOrigin.GetX(), bagOrigin.GetY());
   ApplyStatusColours(screenPart);
 
   if (!geometric) {
@@ -452,14 +706,27 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
         point = origin2D;
         dx = dy = 0.0f;
       } else if (hasLeaders) {
+        // From the first leader's point to the centre of the part, in pixels.
+        const QORMathPoint2D low = Placed(i2DBag, xMin, yMin), high = Placed(i2DBag, xMax, yMax);
+        const QORMathPoint2D middle((low.GetX() + high.GetX()) * 0.5, (low.GetY() + high.GetY()) * 0.5);
         QORMathPoint2D leader;
         if (FirstLeaderPoint(object, leader)) {
           point = iPlane.EvalPoint(leader.GetX(), leader.GetY());
-          dx = ratio * static_cast<float>((xMin + hx) - leader.GetX());
-          dy = ratio * static_cast<float>((yMin + hy) - leader.GetY());
-          const int orientation = GetViewOrientationCase(nullptr);
-          if (orientation == 2 || orientation == 4) dx = -dx;
-          if (orientation == 3 || orientation == 4) dy = -dy;
+          if (!grouped) {
+            dx = ratio * static_cast<float>(middle.GetX() - leader.GetX());
+            dy = ratio * static_cast<float>(middle.GetY() - leader.GetY());
+            const int orientation = GetViewOrientationCase(nullptr);
+            if (orientation == 2 || orientation == 4) dx = -dx;
+            if (orientation == 3 || orientation == 4) dy = -dy;
+          } else {
+            float x = static_cast<float>(middle.GetX()), y = static_cast<float>(middle.GetY());
+            QORMathPoint2D centre;
+            GetGroupReferenceCentre(centre);
+            ApplyGroupRule(x, y, centre, screenReference_, groupAnchor, PositionOf(object),
+                           GetViewOrientationCase(nullptr));
+            dx = ratio * x;
+            dy = ratio * y;
+          }
         }
       }
       float at[3];
@@ -475,6 +742,8 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
           radius = static_cast<float>(std::floor(std::sqrt(h * h + w * w)) / ratio);
         }
         rep->SetBoundingElement(QOR3DBoundingSphere(at[0], at[1], at[2], radius));
+        // A camera symbol made above gives way to the image.
+        if (*oScreenPart) (*oScreenPart)->Destroy();
         *oScreenPart = rep;
       } else if (primitive) {
         primitive->Release();
@@ -483,13 +752,57 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     }
     screenPart->Destroy();
   } else if (!displayFlag) {
-    // 2D geometry kept parallel to the screen at the anchor.
+    // 2D geometry kept parallel to the screen: the part keeps its scaling,
+    // and its translation places it by the anchor.
+    float tx = 0.0f, ty = 0.0f, scaling = 1.0f;
+    if (const float* matrix = screenPart->GetMatrix()) QOR2DBagRep::GetTranslationAndScaling(matrix, tx, ty, scaling);
+    screenPart->ResetMatrix();
+    QORMathPoint point = origin2D;
+    QORMathPoint2Df translation(0.0f, 0.0f);
+    if (!noteAssociation) {
+      if (!hasLeaders && !grouped) {
+        translation = QORMathPoint2Df(offsetX, offsetY);
+        point = anchor;
+      } else {
+        translation = QORMathPoint2Df(tx, ty);
+        ComputeScaledPlacement(iPlane, xMax, xMin, yMax, yMin, point, translation, grouped, groupAnchor);
+      }
+    }
+    float matrix[QOR2DBagRep::MatrixSize];
+    QOR2DBagRep::MakeMatrix(scaling, translation.GetX(), translation.GetY(), matrix);
+    screenPart->SetMatrix(matrix);
     float at[3];
-    PointFloats(noteAssociation || hasLeaders ? origin2D : anchor, at);
+    PointFloats(point, at);
     *oMainPart = QOR2DTo3DRep::CreateRep(screenPart, at, first, second, QOR2DTo3DRep::ParallelToScreen);
     if (!*oMainPart) screenPart->Destroy();
   } else {
+    // A capture shown with its parts: centred on the screen point, with a
+    // frame in place of a missing camera.
     const float at[3] = {0.0f, 0.0f, 0.0f};
+    if (!camera) {
+      const float points[8] = {-2.8f, -2.1f, -2.8f, 2.1f, 2.8f, 2.1f, 2.8f, -2.1f};
+      QOR2DBagRep* frameBag = QOR2DBagRep::CreateRep();
+      QOR2DLineRep* line = frameBag ? QOR2DLineRep::CreateRep(points, 4, 1, 2, 0) : nullptr;
+      if (line && SUCCEEDED(frameBag->AddChild(line))) {
+        if (QORRep* symbol = QOR2DTo3DRep::CreateRep(frameBag, at, first, second, QOR2DTo3DRep::ParallelToScreen)) {
+          ApplyTextColour(symbol);
+          if (oFrameSymbol)
+            *oFrameSymbol = symbol;
+          else
+            symbol->Destroy();
+        } else {
+          frameBag->Destroy();
+        }
+      } else {
+        if (line) line->Destroy();
+        if (frameBag) frameBag->Destroy();
+      }
+    }
+    float matrix[QOR2DBagRep::MatrixSize] = {1, 0, 0, 0, 1, 0};
+    if (const float* own = screenPart->GetMatrix()) std::copy(own, own + QOR2DBagRep::MatrixSize, matrix);
+    matrix[2] = -xMin - hx;
+    matrix[5] = -yMin - hy;
+    screenPart->SetMatrix(matrix);
     *oMainPart = QOR2DTo3DRep::CreateRep(screenPart, at, first, second, QOR2DTo3DRep::ParallelToScreen);
     if (!*oMainPart) screenPart->Destroy();
   }

@@ -16,6 +16,7 @@
 #include "QORITPSRoughness.h"
 #include "QORITPSSemanticValidity.h"
 #include "QORIVisProperties.h"
+#include "QORIZEKCapture.h"
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKTPS.h"
@@ -189,8 +190,19 @@ HRESULT QORE3DGeoVisuTPSAdapt::AddNonSemanticMarking(QOR2DBagRep* ioBag) {
   if (!component) return S_FALSE;
   QORMathPoint2D corners[4];
   component->GetBoxCorners(corners[0], corners[1], corners[2], corners[3]);
-  // The platform's 2D bags carry no placement matrix: the corners are
-  // already in the bag's own coordinates.
+  // The corners are where the bag is drawn; the underline goes into the bag,
+  // so a bag with a matrix gets them through its inverse. A dimension's
+  // corners are already in its bag's own coordinates.
+  if (const float* matrix = ioBag->GetMatrix(); matrix && type != IID_QORITPSNonSemanticDimension) {
+    float inverse[QOR2DBagRep::MatrixSize];
+    if (SUCCEEDED(QOR2DBagRep::InvertMatrix(matrix, inverse)))
+      for (int i = 0; i < 2; ++i) {
+        float x = 0.0f, y = 0.0f;
+        QOR2DBagRep::TransformPoint(inverse, static_cast<float>(corners[i].GetX()),
+                                    static_cast<float>(corners[i].GetY()), x, y);
+        corners[i] = QORMathPoint2D(x, y);
+      }
+  }
 
   float* points = nullptr;
   int count = 0;
@@ -220,6 +232,12 @@ bool QORE3DGeoVisuTPSAdapt::IsParallelOnScreenOn() {
   if (QORIZEKParallelOnScreen_var parallel = QORQuery<QORIZEKParallelOnScreen>(GetImpl())) {
     int own = 0;
     if (SUCCEEDED(parallel->IsParallelOnScreen(&own))) on = own != 0;
+  }
+  // A capture without a camera has no viewpoint of its own to be seen in:
+  // it faces the viewer.
+  if (QORIZEKCapture_var capture = QORQuery<QORIZEKCapture>(GetImpl())) {
+    QORI3DCamera_var camera;
+    if (FAILED(capture->GetCamera(reinterpret_cast<QORI3DCamera**>(camera.OutPointer()))) || !camera) on = true;
   }
   return on;
 }

@@ -8,7 +8,7 @@
 #include "QORI3DCamera.h"
 #include "QORInterface.h"
 
-#define QORIZEKCapture_OPERATIONS(OP)                  \
+#define QORIZEKCapture_OPERATIONS(OP)                \
   OP(HRESULT, GetDisplayFlag, (int* oFlag), (oFlag)) \
   OP(HRESULT, GetCamera, (QORI3DCamera * *oCamera), (oCamera))
 QOR_DECLARE_INTERFACE(QORIZEKCapture, QORBaseUnknown, "QORTPSInterfaces", QORIZEKCapture_OPERATIONS)

@@ -7,7 +7,7 @@
 #include "QORInterface.h"
 #include "QORMathVector.h"
 
-#define QORI3DCamera_OPERATIONS(OP)                                    \
+#define QORI3DCamera_OPERATIONS(OP)                                  \
   OP(HRESULT, GetSightDirection, (QORMathVector & oSight), (oSight)) \
   OP(HRESULT, GetUpDirection, (QORMathVector & oUp), (oUp))
 QOR_DECLARE_INTERFACE(QORI3DCamera, QORBaseUnknown, "QORVisualizationInterfaces", QORI3DCamera_OPERATIONS)

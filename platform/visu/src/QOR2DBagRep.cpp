@@ -44,7 +44,8 @@ HRESULT QOR2DBagRep::InvertMatrix(const float iMatrix[MatrixSize], float oInvers
 void QOR2DBagRep::GetTranslationAndScaling(const float iMatrix[MatrixSize], float& oX, float& oY, float& oScaling) {
   oX = iMatrix[2];
   oY = iMatrix[5];
-  oScaling = static_cast<float>(std::sqrt(std::fabs(double(iMatrix[0]) * iMatrix[4] - double(iMatrix[1]) * iMatrix[3])));
+  oScaling =
+      static_cast<float>(std::sqrt(std::fabs(double(iMatrix[0]) * iMatrix[4] - double(iMatrix[1]) * iMatrix[3])));
 }
 
 void QOR2DBagRep::PlaceBox(QOR2DBoundingBox& ioBox) const {

@@ -20,8 +20,8 @@ void QOR2DRep::ComputeBoundingElement(int iRecursive) {
     for (const QORRep* child : *children)
       if (auto* child2D = dynamic_cast<const QOR2DRep*>(child)) box.AddBox(child2D->GetBoundingElement());
   }
-  box.SetStateFlags(box_.GetStateFlags() & ~static_cast<unsigned>(QOR2DBoundingBox::Outdated |
-                                                                   QOR2DBoundingBox::Transformed));
+  box.SetStateFlags(box_.GetStateFlags() &
+                    ~static_cast<unsigned>(QOR2DBoundingBox::Outdated | QOR2DBoundingBox::Transformed));
   PlaceBox(box);
   box_ = box;
 }
