@@ -13,7 +13,6 @@
 #include "QORTPSSampleModel.h"
 #include "Scenarios.h"
 
-
 namespace {
 
 void ShowAnnotation(const char* iWhat, QORTPSAnnotation* iAnnotation) {

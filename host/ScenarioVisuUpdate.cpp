@@ -22,7 +22,6 @@
 #include "QORTPSSampleModel.h"
 #include "Scenarios.h"
 
-
 namespace {
 
 // Names of the scenario's objects, by identity.

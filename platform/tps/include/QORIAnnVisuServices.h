@@ -11,8 +11,8 @@
 #include "QORRep.h"
 #include "QORRepPath.h"
 
-#define QORIAnnVisuServices_OPERATIONS(OP)                                                                        \
-  OP(HRESULT, BuildHighlightLook,                                                                                 \
+#define QORIAnnVisuServices_OPERATIONS(OP)                                                                           \
+  OP(HRESULT, BuildHighlightLook,                                                                                    \
      (QORRep * iTextBag, int iMode, const QORPathElement& iPathElement, QORRepPath& ioRepPath, QORRep* ioHighlight), \
      (iTextBag, iMode, iPathElement, ioRepPath, ioHighlight))
 QOR_DECLARE_INTERFACE(QORIAnnVisuServices, QORBaseUnknown, "QORAnnotationInterfaces", QORIAnnVisuServices_OPERATIONS)

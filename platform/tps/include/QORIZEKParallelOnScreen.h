@@ -8,7 +8,7 @@
 
 #include "QORInterface.h"
 
-#define QORIZEKParallelOnScreen_OPERATIONS(OP)         \
+#define QORIZEKParallelOnScreen_OPERATIONS(OP)       \
   OP(HRESULT, IsParallelOnScreen, (int* oOn), (oOn)) \
   OP(HRESULT, IsGeometricDisplay, (int* oGeometric), (oGeometric))
 QOR_DECLARE_INTERFACE(QORIZEKParallelOnScreen, QORBaseUnknown, "QORTPSInterfaces", QORIZEKParallelOnScreen_OPERATIONS)

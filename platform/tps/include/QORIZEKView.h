@@ -10,8 +10,8 @@
 #include "QORInterface.h"
 #include "QORMathPlane.h"
 
-#define QORIZEKView_OPERATIONS(OP)                                                    \
-  OP(HRESULT, GetViewScale, (double* oScale), (oScale))                               \
+#define QORIZEKView_OPERATIONS(OP)                                              \
+  OP(HRESULT, GetViewScale, (double* oScale), (oScale))                         \
   OP(HRESULT, Get3DViewContext, (QORIDft3DViewContext * *oContext), (oContext)) \
   OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))
 QOR_DECLARE_INTERFACE(QORIZEKView, QORBaseUnknown, "QORTPSInterfaces", QORIZEKView_OPERATIONS)
