@@ -174,18 +174,6 @@ bool IsUnloadedForCheckLoad(QORBaseUnknown* iObject) {
   return false;
 }
 
-void ToFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3], float oSecond[3]) {
-  double origin[3], first[3], second[3];
-  iPlane.GetOrigin().GetCoord(origin);
-  iPlane.GetFirstDirection().GetCoord(first);
-  iPlane.GetSecondDirection().GetCoord(second);
-  for (int i = 0; i < 3; ++i) {
-    oOrigin[i] = static_cast<float>(origin[i]);
-    oFirst[i] = static_cast<float>(first[i]);
-    oSecond[i] = static_cast<float>(second[i]);
-  }
-}
-
 }  // namespace
 
 QORE3DGeoVisuTPSAdapt::QORE3DGeoVisuTPSAdapt() = default;
@@ -420,7 +408,7 @@ bool QORE3DGeoVisuTPSAdapt::IsAnnotationActive() {
 HRESULT QORE3DGeoVisuTPSAdapt::MakeRepInPlane(const QORMathPlane& iPlane, QORRep* i2DRep, QORRep** oRep) {
   if (!i2DRep || !oRep) return E_FAIL;
   float origin[3], first[3], second[3];
-  ToFloats(iPlane, origin, first, second);
+  PlaneToFloats(iPlane, origin, first, second);
   *oRep = QOR2DTo3DRep::CreateRep(i2DRep, origin, first, second, QOR2DTo3DRep::InPlane);
   return *oRep ? S_OK : E_FAIL;
 }
@@ -563,4 +551,17 @@ HRESULT QORE3DGeoVisuTPSAdapt::IsAnnotationBlankingOn(int* oBlanking) {
   if (repository && SUCCEEDED(repository->ReadAttr("AnnotationBlanking", &blanking, 1)) && blanking != 0)
     *oBlanking = 1;
   return S_OK;
+}
+
+void QORE3DGeoVisuTPSAdapt::PlaneToFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3],
+                                          float oSecond[3]) {
+  double origin[3], first[3], second[3];
+  iPlane.GetOrigin().GetCoord(origin);
+  iPlane.GetFirstDirection().GetCoord(first);
+  iPlane.GetSecondDirection().GetCoord(second);
+  for (int i = 0; i < 3; ++i) {
+    oOrigin[i] = static_cast<float>(origin[i]);
+    oFirst[i] = static_cast<float>(first[i]);
+    oSecond[i] = static_cast<float>(second[i]);
+  }
 }

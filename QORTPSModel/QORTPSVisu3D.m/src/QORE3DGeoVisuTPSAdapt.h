@@ -144,6 +144,8 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   void ApplyAttributesToTwoDPart(QORRep* iPart, QORVisPropertyType iPropertyType, const QORVisPropertiesValues& iValues,
                                  QORRep* iParentRep);
   static void CopyUnderlineReps(QORRep* iSource, QORRep* iTarget);
+  // A plane's origin and directions as the floats the 2D-in-3D representations take.
+  static void PlaneToFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3], float oSecond[3]);
   static QORRep* GetChildRepAt(QORRep* iRep, int iIndex);
 
   // The visu object behind a QORI3DGeoVisu of an annotation (null when the

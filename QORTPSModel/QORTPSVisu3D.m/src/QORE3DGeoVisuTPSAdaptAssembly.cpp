@@ -54,18 +54,6 @@ constexpr const char* kSourceFile = "QORTPSModel\\QORTPSVisu3D.m\\src\\QORE3DGeo
 // The size-dimension placement service of the TPS factory.
 constexpr int kPlacementServiceComponent = 26;
 
-void PlaneFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3], float oSecond[3]) {
-  double origin[3], first[3], second[3];
-  iPlane.GetOrigin().GetCoord(origin);
-  iPlane.GetFirstDirection().GetCoord(first);
-  iPlane.GetSecondDirection().GetCoord(second);
-  for (int i = 0; i < 3; ++i) {
-    oOrigin[i] = static_cast<float>(origin[i]);
-    oFirst[i] = static_cast<float>(first[i]);
-    oSecond[i] = static_cast<float>(second[i]);
-  }
-}
-
 void PointFloats(const QORMathPoint& iPoint, float oPoint[3]) {
   oPoint[0] = static_cast<float>(iPoint.GetX());
   oPoint[1] = static_cast<float>(iPoint.GetY());
@@ -605,7 +593,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
   *oPlanePart = *oMainPart = *oScreenPart = nullptr;
   QORBaseUnknown* object = GetImpl();
   float origin[3], first[3], second[3];
-  PlaneFloats(iPlane, origin, first, second);
+  PlaneToFloats(iPlane, origin, first, second);
 
   // A capture shown with its parts gets the symbol of its camera.
   QORIZEKCapture_var capture = QORQuery<QORIZEKCapture>(object);
