@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include "QORDrwComponent.h"
 #include "QORIDftComplexText.h"
 #include "QORIDrwDatumFeature.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwText.h"
 #include "QORStandInCalls.h"
+#include "QORVar.h"
 
 template <class Itf>
 struct DraftingCase {
@@ -132,4 +135,26 @@ inline std::vector<DraftingCase<QORIDftComplexText>> ComplexTextCases() {
       {"Operation16", [](T* i) { i->Operation16("complex"); }, {"complex"}},
       {"Operation17", [=](T* i) { i->Operation17(data); }, {D(data)}},
   };
+}
+
+// Every case of a table, through interface Itf of the annotation, reaches the
+// component's interface iReached with the same operation and arguments, and
+// leaves the component's reference count where it was.
+template <class Itf>
+void ExpectEveryCaseReaches(QORBaseUnknown* iAnnotation, QORDrwComponent* iComponent,
+                            const std::vector<DraftingCase<Itf>>& iCases, const char* iReached) {
+  QORVar<Itf> tie = QORQuery<Itf>(iAnnotation);
+  ASSERT_TRUE(tie);
+  const long references = iComponent->RefCount();
+  for (const auto& testCase : iCases) {
+    SCOPED_TRACE(testCase.operation);
+    iComponent->ClearCalls();
+    testCase.call(tie.get());
+    ASSERT_EQ(iComponent->Calls().All().size(), 1u);
+    const QORStandInCall& call = iComponent->Calls().All().front();
+    EXPECT_EQ(call.operation, testCase.operation);
+    EXPECT_EQ(call.interfaceName, iReached);
+    EXPECT_EQ(call.arguments, testCase.arguments);
+    EXPECT_EQ(iComponent->RefCount(), references);
+  }
 }

@@ -17,27 +17,6 @@ class DraftingDatum : public DraftingTest, public ::testing::WithParamInterface<
   QORDrwComponent* component_ = nullptr;
 };
 
-// Every case of a table, through an interface of the datum, reaches the
-// component's interface of the same name with the same arguments.
-template <class Itf>
-void ExpectEveryCaseReaches(QORBaseUnknown* iDatum, QORDrwComponent* iComponent,
-                            const std::vector<DraftingCase<Itf>>& iCases, const char* iReached) {
-  QORVar<Itf> tie = QORQuery<Itf>(iDatum);
-  ASSERT_TRUE(tie);
-  const long references = iComponent->RefCount();
-  for (const auto& testCase : iCases) {
-    SCOPED_TRACE(testCase.operation);
-    iComponent->ClearCalls();
-    testCase.call(tie.get());
-    ASSERT_EQ(iComponent->Calls().All().size(), 1u);
-    const QORStandInCall& call = iComponent->Calls().All().front();
-    EXPECT_EQ(call.operation, testCase.operation);
-    EXPECT_EQ(call.interfaceName, iReached);
-    EXPECT_EQ(call.arguments, testCase.arguments);
-    EXPECT_EQ(iComponent->RefCount(), references);
-  }
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(DatumTypes, DraftingDatum, ::testing::Values("QORTPSDatum", "QORTPSNonSemanticDatum"));

@@ -18,25 +18,6 @@ class DraftingText : public DraftingTest, public ::testing::WithParamInterface<c
   QORDrwComponent* component_ = nullptr;
 };
 
-template <class Itf>
-void ExpectEveryCaseReaches(QORBaseUnknown* iText, QORDrwComponent* iComponent,
-                            const std::vector<DraftingCase<Itf>>& iCases, const char* iReached) {
-  QORVar<Itf> tie = QORQuery<Itf>(iText);
-  ASSERT_TRUE(tie);
-  const long references = iComponent->RefCount();
-  for (const auto& testCase : iCases) {
-    SCOPED_TRACE(testCase.operation);
-    iComponent->ClearCalls();
-    testCase.call(tie.get());
-    ASSERT_EQ(iComponent->Calls().All().size(), 1u);
-    const QORStandInCall& call = iComponent->Calls().All().front();
-    EXPECT_EQ(call.operation, testCase.operation);
-    EXPECT_EQ(call.interfaceName, iReached);
-    EXPECT_EQ(call.arguments, testCase.arguments);
-    EXPECT_EQ(iComponent->RefCount(), references);
-  }
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(NoteTypes, DraftingText,
