@@ -98,7 +98,7 @@ TEST_F(VisuUpdateFathers, ATargetsOnlyDefaultFatherIsItsDatum) {
   target->SetDatum(datum);
   const long datumRefs = datum->RefCount();
   QORBaseUnknown_var father;
-  ASSERT_EQ(VisuUpdateOf(target)->GetGraphFather(reinterpret_cast<QORBaseUnknown**>(father.OutPointer())), S_OK);
+  ASSERT_EQ(VisuUpdateOf(target)->GetGraphFather(father.Out()), S_OK);
   EXPECT_TRUE(QORComCmp(father.get(), datum));
   father = nullptr;
   ASSERT_EQ(VisuUpdateOf(target)->CreateNode(), S_OK);
@@ -106,7 +106,7 @@ TEST_F(VisuUpdateFathers, ATargetsOnlyDefaultFatherIsItsDatum) {
   EXPECT_EQ(datum->RefCount(), datumRefs);
   // A target that is not a datum target has no default father.
   target->WithdrawTree(QORTPSTreeRole::DatumTarget);
-  EXPECT_EQ(VisuUpdateOf(target)->GetGraphFather(reinterpret_cast<QORBaseUnknown**>(father.OutPointer())), E_FAIL);
+  EXPECT_EQ(VisuUpdateOf(target)->GetGraphFather(father.Out()), E_FAIL);
   EXPECT_EQ(father.get(), nullptr);
 }
 

@@ -71,7 +71,7 @@ TEST_F(VisuUpdateTest, TheDefaultsHoldWhenTheControllerCannotBeCreated) {
   EXPECT_EQ(paths, nullptr);
   // The defaults put the annotation under its set's sub-node.
   QORBaseUnknown_var father;
-  EXPECT_EQ(VisuUpdateOf(text)->GetGraphFather(reinterpret_cast<QORBaseUnknown**>(father.OutPointer())), S_OK);
+  EXPECT_EQ(VisuUpdateOf(text)->GetGraphFather(father.Out()), S_OK);
   EXPECT_TRUE(QORComCmp(father.get(), Model().setSubNode));
   QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
 }

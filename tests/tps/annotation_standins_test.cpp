@@ -64,7 +64,7 @@ TEST(TTRSAdvisorStandIn, OffersTheCandidatesThatAreSurfaceSets) {
   QORTPSSampleModel model;
   QORListValQORBaseUnknown_var candidates{QORBaseUnknown_var(model.AddComponent(0)), QORBaseUnknown_var()};
   QORITTRSAdvisorServices_var advisor;
-  ASSERT_EQ(CreateQORITTRSAdvisorServices(reinterpret_cast<QORITTRSAdvisorServices**>(advisor.OutPointer())), S_OK);
+  ASSERT_EQ(CreateQORITTRSAdvisorServices(advisor.Out()), S_OK);
   QORRawCollint codes{99};
   QORListValQORUnicodeString labels;
   int index = -1;
@@ -78,7 +78,7 @@ TEST(TTRSAdvisorStandIn, OffersTheCandidatesThatAreSurfaceSets) {
   EXPECT_EQ(QORTTRSAdvisorStandIn::Requests().size(), 3u);
   QORTTRSAdvisorStandIn::SetCreation(E_FAIL);
   advisor = nullptr;
-  EXPECT_EQ(CreateQORITTRSAdvisorServices(reinterpret_cast<QORITTRSAdvisorServices**>(advisor.OutPointer())), E_FAIL);
+  EXPECT_EQ(CreateQORITTRSAdvisorServices(advisor.Out()), E_FAIL);
   EXPECT_FALSE(advisor);
   QORTTRSAdvisorStandIn::Reset();
 }

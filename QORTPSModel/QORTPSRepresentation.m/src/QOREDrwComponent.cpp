@@ -41,7 +41,7 @@ struct ChoiceLines {
 // assertion) when no list can be made; S_OK otherwise.
 HRESULT ReplaceTTRS(QORITPS* iAnnotation, QORITTRS* iTTRS, int iNoListLine) {
   QORITTRSList_var list;
-  if (FAILED(QORCreateQORITTRSList(reinterpret_cast<QORITTRSList**>(list.OutPointer()))) || !list) {
+  if (FAILED(QORCreateQORITTRSList(list.Out())) || !list) {
     Assert(QORAssertKindPointer, QORAssertKindNullHandler, iNoListLine);
     return E_UNEXPECTED;
   }
@@ -58,7 +58,7 @@ HRESULT ChooseTTRS(QORITPS* iAnnotation, QORIDftAnnotation* iDrafting, const QOR
   QORIMBDView_var view;
   QORTPSMBDServices::GetDifview(iDrafting, view);
   QORITTRSAdvisorServices_var advisor;
-  if (FAILED(CreateQORITTRSAdvisorServices(reinterpret_cast<QORITTRSAdvisorServices**>(advisor.OutPointer())))) {
+  if (FAILED(CreateQORITTRSAdvisorServices(advisor.Out()))) {
     Assert(QORAssertKindBool, "", iLines.creationFails);
     return E_UNEXPECTED;
   }
@@ -202,7 +202,7 @@ HRESULT QOREDrwComponent::ReplaceObject(QORBaseUnknown* iObject, int iServiceLin
   if (!accepts || !iObject) return iCall(main.get(), iObject);
   if (QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iObject)) {
     QORIDftAnnotation_var drafting;
-    drawable.get()->GetDraftingAnnotation(reinterpret_cast<QORIDftAnnotation**>(drafting.OutPointer()));
+    drawable.get()->GetDraftingAnnotation(drafting.Out());
     if (!drafting) return S_OK;
     return iCall(main.get(), drafting.get());
   }
@@ -337,7 +337,7 @@ HRESULT QOREDrwComponent::ReassociateRoughnessTTRS() {
   if (designated.Size() == 0) return result;
 
   QORITTRSList_var current;
-  result = tps.get()->GetTTRS(reinterpret_cast<QORITTRSList**>(current.OutPointer()));
+  result = tps.get()->GetTTRS(current.Out());
   if (!current) {
     Assert(QORAssertKindPointer, QORAssertKindNullHandler, 838);
     return E_UNEXPECTED;
@@ -357,7 +357,7 @@ HRESULT QOREDrwComponent::ReassociateRoughnessTTRS() {
   QORListValQORBaseUnknown_var candidates;
   for (int index = 0; index < count; ++index) {
     QORITTRS_var item;
-    if (FAILED(current.get()->Item(index, reinterpret_cast<QORITTRS**>(item.OutPointer())))) {
+    if (FAILED(current.get()->Item(index, item.Out()))) {
       Assert(QORAssertKindBool, "", 911);
       return E_UNEXPECTED;
     }

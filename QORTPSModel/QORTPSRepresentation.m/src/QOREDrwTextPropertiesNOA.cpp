@@ -11,7 +11,7 @@ bool QOREDrwTextPropertiesNOA::HasDitto() const {
   QORITPSNoaRepresentation_var representation = QORQuery<QORITPSNoaRepresentation>(Annotation());
   if (!representation) return false;
   QORBaseUnknown_var ditto;
-  return SUCCEEDED(representation->GetDitto(reinterpret_cast<QORBaseUnknown**>(ditto.OutPointer()))) && ditto;
+  return SUCCEEDED(representation->GetDitto(ditto.Out())) && ditto;
 }
 
 HRESULT QOREDrwTextPropertiesNOA::Operation16(QORUnicodeString* oFontName) {

@@ -40,10 +40,10 @@ QORIDrwTextProperties_var QOREDrwTextPropertiesTPS::AssociatedTextProperties() c
   if (!associated) return nullptr;
   QORBaseUnknown_var text;
   QORUnicodeString string;
-  associated->GetAssociatedText(reinterpret_cast<QORBaseUnknown**>(text.OutPointer()), &string);
+  associated->GetAssociatedText(text.Out(), &string);
   if (text) return QORQuery<QORIDrwTextProperties>(text);
   QORBaseUnknown_var object;
-  associated->GetAssociatedObject(reinterpret_cast<QORBaseUnknown**>(object.OutPointer()));
+  associated->GetAssociatedObject(object.Out());
   return object ? QORQuery<QORIDrwTextProperties>(object) : nullptr;
 }
 
@@ -420,7 +420,7 @@ HRESULT QOREDrwTextPropertiesTPS::Operation50(int* iFrameType) {
   bool translated = false;
   if (QORIDftElementWithStandard_var element = QORQuery<QORIDftElementWithStandard>(component)) {
     QORBaseUnknown_var standard;
-    if (SUCCEEDED(element->GetStandard(reinterpret_cast<QORBaseUnknown**>(standard.OutPointer()))) && standard) {
+    if (SUCCEEDED(element->GetStandard(standard.Out())) && standard) {
       QORIDftAnnDataFromStd_var standardData = QORQuery<QORIDftAnnDataFromStd>(standard);
       if (standardData && iFrameType) translated = SUCCEEDED(standardData->GetValueName(*iFrameType, &frameName));
     }
@@ -474,10 +474,10 @@ void MarkDrawingViewOutOfDate(QORBaseUnknown* iAnnotation) {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iAnnotation);
   if (!drawable) return;
   QORBaseUnknown_var sketch;
-  if (FAILED(drawable->GetSketch(reinterpret_cast<QORBaseUnknown**>(sketch.OutPointer()))) || !sketch) return;
+  if (FAILED(drawable->GetSketch(sketch.Out())) || !sketch) return;
   sketch.Reset();
   QORBaseUnknown_var view;
-  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return;
+  if (FAILED(drawable->GetView(view.Out())) || !view) return;
   if (QORITPSExtractedViewUpToDate_var upToDate = QORQuery<QORITPSExtractedViewUpToDate>(view))
     upToDate->SetUpToDate(0);
 }

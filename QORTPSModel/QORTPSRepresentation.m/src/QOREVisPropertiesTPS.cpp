@@ -51,7 +51,7 @@ QORBaseUnknown_var DittoOf(QORBaseUnknown* iObject) {
   QORITPSNoaRepresentation_var note = QORQuery<QORITPSNoaRepresentation>(iObject);
   if (!note) return nullptr;
   QORBaseUnknown_var ditto;
-  if (FAILED(note->GetDitto(reinterpret_cast<QORBaseUnknown**>(ditto.OutPointer())))) return nullptr;
+  if (FAILED(note->GetDitto(ditto.Out()))) return nullptr;
   return ditto;
 }
 
@@ -150,7 +150,7 @@ HRESULT QOREVisPropertiesTPS::SetPropertiesAtt(const QORVisPropertiesValues& iVa
   if (FAILED(list->Count(&count))) count = 0;
   for (unsigned index = 0; index < count; ++index) {
     QORBaseUnknown_var entry;
-    if (FAILED(list->Item(index, reinterpret_cast<QORBaseUnknown**>(entry.OutPointer()))) || !entry) continue;
+    if (FAILED(list->Item(index, entry.Out())) || !entry) continue;
     if (QORVar<QORIVisProperties> properties = QORQuery<QORIVisProperties>(entry)) {
       if (IsTextOrDimensionVisualization(entry.get()) && !QORQuery<QORITPSNoaRepresentation>(properties)) {
         if (QORVar<QORIVisProperties> component = ComponentOf(entry.get(), &defaultObject_))
@@ -214,12 +214,12 @@ HRESULT QOREVisPropertiesTPS::RefreshViewAfterShow(QORBaseUnknown* iAnnotation) 
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iAnnotation);
   if (!drawable) return E_FAIL;
   QORBaseUnknown_var view;
-  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return E_FAIL;
+  if (FAILED(drawable->GetView(view.Out())) || !view) return E_FAIL;
   if (QORITPSVisuUpdate_var update = QORQuery<QORITPSVisuUpdate>(view)) update->ModifyVisu();
   QORVar<QORITPSViewService> service;
   if (SUCCEEDED(QORTPSInstantiateComponentBase(45, IID_QORITPSViewService, service.OutPointer())) && service) {
     QORBaseUnknown_var tied;
-    if (SUCCEEDED(service->GetViewObject(view.get(), reinterpret_cast<QORBaseUnknown**>(tied.OutPointer()))) && tied) {
+    if (SUCCEEDED(service->GetViewObject(view.get(), tied.Out())) && tied) {
       if (QORITPSVisuUpdate_var update = QORQuery<QORITPSVisuUpdate>(tied)) update->ModifyVisu();
     }
   }
@@ -232,14 +232,12 @@ HRESULT QOREVisPropertiesTPS::CollectRelatedVisualizations(QORBaseUnknown* iAnno
   // Drawing components.
   if (QORITPSDrawableAdvanced_var advanced = QORQuery<QORITPSDrawableAdvanced>(iAnnotation)) {
     QORITPSList_var components;
-    if (SUCCEEDED(advanced->GetDrawingComponents(reinterpret_cast<QORITPSList**>(components.OutPointer()))) &&
-        components) {
+    if (SUCCEEDED(advanced->GetDrawingComponents(components.Out())) && components) {
       int count = 0;
       if (FAILED(components->Count(&count))) count = 0;
       for (int index = 0; index < count; ++index) {
         QORBaseUnknown_var component;
-        if (SUCCEEDED(components->Item(index, reinterpret_cast<QORBaseUnknown**>(component.OutPointer()))))
-          AppendTo(oList, component.get());
+        if (SUCCEEDED(components->Item(index, component.Out()))) AppendTo(oList, component.get());
       }
       if (!*oList) EnsureList(oList);
     }
@@ -247,13 +245,11 @@ HRESULT QOREVisPropertiesTPS::CollectRelatedVisualizations(QORBaseUnknown* iAnno
   // Dimension components.
   QORITPSList_var dimensions;
   if (QORITPSAssociatedDimVisu_var associated = QORQuery<QORITPSAssociatedDimVisu>(iAnnotation)) {
-    if (FAILED(associated->GetDimensionComponents(reinterpret_cast<QORITPSList**>(dimensions.OutPointer()))))
-      dimensions = nullptr;
+    if (FAILED(associated->GetDimensionComponents(dimensions.Out()))) dimensions = nullptr;
   } else if (QORIZEKDimVisu_var dimensionVisu = QORQuery<QORIZEKDimVisu>(iAnnotation)) {
     QORBaseUnknown_var dimension;
-    if (SUCCEEDED(dimensionVisu->GetDimension(reinterpret_cast<QORBaseUnknown**>(dimension.OutPointer()))) &&
-        QORQuery<QORITPSComponent>(dimension) &&
-        SUCCEEDED(QORCreateQORITPSList(reinterpret_cast<QORITPSList**>(dimensions.OutPointer()))) && dimensions)
+    if (SUCCEEDED(dimensionVisu->GetDimension(dimension.Out())) && QORQuery<QORITPSComponent>(dimension) &&
+        SUCCEEDED(QORCreateQORITPSList(dimensions.Out())) && dimensions)
       dimensions->AddTPS(0, dimension.get());
   }
   if (dimensions) {
@@ -261,8 +257,7 @@ HRESULT QOREVisPropertiesTPS::CollectRelatedVisualizations(QORBaseUnknown* iAnno
     if (FAILED(dimensions->Count(&count))) count = 0;
     for (int index = 0; index < count; ++index) {
       QORBaseUnknown_var component;
-      if (SUCCEEDED(dimensions->Item(index, reinterpret_cast<QORBaseUnknown**>(component.OutPointer()))))
-        AppendTo(oList, component.get());
+      if (SUCCEEDED(dimensions->Item(index, component.Out()))) AppendTo(oList, component.get());
     }
   }
   // Associated text and object.
@@ -270,17 +265,14 @@ HRESULT QOREVisPropertiesTPS::CollectRelatedVisualizations(QORBaseUnknown* iAnno
     EnsureList(oList);
     QORBaseUnknown_var text;
     QORUnicodeString string;
-    if (SUCCEEDED(associated->GetAssociatedText(reinterpret_cast<QORBaseUnknown**>(text.OutPointer()), &string)))
-      AppendTo(oList, text.get());
+    if (SUCCEEDED(associated->GetAssociatedText(text.Out(), &string))) AppendTo(oList, text.get());
     QORBaseUnknown_var object;
-    if (SUCCEEDED(associated->GetAssociatedObject(reinterpret_cast<QORBaseUnknown**>(object.OutPointer()))))
-      AppendTo(oList, object.get());
+    if (SUCCEEDED(associated->GetAssociatedObject(object.Out()))) AppendTo(oList, object.get());
   }
   // Text visualization.
   if (QORITPSTextVisu_var textVisu = QORQuery<QORITPSTextVisu>(iAnnotation)) {
     QORBaseUnknown_var text;
-    if (SUCCEEDED(textVisu->GetText(reinterpret_cast<QORBaseUnknown**>(text.OutPointer()))))
-      AppendTo(oList, text.get());
+    if (SUCCEEDED(textVisu->GetText(text.Out()))) AppendTo(oList, text.get());
   }
   // The ditto of a note.
   if (QORBaseUnknown_var ditto = DittoOf(iAnnotation)) AppendTo(oList, ditto.get());

@@ -161,7 +161,7 @@ bool IsUnloadedForCheckLoad(QORBaseUnknown* iObject) {
   QORISpecObject_var spec = QORQuery<QORISpecObject>(iObject);
   if (!spec) return false;
   QORBaseUnknown_var container;
-  spec->GetContainer(reinterpret_cast<QORBaseUnknown**>(container.OutPointer()));
+  spec->GetContainer(container.Out());
   QORIDibSettingsProvider_var provider = QORQuery<QORIDibSettingsProvider>(container);
   int status = -1;
   if (!provider || FAILED(provider->GetProviderStatus(&status)) || status != 0) return false;
@@ -221,7 +221,7 @@ QORRep* QORE3DGeoVisuTPSAdapt::BuildRep() {
     if (IsUnloadedForCheckLoad(object.get())) return QOR3DBagRep::CreateRep();
     QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(object);
     QORIDftAnnotation_var drafting;
-    if (drawable) drawable->GetDraftingAnnotation(reinterpret_cast<QORIDftAnnotation**>(drafting.OutPointer()));
+    if (drawable) drawable->GetDraftingAnnotation(drafting.Out());
     return drafting ? QORAnnotation3DVisuToolbox::BuildRep(drafting.get()) : nullptr;
   }
 
@@ -316,7 +316,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vecto
   bool hasPlane = false;
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   QORBaseUnknown_var annotation2D;
-  if (drawable) drawable->GetAnnotation2D(reinterpret_cast<QORBaseUnknown**>(annotation2D.OutPointer()));
+  if (drawable) drawable->GetAnnotation2D(annotation2D.Out());
   if (annotation2D) {
     QORIAnnEltWith3DLeader_var element = QORQuery<QORIAnnEltWith3DLeader>(annotation2D);
     int leaderCount = 0;
@@ -419,8 +419,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildComponentReps(const QORMathPlane& iPlane, QO
   QORITPSDrawableAdvanced_var drawable = QORQuery<QORITPSDrawableAdvanced>(GetImpl());
   if (!drawable) return E_FAIL;
   QORITPSList_var components;
-  if (FAILED(drawable->GetDrawingComponents(reinterpret_cast<QORITPSList**>(components.OutPointer()))) || !components)
-    return E_FAIL;
+  if (FAILED(drawable->GetDrawingComponents(components.Out())) || !components) return E_FAIL;
   int count = 0;
   if (FAILED(components->Count(&count)) || count <= 0) return E_FAIL;
 
@@ -432,7 +431,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildComponentReps(const QORMathPlane& iPlane, QO
   HRESULT result = E_FAIL;
   for (int index = 0; index < count; ++index) {
     QORBaseUnknown_var component;
-    components->Item(index, reinterpret_cast<QORBaseUnknown**>(component.OutPointer()));
+    components->Item(index, component.Out());
     QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(component);
     QORRep* rep = visu ? visu->BuildRep() : nullptr;
     if (!rep) continue;
@@ -472,8 +471,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AddRelatedElementReps(QORRep* iBag) {
 
   if (QORIZEKReqIdentifier_var identifier = QORQuery<QORIZEKReqIdentifier>(object)) {
     QORBaseUnknown_var annotation;
-    if (SUCCEEDED(identifier->GetAnnotation(reinterpret_cast<QORBaseUnknown**>(annotation.OutPointer()))) && annotation)
-      addCurrentRep(annotation.get());
+    if (SUCCEEDED(identifier->GetAnnotation(annotation.Out())) && annotation) addCurrentRep(annotation.get());
   }
   return S_OK;
 }

@@ -70,7 +70,7 @@ double ViewScaleOf(QORBaseUnknown* iObject) {
   double scale = 1.0;
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iObject);
   QORBaseUnknown_var view;
-  if (drawable && SUCCEEDED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) && view)
+  if (drawable && SUCCEEDED(drawable->GetView(view.Out())) && view)
     if (QORIZEKView_var zekView = QORQuery<QORIZEKView>(view.get())) zekView->GetViewScale(&scale);
   return scale;
 }
@@ -80,7 +80,7 @@ bool FirstLeaderPoint(QORBaseUnknown* iObject, QORMathPoint2D& oPoint) {
   QORIDftElementWithLeader_var element = QORQuery<QORIDftElementWithLeader>(iObject);
   if (!element) return false;
   QORBaseUnknown_var leader;
-  if (FAILED(element->GetLeader(1, reinterpret_cast<QORBaseUnknown**>(leader.OutPointer()))) || !leader) return false;
+  if (FAILED(element->GetLeader(1, leader.Out())) || !leader) return false;
   int index = 1;
   if (QORIDftLeader_var dftLeader = QORQuery<QORIDftLeader>(leader.get())) dftLeader->GetIndex(&index);
   return SUCCEEDED(element->GetLeaderPoint(index, &oPoint));
@@ -164,7 +164,7 @@ void ApplyGroupRule(float& ioX, float& ioY, const QORMathPoint2D& iCentre, const
 // The capture's camera, or null.
 QORI3DCamera_var CameraOf(const QORIZEKCapture_var& iCapture) {
   QORI3DCamera_var camera;
-  if (iCapture && FAILED(iCapture->GetCamera(reinterpret_cast<QORI3DCamera**>(camera.OutPointer())))) camera = nullptr;
+  if (iCapture && FAILED(iCapture->GetCamera(camera.Out()))) camera = nullptr;
   return camera;
 }
 
@@ -176,10 +176,9 @@ float QORE3DGeoVisuTPSAdapt::GetScreenPixelRatio(int* oUseDefault) {
   int level = 0;
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   QORBaseUnknown_var set;
-  if (annotation) annotation->GetSet(reinterpret_cast<QORBaseUnknown**>(set.OutPointer()));
+  if (annotation) annotation->GetSet(set.Out());
   QORITTRSVersionningServices_var services;
-  if (set && SUCCEEDED(CreateQORITTRSVersionningServices(
-                 reinterpret_cast<QORITTRSVersionningServices**>(services.OutPointer())))) {
+  if (set && SUCCEEDED(CreateQORITTRSVersionningServices(services.Out()))) {
     int first = 0, second = 0;
     if (SUCCEEDED(services->GetVersion(set.get(), &first, &second))) level = second;
   }
@@ -209,7 +208,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::GetLayoutRatio(float* ioRatio) {
   if (!ioRatio) return E_POINTER;
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   QORBaseUnknown_var set;
-  if (annotation) annotation->GetSet(reinterpret_cast<QORBaseUnknown**>(set.OutPointer()));
+  if (annotation) annotation->GetSet(set.Out());
   if (QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(set.get())) {
     double value = 0.0;
     if (SUCCEEDED(attributes->GetDouble("LayoutRatio", &value)) && IsUsableRatio(value)) {
@@ -251,9 +250,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::FindGroupReference(QORBaseUnknown* iObject, QORIT
     while (static_cast<int>(seen.size()) <= MaxAssociationChain) {
       QORITPSAssociativeVisu_var associative = QORQuery<QORITPSAssociativeVisu>(end.get());
       QORBaseUnknown_var next;
-      if (!associative || FAILED(associative->GetAssociation(reinterpret_cast<QORBaseUnknown**>(next.OutPointer()))) ||
-          !next)
-        break;
+      if (!associative || FAILED(associative->GetAssociation(next.Out())) || !next) break;
       // A chain that comes back on itself ends before the loop.
       if (std::any_of(seen.begin(), seen.end(),
                       [&](const QORBaseUnknown_var& iSeen) { return QORComCmp(iSeen.get(), next.get()) != 0; }))
@@ -273,13 +270,10 @@ void QORE3DGeoVisuTPSAdapt::GetGroupReferenceCentre(QORMathPoint2D& oCentre) {
   oCentre = QORMathPoint2D(0.0, 0.0);
   QORBaseUnknown* object = GetImpl();
   QORITPS_var reference;
-  if (FAILED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) || !reference ||
-      QORComCmp(reference.get(), object))
-    return;
+  if (FAILED(FindGroupReference(object, reference.Out())) || !reference || QORComCmp(reference.get(), object)) return;
   QORITPSDrawable_var drawable = QORQuery<QORITPSDrawable>(reference.get());
   QORBaseUnknown_var component;
-  if (!drawable || FAILED(drawable->GetDrawingComponent(reinterpret_cast<QORBaseUnknown**>(component.OutPointer()))))
-    return;
+  if (!drawable || FAILED(drawable->GetDrawingComponent(component.Out()))) return;
   QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(component.get());
   QORRep* rep = visu ? visu->BuildRep() : nullptr;
   if (!rep) return;
@@ -312,8 +306,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, Q
 
   // Laid out with another annotation: anchored where that one is.
   QORITPS_var reference;
-  if (SUCCEEDED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) && reference &&
-      !QORComCmp(reference.get(), object)) {
+  if (SUCCEEDED(FindGroupReference(object, reference.Out())) && reference && !QORComCmp(reference.get(), object)) {
     grouped = 1;
     if (!HasLeaders(reference.get()) || !FirstLeaderPoint(reference.get(), groupAnchor))
       groupAnchor = PositionOf(reference.get());
@@ -387,8 +380,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ComputeScaledPlacement(const QORMathPlane& iPlane
     a = iGroupAnchor;
     ioAnchor = iPlane.EvalPoint(a.GetX(), a.GetY());
     QORITPS_var reference;
-    if (SUCCEEDED(FindGroupReference(object, reinterpret_cast<QORITPS**>(reference.OutPointer()))) && reference)
-      leaders = HasLeaders(reference.get());
+    if (SUCCEEDED(FindGroupReference(object, reference.Out())) && reference) leaders = HasLeaders(reference.get());
   }
   const double ax = a.GetX(), ay = a.GetY();
   if (!iGrouped && !leaders) {
@@ -439,12 +431,10 @@ int QORE3DGeoVisuTPSAdapt::GetViewOrientationCase(int* oViewMode) {
   QORMathPlane plane;
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   QORBaseUnknown_var view;
-  if (drawable && SUCCEEDED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) && view) {
+  if (drawable && SUCCEEDED(drawable->GetView(view.Out())) && view) {
     if (QORIZEKView_var zekView = QORQuery<QORIZEKView>(view.get())) {
       QORIDft3DViewContext_var context;
-      if (SUCCEEDED(zekView->Get3DViewContext(reinterpret_cast<QORIDft3DViewContext**>(context.OutPointer()))) &&
-          context && oViewMode)
-        context->GetMode(oViewMode);
+      if (SUCCEEDED(zekView->Get3DViewContext(context.Out())) && context && oViewMode) context->GetMode(oViewMode);
       zekView->GetViewPlane(&plane);
     }
   }

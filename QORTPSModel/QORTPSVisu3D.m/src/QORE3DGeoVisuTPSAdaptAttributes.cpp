@@ -38,7 +38,7 @@ bool Is(const QORRep* iRep) {
 int FrameCodeOf(QORBaseUnknown* iObject) {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iObject);
   QORIDftAnnotation_var drafting;
-  if (drawable) drawable->GetDraftingAnnotation(reinterpret_cast<QORIDftAnnotation**>(drafting.OutPointer()));
+  if (drawable) drawable->GetDraftingAnnotation(drafting.Out());
   int code = 0;
   if (QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(drafting.get()))
     properties->GetFrameType(&code);

@@ -33,7 +33,7 @@ QOR2DBagRep* TextBagOf(QORRep* iRep) {
 QORIAnnVisuServices_var VisuServicesOf(QORBaseUnknown* iObject) {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iObject);
   QORBaseUnknown_var annotation2D;
-  if (drawable) drawable->GetAnnotation2D(reinterpret_cast<QORBaseUnknown**>(annotation2D.OutPointer()));
+  if (drawable) drawable->GetAnnotation2D(annotation2D.Out());
   return QORQuery<QORIAnnVisuServices>(annotation2D.get());
 }
 
@@ -111,7 +111,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathEle
     QORBaseUnknown* above = path.NextFatherElement();
     QORIZEKComplementaryFeature_var complementary = QORQuery<QORIZEKComplementaryFeature>(above);
     QORBaseUnknown_var feature;
-    if (complementary) complementary->GetFeature(reinterpret_cast<QORBaseUnknown**>(feature.OutPointer()));
+    if (complementary) complementary->GetFeature(feature.Out());
     if (feature) {
       QORI3DGeoVisu_var featureVisu = QORQuery<QORI3DGeoVisu>(feature.get());
       if (featureVisu && QORComCmp(featureVisu->GetImpl(), object) == 0) {
@@ -130,7 +130,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathEle
     PrepareHighlightReps(ioRepPath);
     QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(object);
     QORIDftAnnotation_var drafting;
-    if (drawable) drawable->GetDraftingAnnotation(reinterpret_cast<QORIDftAnnotation**>(drafting.OutPointer()));
+    if (drawable) drawable->GetDraftingAnnotation(drafting.Out());
     if (!drafting) return E_FAIL;
     for (QORRep* highlight : {firstHighlight_, secondHighlight_})
       if (highlight)

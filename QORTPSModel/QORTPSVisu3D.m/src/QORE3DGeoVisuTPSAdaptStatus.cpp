@@ -237,7 +237,7 @@ bool QORE3DGeoVisuTPSAdapt::IsParallelOnScreenOn() {
   // it faces the viewer.
   if (QORIZEKCapture_var capture = QORQuery<QORIZEKCapture>(GetImpl())) {
     QORI3DCamera_var camera;
-    if (FAILED(capture->GetCamera(reinterpret_cast<QORI3DCamera**>(camera.OutPointer()))) || !camera) on = true;
+    if (FAILED(capture->GetCamera(camera.Out())) || !camera) on = true;
   }
   return on;
 }

@@ -23,7 +23,7 @@ QORPathElement* QOREPathAccessTPSXMdl::GetPathElement() {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(annotation);
   if (!drawable) return path;
   QORIDibSupportPlane_var plane;
-  if (SUCCEEDED(drawable->GetSupportPlane(reinterpret_cast<QORIDibSupportPlane**>(plane.OutPointer()))) && plane) {
+  if (SUCCEEDED(drawable->GetSupportPlane(plane.Out())) && plane) {
     path->AddFatherElement(plane.get(), nullptr);
     return path;
   }
@@ -38,18 +38,14 @@ HRESULT QOREPathAccessTPSXMdl::AddSupportPlaneToPath(QORPathElement* ioPath, QOR
     QORITPSNavigateExposedModel_var exposed = QORQuery<QORITPSNavigateExposedModel>(iObject);
     if (!exposed) return E_FAIL;
     QORIDifSupplementalGeometry_var supplemental;
-    if (SUCCEEDED(exposed->GetSupplementalGeometry(
-            reinterpret_cast<QORIDifSupplementalGeometry**>(supplemental.OutPointer()))) &&
-        supplemental)
-      return E_FAIL;
+    if (SUCCEEDED(exposed->GetSupplementalGeometry(supplemental.Out())) && supplemental) return E_FAIL;
   } else {
     target = GetImpl();
   }
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(target);
   if (!drawable) return S_OK;
   QORIDibSupportPlane_var plane;
-  if (FAILED(drawable->GetSupportPlane(reinterpret_cast<QORIDibSupportPlane**>(plane.OutPointer()))) || !plane)
-    return E_FAIL;
+  if (FAILED(drawable->GetSupportPlane(plane.Out())) || !plane) return E_FAIL;
   ioPath->AddFatherElement(plane.get(), nullptr);
   return S_OK;
 }

@@ -30,8 +30,7 @@ HRESULT AppendSubNodeOf(QORBaseUnknown* iManager, QORBaseUnknown* iAnnotation, Q
   QORITPSSubNodeManager_var manager = QORQuery<QORITPSSubNodeManager>(iManager);
   if (!manager) return E_FAIL;
   QORBaseUnknown_var node;
-  if (FAILED(manager->GetSubNode(iAnnotation, reinterpret_cast<QORBaseUnknown**>(node.OutPointer()))) || !node)
-    return E_FAIL;
+  if (FAILED(manager->GetSubNode(iAnnotation, node.Out())) || !node) return E_FAIL;
   return QORETPSVisuUpdateBase::AppendFather(node.get(), oFathers) ? S_OK : E_FAIL;
 }
 
@@ -41,11 +40,10 @@ QORISpecObject_var FeatureOf(QORBaseUnknown* iElement) {
   QORIRGE_var element = QORQuery<QORIRGE>(iElement);
   if (!element) return nullptr;
   QORBaseUnknown_var geometry;
-  if (FAILED(element->GetGeometry(reinterpret_cast<QORBaseUnknown**>(geometry.OutPointer()))) || !geometry)
-    return nullptr;
+  if (FAILED(element->GetGeometry(geometry.Out())) || !geometry) return nullptr;
   if (QORIMfBRep_var brep = QORQuery<QORIMfBRep>(geometry)) {
     QORBaseUnknown_var feature;
-    if (FAILED(brep->GetFeature(reinterpret_cast<QORBaseUnknown**>(feature.OutPointer())))) return nullptr;
+    if (FAILED(brep->GetFeature(feature.Out()))) return nullptr;
     return QORQuery<QORISpecObject>(feature);
   }
   if (QORQuery<QORIZEKGeometry>(geometry)) return nullptr;
@@ -100,7 +98,7 @@ HRESULT QORETPSVisuUpdateBase::CollectSetSubNode(QORRawCollPV& oFathers) {
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   if (!annotation) return E_FAIL;
   QORBaseUnknown_var set;
-  if (FAILED(annotation->GetSet(reinterpret_cast<QORBaseUnknown**>(set.OutPointer()))) || !set) return E_FAIL;
+  if (FAILED(annotation->GetSet(set.Out())) || !set) return E_FAIL;
   return AppendSubNodeOf(set.get(), GetImpl(), oFathers);
 }
 
@@ -108,7 +106,7 @@ HRESULT QORETPSVisuUpdateBase::CollectViewSubNode(QORRawCollPV& oFathers) {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   if (!drawable) return E_FAIL;
   QORBaseUnknown_var view;
-  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return E_FAIL;
+  if (FAILED(drawable->GetView(view.Out())) || !view) return E_FAIL;
   return AppendSubNodeOf(view.get(), GetImpl(), oFathers);
 }
 
@@ -116,15 +114,13 @@ HRESULT QORETPSVisuUpdateBase::CollectFeatures(QORRawCollPV& oFathers) {
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   if (!annotation) return E_FAIL;
   QORITTRSList_var surfaceSets;
-  if (FAILED(annotation->GetTTRS(reinterpret_cast<QORITTRSList**>(surfaceSets.OutPointer()))) || !surfaceSets)
-    return E_FAIL;
+  if (FAILED(annotation->GetTTRS(surfaceSets.Out())) || !surfaceSets) return E_FAIL;
   int count = 0;
   if (FAILED(surfaceSets->Count(&count))) count = 0;
   QORListValQORISpecObject_var features;
   for (int index = 0; index < count; ++index) {
     QORITTRS_var surfaceSet;
-    if (FAILED(surfaceSets->Item(index, reinterpret_cast<QORITTRS**>(surfaceSet.OutPointer()))) || !surfaceSet)
-      continue;
+    if (FAILED(surfaceSets->Item(index, surfaceSet.Out())) || !surfaceSet) continue;
     QORListValQORBaseUnknown_var elements;
     if (FAILED(QORTTRSStructServices::GetComponentsList(surfaceSet.get(), ScanAllElements, &elements))) continue;
     for (const QORBaseUnknown_var& element : elements)
@@ -164,7 +160,7 @@ HRESULT QORETPSVisuUpdateBase::RetrieveFathersForGraph(QORRawCollPV& oFathers) {
   QORITPSNavigateExposedModel_var exposed = QORQuery<QORITPSNavigateExposedModel>(GetImpl());
   if (!exposed) return QORETPSVisuUpdateAdapt::RetrieveFathersForGraph(oFathers);
   QORBaseUnknown_var view;
-  if (FAILED(exposed->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return S_OK;
+  if (FAILED(exposed->GetView(view.Out())) || !view) return S_OK;
   QORIPLMNavReference_var reference = QORQuery<QORIPLMNavReference>(view);
   if (!reference) return S_OK;
   QORListValQORBaseUnknown_var instances;
@@ -182,7 +178,7 @@ HRESULT QORETPSVisuUpdateBase::SpecialFathersForGraphUpdate(QORRawCollPV& oFathe
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   if (!annotation) return E_FAIL;
   QORBaseUnknown_var set;
-  if (FAILED(annotation->GetSet(reinterpret_cast<QORBaseUnknown**>(set.OutPointer()))) || !set) return E_FAIL;
+  if (FAILED(annotation->GetSet(set.Out())) || !set) return E_FAIL;
   return AppendFather(set.get(), oFathers) ? S_OK : E_FAIL;
 }
 
@@ -190,7 +186,7 @@ void QORETPSVisuUpdateBase::AddSetPathFathers(QORPathElement& ioPath) {
   QORITPS_var annotation = QORQuery<QORITPS>(GetImpl());
   if (!annotation) return;
   QORBaseUnknown_var set;
-  if (FAILED(annotation->GetSet(reinterpret_cast<QORBaseUnknown**>(set.OutPointer()))) || !set) return;
+  if (FAILED(annotation->GetSet(set.Out())) || !set) return;
   QORIPathAccess_var access = QORQuery<QORIPathAccess>(set);
   if (!access) return;
   QORPathElement* setPath = nullptr;
@@ -220,8 +216,7 @@ HRESULT QORETPSVisuUpdateBase::AddPathThrough(int iKind, bool iWithGraphFather, 
       // The node that was processed last sits under its own graph father.
       QORITPSVisuUpdate_var update = QORQuery<QORITPSVisuUpdate>(father);
       QORBaseUnknown_var graphFather;
-      if (update && SUCCEEDED(update->GetGraphFather(reinterpret_cast<QORBaseUnknown**>(graphFather.OutPointer()))) &&
-          graphFather)
+      if (update && SUCCEEDED(update->GetGraphFather(graphFather.Out())) && graphFather)
         path->AddFatherElement(graphFather.get(), nullptr);
     }
   }

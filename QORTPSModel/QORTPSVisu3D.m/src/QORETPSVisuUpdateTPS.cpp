@@ -40,7 +40,7 @@ QORBaseUnknown_var ExtractionViewShowing(QORBaseUnknown* iView) {
   QORITPSView_var view = QORQuery<QORITPSView>(iView);
   if (!view) return nullptr;
   QORBaseUnknown_var holder;
-  if (FAILED(view->GetSet(reinterpret_cast<QORBaseUnknown**>(holder.OutPointer()))) || !holder) return nullptr;
+  if (FAILED(view->GetSet(holder.Out())) || !holder) return nullptr;
   QORIZEKSet_var set = QORQuery<QORIZEKSet>(holder);
   if (!set) return nullptr;
   QORListValQORBaseUnknown_var views;
@@ -140,14 +140,13 @@ HRESULT QORETPSVisuUpdateTPS::ModifyVisuOfRelatedFeatures(QORIModelEvents* iEven
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   if (!drawable) return E_FAIL;
   QORBaseUnknown_var view;
-  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer())))) view = nullptr;
+  if (FAILED(drawable->GetView(view.Out()))) view = nullptr;
   bool sent = false;
   if (view) {
     sent = DispatchModify(iEvents, view.get());
   } else {
     QORIDibSupportPlane_var plane;
-    if (SUCCEEDED(drawable->GetSupportPlane(reinterpret_cast<QORIDibSupportPlane**>(plane.OutPointer()))) && plane)
-      sent = DispatchModify(iEvents, plane.get());
+    if (SUCCEEDED(drawable->GetSupportPlane(plane.Out())) && plane) sent = DispatchModify(iEvents, plane.get());
   }
   if (view) {
     if (QORBaseUnknown_var extraction = ExtractionViewShowing(view.get())) DispatchModify(iEvents, extraction.get());
@@ -160,8 +159,7 @@ HRESULT QORETPSVisuUpdateTPS::RetrieveFathers(QORRawCollPV& oFathers) {
     int isComplementary = 0;
     QORBaseUnknown_var feature;
     if (SUCCEEDED(complementary->IsComplementary(&isComplementary)) && isComplementary &&
-        SUCCEEDED(complementary->GetFeature(reinterpret_cast<QORBaseUnknown**>(feature.OutPointer()))) && feature &&
-        AppendFather(feature.get(), oFathers))
+        SUCCEEDED(complementary->GetFeature(feature.Out())) && feature && AppendFather(feature.get(), oFathers))
       return S_OK;
   }
   if (QORISpecAttrAccess_var access = QORQuery<QORISpecAttrAccess>(GetImpl())) {
@@ -171,10 +169,7 @@ HRESULT QORETPSVisuUpdateTPS::RetrieveFathers(QORRawCollPV& oFathers) {
       for (const QORBaseUnknown_var& object : *pointing) {
         QORIZEKReqIdentifier_var identifier = QORQuery<QORIZEKReqIdentifier>(object);
         QORBaseUnknown_var identified;
-        if (!identifier ||
-            FAILED(identifier->GetAnnotation(reinterpret_cast<QORBaseUnknown**>(identified.OutPointer()))) ||
-            !identified)
-          continue;
+        if (!identifier || FAILED(identifier->GetAnnotation(identified.Out())) || !identified) continue;
         QORITPS_var identifiedTPS = QORQuery<QORITPS>(identified);
         if (identifiedTPS && self->IsEqual(identifiedTPS.get()) && AppendFather(object.get(), oFathers)) return S_OK;
       }

@@ -33,7 +33,7 @@ HRESULT QORETPSVisuUpdateTPSTarget::ModifyVisuOfRelatedFeatures(QORIModelEvents*
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   if (!drawable) return E_FAIL;
   QORBaseUnknown_var view;
-  if (FAILED(drawable->GetView(reinterpret_cast<QORBaseUnknown**>(view.OutPointer()))) || !view) return E_FAIL;
+  if (FAILED(drawable->GetView(view.Out())) || !view) return E_FAIL;
   QORBaseUnknown_var object = QORQuery<QORBaseUnknown>(view);
   QORModify* modify = object ? new (std::nothrow) QORModify(object.get(), IID_QORBaseUnknown, 1) : nullptr;
   if (!modify) return E_FAIL;
@@ -46,7 +46,7 @@ HRESULT QORETPSVisuUpdateTPSTarget::RetrieveFathers(QORRawCollPV& oFathers) {
   QORITPSDatumTarget_var target = QORQuery<QORITPSDatumTarget>(GetImpl());
   if (!target) return E_FAIL;
   QORBaseUnknown_var datum;
-  if (FAILED(target->GetDatum(reinterpret_cast<QORBaseUnknown**>(datum.OutPointer())))) return E_FAIL;
+  if (FAILED(target->GetDatum(datum.Out()))) return E_FAIL;
   AppendFather(datum.get(), oFathers);
   return S_OK;
 }

@@ -26,8 +26,7 @@ QORIDrwTextProperties_var QORDrwExtITextProperties::DrawingComponentTextProperti
   QORITPSDrawable_var drawable = QORQuery<QORITPSDrawable>(GetImpl());
   if (!drawable) return nullptr;
   QORBaseUnknown_var component;
-  if (FAILED(drawable->GetDrawingComponent(reinterpret_cast<QORBaseUnknown**>(component.OutPointer()))) || !component)
-    return nullptr;
+  if (FAILED(drawable->GetDrawingComponent(component.Out())) || !component) return nullptr;
   return QORQuery<QORIDrwTextProperties>(component);
 }
 

@@ -80,7 +80,12 @@ class QORVar {
     if (pointer_) std::exchange(pointer_, nullptr)->Release();
   }
   // Address for an out-parameter that receives a referenced pointer; the
-  // handle's current pointer is released first.
+  // handle's current pointer is released first. Out() for an operation that
+  // hands back this interface, OutPointer() for a QueryInterface-style void**.
+  T** Out() noexcept {
+    Reset();
+    return &pointer_;
+  }
   void** OutPointer() noexcept {
     Reset();
     return reinterpret_cast<void**>(&pointer_);

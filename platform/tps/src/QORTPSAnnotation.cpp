@@ -183,7 +183,7 @@ class QORTPSAnnotation::TPSFacet : public QORFacet<QORITPS, QORTPSAnnotation> {
     QORListValQORBaseUnknown_var ttrs;
     for (int index = 0; index < count; ++index) {
       QORITTRS_var item;
-      if (FAILED(iList->Item(index, reinterpret_cast<QORITTRS**>(item.OutPointer()))) || !item) return E_FAIL;
+      if (FAILED(iList->Item(index, item.Out())) || !item) return E_FAIL;
       ttrs.Append(QORBaseUnknown_var(item));
     }
     owner().ttrs_ = ttrs;
