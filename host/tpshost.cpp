@@ -4,10 +4,12 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "QORDisplayMetrics.h"
 #include "QORModuleLoader.h"
 #include "QORObjectModeler.h"
 #include "Scenarios.h"
@@ -16,15 +18,19 @@ namespace {
 
 void PrintUsage(FILE* iOut) {
   std::fprintf(iOut,
-               "usage: tpshost [--module PATH] [--help]\n"
+               "usage: tpshost [--module PATH] [--screen-mm W H] [--screen-pixels W H]\n"
+               "               [--logical-ppi X Y] [--help]\n"
                "\n"
                "Loads the annotation-behaviour module through the platform's module loader\n"
                "(as the host application does), then runs the sample scenario and prints\n"
                "what the module registered and what it answers.\n"
                "\n"
-               "  --module PATH  the module library to load (default: libQORTPSModel.so\n"
-               "                 beside this program)\n"
-               "  --help         this text\n"
+               "  --module PATH          the module library to load (default:\n"
+               "                         libQORTPSModel.so beside this program)\n"
+               "  --screen-mm W H        the display's size in millimetres (default 508 286)\n"
+               "  --screen-pixels W H    the display's size in pixels (default 1920 1080)\n"
+               "  --logical-ppi X Y      logical pixels per inch across and down (default 96 96)\n"
+               "  --help                 this text\n"
                "\n"
                "When the environment variable TPSHOST_PNG_DIR names a folder, the screen part\n"
                "of the parallel-on-screen annotation is also written there as a PNG image.\n");
@@ -99,10 +105,20 @@ void PrintRegistrations(const QORLoadedModule& iModule) {
                   declared.interfaceMeta->GetFrameworkName());
 }
 
+// A whole number from 1 to 100000 (a display's millimetres, pixels or pixels per inch).
+bool ReadPositive(const char* iText, int* oValue) {
+  char* end = nullptr;
+  const long value = std::strtol(iText, &end, 10);
+  if (end == iText || *end != '\0' || value < 1 || value > 100000) return false;
+  *oValue = static_cast<int>(value);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string modulePath = DefaultModulePath();
+  QORDisplayMetricsValues metrics = QORDisplayMetrics::Get();
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintUsage(stdout);
@@ -112,10 +128,32 @@ int main(int argc, char** argv) {
       modulePath = argv[++i];
       continue;
     }
+    int* first = nullptr;
+    int* second = nullptr;
+    if (std::strcmp(argv[i], "--screen-mm") == 0) {
+      first = &metrics.widthMillimetres;
+      second = &metrics.heightMillimetres;
+    } else if (std::strcmp(argv[i], "--screen-pixels") == 0) {
+      first = &metrics.widthPixels;
+      second = &metrics.heightPixels;
+    } else if (std::strcmp(argv[i], "--logical-ppi") == 0) {
+      first = &metrics.logicalPixelsX;
+      second = &metrics.logicalPixelsY;
+    }
+    if (first) {
+      if (i + 2 >= argc || !ReadPositive(argv[i + 1], first) || !ReadPositive(argv[i + 2], second)) {
+        std::fprintf(stderr, "tpshost: %s takes two positive whole numbers\n", argv[i]);
+        return 2;
+      }
+      i += 2;
+      continue;
+    }
     std::fprintf(stderr, "tpshost: unknown option %s\n\n", argv[i]);
     PrintUsage(stderr);
     return 2;
   }
+
+  QORDisplayMetrics::Set(metrics);
 
   const QORLoadedModule* module = nullptr;
   std::string error;

@@ -2,6 +2,7 @@
 // laid out together, the placement of a screen part drawn as 2D geometry by
 // the view's orientation and layout mode, the capture's camera and frame
 // symbol, and the steps that go through the 2D bag's matrix.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "QOR2DTo3DRep.h"
 #include "QOR3DCamera.h"
 #include "QOR3DCustomRep.h"
+#include "QOR3DImagePixelGP.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwComponent.h"
 #include "QORDrwCpxText2DBagRep.h"
@@ -493,6 +495,59 @@ TEST_F(Visu3DParallelOnScreen, TheImageOfACaptureWithoutCameraIsFramed) {
       EXPECT_NEAR(yMax, 6.0f, 1e-5);
     }
     bag->Destroy();
+  }
+}
+
+// A screen part drawn as an image is anchored at the first leader's point and
+// shifted, in whole pixels, by the ratio times the distance from that point to
+// the centre of the part; a leader point far out in the model gives a shift
+// bounded far beyond any screen, never one that does not fit a pixel count.
+TEST_F(Visu3DParallelOnScreen, TheImageIsShiftedFromTheFirstLeaderInWholePixels) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  const struct {
+    double leaderFromCentreX;  // the leader's x, from the centre of the part
+    bool far;
+  } cases[] = {{-10.0, false}, {7.5, false}, {-1e12, true}, {1e12, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leaderFromCentreX);
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    text->SetParallelOnScreen(1, 0);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    QOR2DBagRep* bag = nullptr;
+    std::vector<QORRep*> leaders;
+    QORMathPlane plane;
+    ASSERT_EQ(ImplOf(visu)->Build3DLeaderRep(&bag, leaders, plane), S_OK);
+    bag->ComputeBoundingElement(1);
+    float centreX = 0.0f, centreY = 0.0f;
+    bag->GetBoundingElement().GetCenter(centreX, centreY);
+    auto* component = new LeaderComponent(1, centreX + c.leaderFromCentreX, centreY);
+    text->SetDrawingComponent(component);
+    component->Release();
+    float ratio = 4.0f;
+    ImplOf(visu)->GetLayoutRatio(&ratio);
+    QORRep* outputs[4] = {};
+    ASSERT_EQ(ImplOf(visu)->AssembleTwoDInThreeD(plane, bag, &outputs[0], &outputs[1], &outputs[2], &outputs[3]), S_OK);
+    auto* screen = dynamic_cast<QOR3DCustomRep*>(outputs[3]);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetGPSize(), 1);
+    auto* image = dynamic_cast<QOR3DImagePixelGP*>(screen->GetGP(0));
+    ASSERT_NE(image, nullptr);
+    int dx = 0, dy = 0;
+    image->GetOffsets(dx, dy);
+    EXPECT_EQ(dy, 0);
+    if (c.far) {
+      // The shift points from the leader to the part, bounded.
+      EXPECT_EQ(dx > 0, c.leaderFromCentreX < 0);
+      EXPECT_GE(std::abs(static_cast<long long>(dx)), 1 << 29);
+    } else {
+      EXPECT_NEAR(dx, -ratio * c.leaderFromCentreX, 1.0);
+    }
+    float at[3];
+    image->GetPoint(at);
+    EXPECT_NEAR(at[0], centreX + c.leaderFromCentreX, std::fabs(c.leaderFromCentreX) * 1e-6 + 1e-4);
+    for (QORRep* output : outputs)
+      if (output) output->Destroy();
+    for (QORRep* leader : leaders) leader->Destroy();
   }
 }
 

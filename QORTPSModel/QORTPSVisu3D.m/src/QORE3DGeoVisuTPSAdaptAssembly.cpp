@@ -75,6 +75,15 @@ double ViewScaleOf(QORBaseUnknown* iObject) {
   return scale;
 }
 
+// A shift on the screen in whole pixels. The shift comes from model
+// coordinates (a leader point far from the text) and may not fit an int:
+// it is bounded, far beyond any screen, before it is made whole.
+int WholePixels(float iShift) {
+  constexpr float kLimit = 1 << 30;
+  if (!std::isfinite(iShift)) return 0;
+  return static_cast<int>(std::clamp(iShift, -kLimit, kLimit));
+}
+
 // The point of the first leader of the element, in its 2D frame.
 bool FirstLeaderPoint(QORBaseUnknown* iObject, QORMathPoint2D& oPoint) {
   QORIDftElementWithLeader_var element = QORQuery<QORIDftElementWithLeader>(iObject);
@@ -709,7 +718,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
       }
       float at[3];
       PointFloats(point, at);
-      auto* primitive = new (std::nothrow) QOR3DImagePixelGP(at, image, static_cast<int>(dx), static_cast<int>(dy), 1);
+      auto* primitive = new (std::nothrow) QOR3DImagePixelGP(at, image, WholePixels(dx), WholePixels(dy), 1);
       QOR3DCustomRep* rep = primitive ? QOR3DCustomRep::CreateRep() : nullptr;
       if (rep) {
         rep->AddGP(primitive, QORGraphicAttributeSet(0xFD040400u, 255u));
