@@ -84,48 +84,24 @@ QORMathVector QORSurface::Radial(double iU) const {
 
 void QORSurface::EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const {
   const double u = iParam.GetX(), v = iParam.GetY();
+  // Each kind is its radial (or first) direction and its axis, each scaled.
   QORMathVector offset;
   switch (_kind) {
-    case Kind::Plane: {
-      QORMathVector first = _reference, second = _axis.CrossProduct(_reference);
-      first *= u;
-      second *= v;
-      offset = first;
-      offset += second;
+    case Kind::Plane:
+      offset = _reference * u + _axis.CrossProduct(_reference) * v;
       break;
-    }
-    case Kind::Cylinder: {
-      QORMathVector radial = Radial(u), along = _axis;
-      radial *= _radius;
-      along *= v;
-      offset = radial;
-      offset += along;
+    case Kind::Cylinder:
+      offset = Radial(u) * _radius + _axis * v;
       break;
-    }
-    case Kind::Cone: {
-      QORMathVector radial = Radial(u), along = _axis;
-      radial *= v * std::sin(_halfAngle);
-      along *= v * std::cos(_halfAngle);
-      offset = radial;
-      offset += along;
+    case Kind::Cone:
+      offset = Radial(u) * (v * std::sin(_halfAngle)) + _axis * (v * std::cos(_halfAngle));
       break;
-    }
-    case Kind::Sphere: {
-      QORMathVector radial = Radial(u), along = _axis;
-      radial *= _radius * std::cos(v);
-      along *= _radius * std::sin(v);
-      offset = radial;
-      offset += along;
+    case Kind::Sphere:
+      offset = Radial(u) * (_radius * std::cos(v)) + _axis * (_radius * std::sin(v));
       break;
-    }
-    case Kind::Torus: {
-      QORMathVector radial = Radial(u), along = _axis;
-      radial *= _radius + _minorRadius * std::cos(v);
-      along *= _minorRadius * std::sin(v);
-      offset = radial;
-      offset += along;
+    case Kind::Torus:
+      offset = Radial(u) * (_radius + _minorRadius * std::cos(v)) + _axis * (_minorRadius * std::sin(v));
       break;
-    }
   }
   oPoint = _origin + offset;
 }
