@@ -26,49 +26,49 @@ QOR_DEFINE_BOA(QORITPSAdvisorTolerancingEngine, QORETPSAdvTolerancingEngine)
 QORETPSAdvTolerancingEngine::QORETPSAdvTolerancingEngine() = default;
 
 QORETPSAdvTolerancingEngine::~QORETPSAdvTolerancingEngine() {
-  delete _standardMode;
-  delete _asme2018;
-  delete _versioning;
-  if (_context) _context->Release();
-  if (_previousContext) _previousContext->Release();
-  delete _first;
-  delete _second;
-  delete _third;
+  delete standardMode_;
+  delete asme2018_;
+  delete versioning_;
+  if (context_) context_->Release();
+  if (previousContext_) previousContext_->Release();
+  delete first_;
+  delete second_;
+  delete third_;
   FreeDRFElementLists();
 }
 
 HRESULT QORETPSAdvTolerancingEngine::SetStandardMode(int iMode) {
-  if (!_standardMode) {
-    _standardMode = new (std::nothrow) int(-1);
-    if (!_standardMode) return E_OUTOFMEMORY;
+  if (!standardMode_) {
+    standardMode_ = new (std::nothrow) int(-1);
+    if (!standardMode_) return E_OUTOFMEMORY;
   }
   if (iMode == 0) {
-    *_standardMode = 0;
+    *standardMode_ = 0;
   } else if (iMode == 1) {
     ReadAsme2018Applied();
-    *_standardMode = 1;
+    *standardMode_ = 1;
   } else {
-    *_standardMode = -1;
+    *standardMode_ = -1;
     return E_INVALIDARG;
   }
   return S_OK;
 }
 
 HRESULT QORETPSAdvTolerancingEngine::SetContext(QORBaseUnknown* iReferenceFrame) {
-  if (_context) {
-    if (_previousContext) _previousContext->Release();
-    _previousContext = _context;
-    _context = nullptr;
+  if (context_) {
+    if (previousContext_) previousContext_->Release();
+    previousContext_ = context_;
+    context_ = nullptr;
   }
   if (iReferenceFrame) {
     iReferenceFrame->AddRef();
-    _context = iReferenceFrame;
+    context_ = iReferenceFrame;
   }
   return S_OK;
 }
 
 HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTypes) {
-  if (!_standardMode || *_standardMode == -1) return E_FAIL;
+  if (!standardMode_ || *standardMode_ == -1) return E_FAIL;
 
   HRESULT result = S_OK;
   QORRawCollint featureTypes;
@@ -77,29 +77,29 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTy
   } else {
     QORITTRSFeatureType* types = nullptr;
     if (SUCCEEDED(QueryInterface(IID_QORITTRSFeatureType, reinterpret_cast<void**>(&types))) && types) {
-      if (FAILED(types->GetFeatureTypes(&featureTypes, *_standardMode))) featureTypes.RemoveAll();
+      if (FAILED(types->GetFeatureTypes(&featureTypes, *standardMode_))) featureTypes.RemoveAll();
       types->Release();
     }
   }
   if (featureTypes.Size() == 0) result = E_FAIL;
 
   if (SUCCEEDED(result)) {
-    delete _versioning;
-    _versioning = nullptr;
-    delete _first;
-    _first = new (std::nothrow) QORTPSExpertTolerances();
-    delete _third;
-    _third = nullptr;
-    delete _second;
-    _second = new (std::nothrow) QORTPSExpertTolerances();
-    if (!_first || !_second) result = E_OUTOFMEMORY;
+    delete versioning_;
+    versioning_ = nullptr;
+    delete first_;
+    first_ = new (std::nothrow) QORTPSExpertTolerances();
+    delete third_;
+    third_ = nullptr;
+    delete second_;
+    second_ = new (std::nothrow) QORTPSExpertTolerances();
+    if (!first_ || !second_) result = E_OUTOFMEMORY;
   }
 
   if (SUCCEEDED(result)) {
     for (int position = featureTypes.Size(); position >= 1; --position) {
       result = ComputeForFeatureType(featureTypes[position]);
       if (FAILED(result)) {
-        *_standardMode = -1;
+        *standardMode_ = -1;
         break;
       }
     }
@@ -107,27 +107,27 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTy
 
   // Each computation against a frame needs its own SetContext: the context
   // is dropped and the one moved aside comes back.
-  if (_context) _context->Release();
-  _context = _previousContext;
-  _previousContext = nullptr;
+  if (context_) context_->Release();
+  context_ = previousContext_;
+  previousContext_ = nullptr;
   return result;
 }
 
 HRESULT QORETPSAdvTolerancingEngine::GetTolerances(QORTPSExpertTolerances* oTolerances, bool iWithOthers) {
   if (!oTolerances) return E_INVALIDARG;
-  if (!_first) return E_FAIL;
-  *oTolerances = *_first;
+  if (!first_) return E_FAIL;
+  *oTolerances = *first_;
   if (iWithOthers) {
-    if (_second) oTolerances->MergeWith(*_second);
-    if (_third) oTolerances->MergeWith(*_third);
+    if (second_) oTolerances->MergeWith(*second_);
+    if (third_) oTolerances->MergeWith(*third_);
   }
   return S_OK;
 }
 
 HRESULT QORETPSAdvTolerancingEngine::GetFilteredTolerances(QORTPSExpertTolerances* oTolerances, int iFilter) {
   if (!oTolerances || iFilter == 0) return E_INVALIDARG;
-  if (!_second) return E_FAIL;
-  *oTolerances = *_second;
+  if (!second_) return E_FAIL;
+  *oTolerances = *second_;
   if (iFilter == 1)
     oTolerances->KeepSizeOnlySpecifications();
   else if (iFilter == 2)
@@ -189,16 +189,16 @@ HRESULT QORETPSAdvTolerancingEngine::FindAnnotationSet(QORBaseUnknown** oSet) {
 }
 
 void QORETPSAdvTolerancingEngine::ReadAsme2018Applied() {
-  if (!_standardMode || _asme2018) return;
+  if (!standardMode_ || asme2018_) return;
   QORBaseUnknown* set = nullptr;
   if (FAILED(FindAnnotationSet(&set)) || !set) return;
   const int applied = QORTPSConditionIsASME_14Dot5_2018Rev_Applied(set);
   set->Release();
-  _asme2018 = new (std::nothrow) int(applied);
+  asme2018_ = new (std::nothrow) int(applied);
 }
 
 void QORETPSAdvTolerancingEngine::ReadTTRSVersioning() {
-  if (_versioning) return;
+  if (versioning_) return;
   QORBaseUnknown* set = nullptr;
   if (FAILED(FindAnnotationSet(&set)) || !set) return;
   QORBaseUnknown_var setHandle = QORBaseUnknown_var::Adopt(set);
@@ -208,13 +208,13 @@ void QORETPSAdvTolerancingEngine::ReadTTRSVersioning() {
   const HRESULT result = services->GetVersioningLevels(set, &first, &level);
   services->Release();
   if (FAILED(result)) return;
-  _versioning = new (std::nothrow) int(level >= 25 ? 1 : 0);
+  versioning_ = new (std::nothrow) int(level >= 25 ? 1 : 0);
 }
 
 HRESULT QORETPSAdvTolerancingEngine::GetDatumTTRS(QORBaseUnknown** oTTRS, const QORBaseUnknown_var& iDatum) {
-  if (!_context || !oTTRS) return E_FAIL;
+  if (!context_ || !oTTRS) return E_FAIL;
   *oTTRS = nullptr;
-  QORBaseUnknown* annotation = iDatum ? iDatum.get() : _context;
+  QORBaseUnknown* annotation = iDatum ? iDatum.get() : context_;
   QORITPS_var tps = QORITPS_var::FromQuery(annotation);
   if (!tps) return E_FAIL;
   QORITTRSList* list = nullptr;
@@ -227,7 +227,7 @@ HRESULT QORETPSAdvTolerancingEngine::GetDatumTTRS(QORBaseUnknown** oTTRS, const 
 }
 
 void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_var& iTTRSList) {
-  if (!_first || !_standardMode || !_context) return;
+  if (!first_ || !standardMode_ || !context_) return;
   QORTPSExpertTolerances intersection;
   bool haveBase = false;
   for (int position = 1; position <= iTTRSList.Size(); ++position) {
@@ -239,7 +239,7 @@ void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_va
       continue;
     }
     QORTPSExpertTolerances record;
-    if (FAILED(engine->SetStandardMode(*_standardMode)) || FAILED(engine->SetContext(_context)) ||
+    if (FAILED(engine->SetStandardMode(*standardMode_)) || FAILED(engine->SetContext(context_)) ||
         FAILED(engine->ComputeTolerances(nullptr)) || FAILED(engine->GetTolerances(&record, false)))
       return;
     if (!haveBase) {
@@ -263,7 +263,7 @@ void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_va
   for (const Row& row : rows) {
     for (int flag : row.any) {
       if (intersection.Get(flag)) {
-        _first->Set(row.flag);
+        first_->Set(row.flag);
         break;
       }
     }
@@ -273,8 +273,8 @@ void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_va
   int composite = 0;
   QORITTRS_var last = QORITTRS_var::FromQuery(iTTRSList[iTTRSList.Size()].get());
   if (last && FAILED(last->IsComposite(&composite))) composite = 0;
-  if (intersection.Get(59)) _first->Set(composite == 1 ? 207 : 208);
-  if (intersection.Get(65)) _first->Set(composite == 1 ? 210 : 211);
+  if (intersection.Get(59)) first_->Set(composite == 1 ? 207 : 208);
+  if (intersection.Get(65)) first_->Set(composite == 1 ? 210 : 211);
 }
 
 HRESULT QORETPSAdvTolerancingEngine::AnalyseReferenceFrame(QORIZEKTTRS*, int*, QORListValQORBaseUnknown_var&,
@@ -285,6 +285,6 @@ HRESULT QORETPSAdvTolerancingEngine::AnalyseReferenceFrame(QORIZEKTTRS*, int*, Q
 }
 
 void QORETPSAdvTolerancingEngine::FreeDRFElementLists() {
-  delete _drfElements;
-  _drfElements = nullptr;
+  delete drfElements_;
+  drfElements_ = nullptr;
 }

@@ -59,14 +59,14 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   bool HaveCoplanarComponentFaces();
 
   // ---- state, for diagnostics ---------------------------------------------
-  const int* StandardModeCell() const { return _standardMode; }
-  QORBaseUnknown* Context() const { return _context; }
-  QORBaseUnknown* PreviousContext() const { return _previousContext; }
-  const QORTPSExpertTolerances* FirstRecord() const { return _first; }
-  const QORTPSExpertTolerances* SecondRecord() const { return _second; }
-  const QORTPSExpertTolerances* ThirdRecord() const { return _third; }
-  const int* Asme2018Cell() const { return _asme2018; }
-  const int* VersioningCell() const { return _versioning; }
+  const int* StandardModeCell() const { return standardMode_; }
+  QORBaseUnknown* Context() const { return context_; }
+  QORBaseUnknown* PreviousContext() const { return previousContext_; }
+  const QORTPSExpertTolerances* FirstRecord() const { return first_; }
+  const QORTPSExpertTolerances* SecondRecord() const { return second_; }
+  const QORTPSExpertTolerances* ThirdRecord() const { return third_; }
+  const int* Asme2018Cell() const { return asme2018_; }
+  const int* VersioningCell() const { return versioning_; }
 
  private:
   // The rules without a reference frame, by feature type.
@@ -91,24 +91,24 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   HRESULT FindAnnotationSet(QORBaseUnknown** oSet);
   void FreeDRFElementLists();
 
-  bool Iso() const { return _standardMode && *_standardMode == 0; }
-  bool Asme() const { return _standardMode && *_standardMode == 1; }
-  void A(int iFlag) { _first->Set(iFlag); }
-  void B(int iFlag) { _second->Set(iFlag); }
+  bool Iso() const { return standardMode_ && *standardMode_ == 0; }
+  bool Asme() const { return standardMode_ && *standardMode_ == 1; }
+  void A(int iFlag) { first_->Set(iFlag); }
+  void B(int iFlag) { second_->Set(iFlag); }
   void A(std::initializer_list<int> iFlags) {
-    for (int flag : iFlags) _first->Set(flag);
+    for (int flag : iFlags) first_->Set(flag);
   }
   void B(std::initializer_list<int> iFlags) {
-    for (int flag : iFlags) _second->Set(flag);
+    for (int flag : iFlags) second_->Set(flag);
   }
 
-  int* _standardMode = nullptr;
-  QORBaseUnknown* _context = nullptr;
-  QORBaseUnknown* _previousContext = nullptr;
-  QORTPSExpertTolerances* _first = nullptr;
-  QORTPSExpertTolerances* _second = nullptr;
-  QORTPSExpertTolerances* _third = nullptr;
-  DRFElementLists* _drfElements = nullptr;
-  int* _asme2018 = nullptr;
-  int* _versioning = nullptr;
+  int* standardMode_ = nullptr;
+  QORBaseUnknown* context_ = nullptr;
+  QORBaseUnknown* previousContext_ = nullptr;
+  QORTPSExpertTolerances* first_ = nullptr;
+  QORTPSExpertTolerances* second_ = nullptr;
+  QORTPSExpertTolerances* third_ = nullptr;
+  DRFElementLists* drfElements_ = nullptr;
+  int* asme2018_ = nullptr;
+  int* versioning_ = nullptr;
 };

@@ -46,7 +46,7 @@ bool ReadsMembers(int iFeatureType) {
 }  // namespace
 
 HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
-  if (!_first || !_standardMode || *_standardMode == -1) return E_FAIL;
+  if (!first_ || !standardMode_ || *standardMode_ == -1) return E_FAIL;
 
   QORIZEKTTRS_var ttrs = QORIZEKTTRS_var::FromQuery(this);
   if (!ttrs) return S_OK;
@@ -56,17 +56,17 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
   int associationCase = 0;
   QORListValQORBaseUnknown_var location, orientation;
   QORRawCollint variants;
-  if (_context && FAILED(AnalyseReferenceFrame(ttrs.get(), &associationCase, location, orientation, variants)))
+  if (context_ && FAILED(AnalyseReferenceFrame(ttrs.get(), &associationCase, location, orientation, variants)))
     return S_OK;
 
   if (iFeatureType < 20 || iFeatureType > 88 || iFeatureType == 82 || iFeatureType == 83) {
-    *_standardMode = -1;
+    *standardMode_ = -1;
     return E_FAIL;
   }
 
   // With a context the handlers of the reference-frame rules would run here;
   // the analysis above does not succeed in this engine, so none is reached.
-  if (_context) return S_OK;
+  if (context_) return S_OK;
 
   int ownCase = 0;
   if (iFeatureType == 22 || iFeatureType == 42 || iFeatureType == 85) {

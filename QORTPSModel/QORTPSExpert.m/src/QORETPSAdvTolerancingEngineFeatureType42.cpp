@@ -72,7 +72,7 @@ bool ReferenceLine(const Member& iMember, QORMathLine& oLine) {
 }  // namespace
 
 void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQORBaseUnknown_var& iMembers) {
-  if (!_first || !_second || !_standardMode) return;
+  if (!first_ || !second_ || !standardMode_) return;
   const bool twoMembers = iMembers.Size() == 2;
   switch (iOwnCase) {
     case 110:

@@ -31,7 +31,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
   if (!high && !low) return;
   switch (iFeatureType) {
     case 20:
-      if (!_second) return;
+      if (!second_) return;
       if (high) {
         A({0, 25, 16, 72, 99, 101, 106});
         B({20, 75});
@@ -41,7 +41,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
       }
       return;
     case 22:
-      if (!_second || !_standardMode || !high) return;
+      if (!second_ || !standardMode_ || !high) return;
       A({0, 12, 6});
       ChamferTest(iTTRS);
       B({25, 20});
@@ -54,7 +54,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
         A({1, 26, 21, 11, 73, 100, 102, 107});
       return;
     case 24:
-      if (!_second) return;
+      if (!second_) return;
       if (high) {
         A({0, 18, 16, 10, 6, 72, 99, 101, 106});
         B({25, 20, 75});
@@ -64,7 +64,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
       }
       return;
     case 26:
-      if (!_second) return;
+      if (!second_) return;
       if (high) {
         A({0, 16, 72, 101, 106});
         B({20, 75});
@@ -74,7 +74,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
       }
       return;
     case 27:
-      if (!iTTRS || !_second) return;
+      if (!iTTRS || !second_) return;
       if (high) {
         A({0, 25, 16, 10, 6});
         B(20);
@@ -101,7 +101,7 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
 }
 
 void QORETPSAdvTolerancingEngine::ApplyFeatureType28(QORIZEKTTRS* iTTRS, int iBits) {
-  if (!iTTRS || !_standardMode || !_second) return;
+  if (!iTTRS || !standardMode_ || !second_) return;
   bool x = false, y = false;
   QORITTRSRespecQuantDataManager_var measures = QORITTRSRespecQuantDataManager_var::FromQuery(iTTRS);
   if (measures) {
@@ -178,7 +178,7 @@ void QORETPSAdvTolerancingEngine::ApplyFeatureType28(QORIZEKTTRS* iTTRS, int iBi
 }
 
 void QORETPSAdvTolerancingEngine::ApplyFeatureType32(QORIZEKTTRS* iTTRS, int iBits, int iSubtype) {
-  if (!iTTRS || !_second) return;
+  if (!iTTRS || !second_) return;
   if (iSubtype != 3) A({0, 99, 25});
   A(20);
   switch (iSubtype) {
@@ -206,12 +206,12 @@ void QORETPSAdvTolerancingEngine::ApplyFeatureType32(QORIZEKTTRS* iTTRS, int iBi
 }
 
 void QORETPSAdvTolerancingEngine::ApplyFeatureType48() {
-  if (!_second || !_standardMode) return;
+  if (!second_ || !standardMode_) return;
   A(129);
   const bool coplanar = HaveCoplanarComponentFaces();
   if (coplanar) {
-    if (!_third) _third = new (std::nothrow) QORTPSExpertTolerances();
-    if (_third) _third->Set(1);
+    if (!third_) third_ = new (std::nothrow) QORTPSExpertTolerances();
+    if (third_) third_->Set(1);
   }
   if (Iso()) {
     A(130);
@@ -248,7 +248,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       return;
     case 29:
     case 31:
-      if (!_second) return;
+      if (!second_) return;
       A({0, 25, 20});
       if (iSubtype == (iFeatureType == 29 ? 2 : 8)) {
         A(75);
@@ -264,33 +264,33 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       ApplyFeatureType32(iTTRS, iBits, iSubtype);
       return;
     case 34:
-      if (!_second) return;
+      if (!second_) return;
       A({0, 25, 20});
       if (iSubtype == 18 || iSubtype == 21) A(75);
       if (iSubtype == 21) B(72);
       A({99, 101, 106});
       return;
     case 84:
-      if (!_second || !_standardMode) return;
+      if (!second_ || !standardMode_) return;
       A(0);
       if (Iso()) A(24);
       A({25, 20, 72, 99, 101, 106});
       B(75);
       return;
     case 35:
-      if (!_second) return;
+      if (!second_) return;
       A({2, 14, 8, 78, 100, 103, 108});
       B(79);
       return;
     case 36:
-      if (!_second) return;
+      if (!second_) return;
       A({2, 14, 8, 86});
       ChamferTest(iTTRS);
       A({100, 103, 108});
       B(87);
       return;
     case 37:
-      if (!_second) return;
+      if (!second_) return;
       A({2, 8, 26, 21, 80, 100, 103, 108});
       B(79);
       return;
@@ -320,7 +320,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       // The rules of the same-size and pattern features are not part of this engine.
       return;
     case 46:
-      if (!_second) return;
+      if (!second_) return;
       A({129, 130, 157, 159});
       if (QORTTRSUtility::AreSpheresWithSameRadius(iMembers, 1)) {
         A(131);
@@ -335,7 +335,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       ApplyFeatureType48();
       return;
     case 49:
-      if (!_standardMode) return;
+      if (!standardMode_) return;
       A(129);
       if (classOneIso) A(153);
       A({130, 157, 159});
@@ -344,7 +344,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       A({128, 124, 126});
       return;
     case 50:
-      if (!_standardMode || !_second) return;
+      if (!standardMode_ || !second_) return;
       A(129);
       if (classOneIso) A(153);
       A({130, 157, 159});
@@ -355,13 +355,13 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       A({128, 124, 126});
       return;
     case 51:
-      if (!_standardMode || !_second) return;
+      if (!standardMode_ || !second_) return;
       A(129);
       if (classOneIso) A(153);
       A({130, 124, 126});
       return;
     case 52:
-      if (!_standardMode || !_second) return;
+      if (!standardMode_ || !second_) return;
       A(129);
       if (iClass == 4) A(Iso() ? 153 : 130);
       if (iClass == 5) A(130);
@@ -373,7 +373,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       A({124, 126});
       return;
     case 53:
-      if (!_standardMode) return;
+      if (!standardMode_) return;
       A(129);
       if (iClass == 4) A(Iso() ? 153 : 130);
       if (iClass == 5) A(130);
@@ -385,7 +385,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       HandleFeatureType54WithoutContext(iClass, iMembers);
       return;
     case 55:
-      if (!_standardMode) return;
+      if (!standardMode_) return;
       A(178);
       if (iClass == 2 && Iso()) {
         if (AreCoplanar(iMembers))
@@ -518,12 +518,12 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       A({247, 248});
       return;
     case 86:
-      if (!_standardMode) return;
+      if (!standardMode_) return;
       if (Iso()) A({27, 22});
       A({78, 103, 108});
       return;
     case 87:
-      if (!_second) return;
+      if (!second_) return;
       B(79);
       return;
     case 88:
@@ -535,7 +535,7 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
 }
 
 void QORETPSAdvTolerancingEngine::CheckSameChamferSize(QORListValQORBaseUnknown_var& iMembers) {
-  if (!_first || iMembers.Size() == 0) return;
+  if (!first_ || iMembers.Size() == 0) return;
   int referenceKind = -1;
   QORListVal<double> referenceSizes;
   double linear = QORdoubleMax, angular = QORdoubleMax;

@@ -73,7 +73,7 @@ void QORETPSAdvTolerancingEngine::HandleToriWithoutContext(const int iFlags[4],
 }
 
 void QORETPSAdvTolerancingEngine::HandleFeatureType72WithoutContext(QORListValQORBaseUnknown_var& iMembers) {
-  if (!_first || !_standardMode || !_second) return;
+  if (!first_ || !standardMode_ || !second_) return;
   if (Iso()) A(226);
   A({218, 223});
   static const int flags[4] = {191, 192, 193, 194};
@@ -83,7 +83,7 @@ void QORETPSAdvTolerancingEngine::HandleFeatureType72WithoutContext(QORListValQO
 
 void QORETPSAdvTolerancingEngine::HandleFeatureType54WithoutContext(int iClass,
                                                                     QORListValQORBaseUnknown_var& iMembers) {
-  if (!_first || !_standardMode || !_second) return;
+  if (!first_ || !standardMode_ || !second_) return;
   A(129);
   if (iClass == 4) A(Iso() ? 153 : 130);
   if (iClass == 5) A(130);

@@ -47,5 +47,5 @@ class QORTPSExpertTolerances {
   bool operator==(const QORTPSExpertTolerances& iOther) const;
 
  private:
-  unsigned char _flags[FlagCount];
+  unsigned char flags_[FlagCount];
 };

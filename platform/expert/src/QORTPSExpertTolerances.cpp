@@ -5,38 +5,38 @@
 QORTPSExpertTolerances::QORTPSExpertTolerances() { Reset(); }
 
 QORTPSExpertTolerances::QORTPSExpertTolerances(const QORTPSExpertTolerances& iOther) {
-  std::memcpy(_flags, iOther._flags, sizeof(_flags));
+  std::memcpy(flags_, iOther.flags_, sizeof(flags_));
 }
 
 QORTPSExpertTolerances& QORTPSExpertTolerances::operator=(const QORTPSExpertTolerances& iOther) {
-  if (this != &iOther) std::memcpy(_flags, iOther._flags, sizeof(_flags));
+  if (this != &iOther) std::memcpy(flags_, iOther.flags_, sizeof(flags_));
   return *this;
 }
 
 QORTPSExpertTolerances::~QORTPSExpertTolerances() = default;
 
 unsigned char QORTPSExpertTolerances::Get(int iFlag) const {
-  return (iFlag >= 0 && iFlag < FlagCount) ? _flags[iFlag] : 0;
+  return (iFlag >= 0 && iFlag < FlagCount) ? flags_[iFlag] : 0;
 }
 
 void QORTPSExpertTolerances::Set(int iFlag, unsigned char iValue) {
-  if (iFlag >= 0 && iFlag < FlagCount) _flags[iFlag] = iValue ? 1 : 0;
+  if (iFlag >= 0 && iFlag < FlagCount) flags_[iFlag] = iValue ? 1 : 0;
 }
 
 bool QORTPSExpertTolerances::IsEmpty() const {
-  for (unsigned char flag : _flags)
+  for (unsigned char flag : flags_)
     if (flag) return false;
   return true;
 }
 
-void QORTPSExpertTolerances::Reset() { std::memset(_flags, 0, sizeof(_flags)); }
+void QORTPSExpertTolerances::Reset() { std::memset(flags_, 0, sizeof(flags_)); }
 
 void QORTPSExpertTolerances::MergeWith(const QORTPSExpertTolerances& iOther) {
-  for (int i = 0; i < FlagCount; ++i) _flags[i] = (_flags[i] || iOther._flags[i]) ? 1 : 0;
+  for (int i = 0; i < FlagCount; ++i) flags_[i] = (flags_[i] || iOther.flags_[i]) ? 1 : 0;
 }
 
 void QORTPSExpertTolerances::IntersectsWith(const QORTPSExpertTolerances& iOther) {
-  for (int i = 0; i < FlagCount; ++i) _flags[i] = (_flags[i] && iOther._flags[i]) ? 1 : 0;
+  for (int i = 0; i < FlagCount; ++i) flags_[i] = (flags_[i] && iOther.flags_[i]) ? 1 : 0;
 }
 
 bool QORTPSExpertTolerances::IsSizeSpecification(int iFlag) {
@@ -52,21 +52,21 @@ int QORTPSExpertTolerances::DRFVariantOf(int iFlag) {
 
 void QORTPSExpertTolerances::KeepSizeOnlySpecifications() {
   for (int i = 0; i < FlagCount; ++i)
-    if (!IsSizeSpecification(i)) _flags[i] = 0;
+    if (!IsSizeSpecification(i)) flags_[i] = 0;
 }
 
 void QORTPSExpertTolerances::KeepGeometricalSpecificationsOnly() {
   for (int i = 0; i < FlagCount; ++i)
-    if (IsSizeSpecification(i)) _flags[i] = 0;
+    if (IsSizeSpecification(i)) flags_[i] = 0;
 }
 
 void QORTPSExpertTolerances::KeepGTwithDRFXWithRespectToList(QORRawCollint& iVariants) {
   for (int i = 0; i < FlagCount; ++i) {
     const int variant = DRFVariantOf(i);
-    if (variant != 0 && iVariants.Locate(variant) == 0) _flags[i] = 0;
+    if (variant != 0 && iVariants.Locate(variant) == 0) flags_[i] = 0;
   }
 }
 
 bool QORTPSExpertTolerances::operator==(const QORTPSExpertTolerances& iOther) const {
-  return std::memcmp(_flags, iOther._flags, sizeof(_flags)) == 0;
+  return std::memcmp(flags_, iOther.flags_, sizeof(flags_)) == 0;
 }

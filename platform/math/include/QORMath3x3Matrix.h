@@ -35,7 +35,7 @@ class QORMath3x3Matrix {
   bool IsEqual(const QORMath3x3Matrix& other, double tolerance) const;
 
  private:
-  std::array<double, 9> _m;
+  std::array<double, 9> m_;
 };
 
 QORMath3x3Matrix operator*(const QORMath3x3Matrix& a, const QORMath3x3Matrix& b);

@@ -12,12 +12,12 @@ class QORMathLine {
   QORMathLine() = default;
   QORMathLine(const QORMathPoint& origin, const QORMathVector& direction, double scale = 1.0);
 
-  const QORMathPoint& GetOrigin() const { return _origin; }
-  const QORMathVector& GetDirection() const { return _direction; }
-  double GetScale() const { return _scale; }
-  void SetOrigin(const QORMathPoint& origin) { _origin = origin; }
-  void SetDirection(const QORMathVector& direction) { _direction = direction; }
-  void SetScale(double scale) { _scale = scale; }
+  const QORMathPoint& GetOrigin() const { return origin_; }
+  const QORMathVector& GetDirection() const { return direction_; }
+  double GetScale() const { return scale_; }
+  void SetOrigin(const QORMathPoint& origin) { origin_ = origin; }
+  void SetDirection(const QORMathVector& direction) { direction_ = direction; }
+  void SetScale(double scale) { scale_ = scale; }
 
   // True when scale * direction is the null vector: the line is a point.
   bool IsDegenerate() const;
@@ -42,7 +42,7 @@ class QORMathLine {
                 double tolerance, double& t, double& s) const;
 
  private:
-  QORMathPoint _origin;
-  QORMathVector _direction{1.0, 0.0, 0.0};
-  double _scale = 1.0;
+  QORMathPoint origin_;
+  QORMathVector direction_{1.0, 0.0, 0.0};
+  double scale_ = 1.0;
 };

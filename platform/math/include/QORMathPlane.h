@@ -18,14 +18,14 @@ class QORMathPlane {
   // first ^ second along the normal. A null normal gives the default directions.
   QORMathPlane(const QORMathPoint& origin, const QORMathVector& normal);
 
-  const QORMathPoint& GetOrigin() const { return _origin; }
+  const QORMathPoint& GetOrigin() const { return origin_; }
   void GetDirections(QORMathVector& first, QORMathVector& second) const;
-  const QORMathVector& GetFirstDirection() const { return _first; }
-  const QORMathVector& GetSecondDirection() const { return _second; }
+  const QORMathVector& GetFirstDirection() const { return first_; }
+  const QORMathVector& GetSecondDirection() const { return second_; }
   // The unit normal; the null vector for a degenerate plane.
   QORMathVector GetNormal() const;
 
-  void SetOrigin(const QORMathPoint& origin) { _origin = origin; }
+  void SetOrigin(const QORMathPoint& origin) { origin_ = origin; }
   // Stores the directions as given, even degenerate ones (see IsDegenerate).
   void SetDirections(const QORMathVector& first, const QORMathVector& second);
   // Sets an orthonormal frame spanning the two vectors: first := the unit vector of first,
@@ -69,7 +69,7 @@ class QORMathPlane {
   QORMathPlane GetInverted() const;
 
  private:
-  QORMathPoint _origin;
-  QORMathVector _first{1.0, 0.0, 0.0};
-  QORMathVector _second{0.0, 1.0, 0.0};
+  QORMathPoint origin_;
+  QORMathVector first_{1.0, 0.0, 0.0};
+  QORMathVector second_{0.0, 1.0, 0.0};
 };

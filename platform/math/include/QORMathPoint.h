@@ -6,19 +6,19 @@
 class QORMathPoint {
  public:
   QORMathPoint() = default;
-  QORMathPoint(double x, double y, double z) : _x(x), _y(y), _z(z) {}
-  explicit QORMathPoint(const double coords[3]) : _x(coords[0]), _y(coords[1]), _z(coords[2]) {}
+  QORMathPoint(double x, double y, double z) : x_(x), y_(y), z_(z) {}
+  explicit QORMathPoint(const double coords[3]) : x_(coords[0]), y_(coords[1]), z_(coords[2]) {}
 
   void GetCoord(double& x, double& y, double& z) const;
   void GetCoord(double coords[3]) const;
   void SetCoord(double x, double y, double z);
   void SetCoord(const double coords[3]);
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  double GetZ() const { return _z; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetZ(double z) { _z = z; }
+  double GetX() const { return x_; }
+  double GetY() const { return y_; }
+  double GetZ() const { return z_; }
+  void SetX(double x) { x_ = x; }
+  void SetY(double y) { y_ = y; }
+  void SetZ(double z) { z_ = z; }
 
   double DistanceTo(const QORMathPoint& other) const;
   double SquareDistanceTo(const QORMathPoint& other) const;
@@ -32,9 +32,9 @@ class QORMathPoint {
   QORMathPoint& operator-=(const QORMathVector& v);
 
  private:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
+  double x_ = 0.0;
+  double y_ = 0.0;
+  double z_ = 0.0;
 };
 
 QORMathPoint operator+(const QORMathPoint& p, const QORMathVector& v);

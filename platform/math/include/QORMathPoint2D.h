@@ -6,14 +6,14 @@
 class QORMathPoint2D {
  public:
   QORMathPoint2D() = default;
-  QORMathPoint2D(double x, double y) : _x(x), _y(y) {}
+  QORMathPoint2D(double x, double y) : x_(x), y_(y) {}
 
   void GetCoord(double& x, double& y) const;
   void SetCoord(double x, double y);
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
+  double GetX() const { return x_; }
+  double GetY() const { return y_; }
+  void SetX(double x) { x_ = x; }
+  void SetY(double y) { y_ = y; }
 
   double DistanceTo(const QORMathPoint2D& other) const;
   double SquareDistanceTo(const QORMathPoint2D& other) const;
@@ -25,8 +25,8 @@ class QORMathPoint2D {
   QORMathPoint2D& operator-=(const QORMathVector2D& v);
 
  private:
-  double _x = 0.0;
-  double _y = 0.0;
+  double x_ = 0.0;
+  double y_ = 0.0;
 };
 
 QORMathPoint2D operator+(const QORMathPoint2D& p, const QORMathVector2D& v);

@@ -15,10 +15,10 @@ class QORMathTransformation {
   // A translation.
   explicit QORMathTransformation(const QORMathVector& translation);
 
-  const QORMath3x3Matrix& GetMatrix() const { return _matrix; }
-  const QORMathVector& GetTranslation() const { return _translation; }
-  void SetMatrix(const QORMath3x3Matrix& matrix) { _matrix = matrix; }
-  void SetTranslation(const QORMathVector& translation) { _translation = translation; }
+  const QORMath3x3Matrix& GetMatrix() const { return matrix_; }
+  const QORMathVector& GetTranslation() const { return translation_; }
+  void SetMatrix(const QORMath3x3Matrix& matrix) { matrix_ = matrix; }
+  void SetTranslation(const QORMathVector& translation) { translation_ = translation; }
 
   // Becomes the rotation by the angle (radians, counterclockwise seen from the direction's tip)
   // about the line: the line's points stay in place. E_FAIL for a degenerate line, unchanged then.
@@ -31,8 +31,8 @@ class QORMathTransformation {
   HRESULT Inverse(QORMathTransformation& inverse) const;
 
  private:
-  QORMath3x3Matrix _matrix;
-  QORMathVector _translation;
+  QORMath3x3Matrix matrix_;
+  QORMathVector translation_;
 };
 
 // Composition: (a * b) applied to x is a applied to (b applied to x).

@@ -6,19 +6,19 @@
 class QORMathVector {
  public:
   QORMathVector() = default;
-  QORMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
-  explicit QORMathVector(const double coords[3]) : _x(coords[0]), _y(coords[1]), _z(coords[2]) {}
+  QORMathVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
+  explicit QORMathVector(const double coords[3]) : x_(coords[0]), y_(coords[1]), z_(coords[2]) {}
 
   void GetCoord(double& x, double& y, double& z) const;
   void GetCoord(double coords[3]) const;
   void SetCoord(double x, double y, double z);
   void SetCoord(const double coords[3]);
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  double GetZ() const { return _z; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetZ(double z) { _z = z; }
+  double GetX() const { return x_; }
+  double GetY() const { return y_; }
+  double GetZ() const { return z_; }
+  void SetX(double x) { x_ = x; }
+  void SetY(double y) { y_ = y; }
+  void SetZ(double z) { z_ = z; }
 
   double Norm() const;
   double SquareNorm() const;
@@ -50,15 +50,15 @@ class QORMathVector {
   bool IsEqual(const QORMathVector& other, double tolerance) const;
   bool IsEqual(const QORMathVector& other) const;
 
-  QORMathVector operator-() const { return {-_x, -_y, -_z}; }
+  QORMathVector operator-() const { return {-x_, -y_, -z_}; }
   QORMathVector& operator+=(const QORMathVector& other);
   QORMathVector& operator-=(const QORMathVector& other);
   QORMathVector& operator*=(double factor);
 
  private:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
+  double x_ = 0.0;
+  double y_ = 0.0;
+  double z_ = 0.0;
 };
 
 QORMathVector operator+(const QORMathVector& a, const QORMathVector& b);

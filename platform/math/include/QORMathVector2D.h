@@ -6,14 +6,14 @@
 class QORMathVector2D {
  public:
   QORMathVector2D() = default;
-  QORMathVector2D(double x, double y) : _x(x), _y(y) {}
+  QORMathVector2D(double x, double y) : x_(x), y_(y) {}
 
   void GetCoord(double& x, double& y) const;
   void SetCoord(double x, double y);
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
+  double GetX() const { return x_; }
+  double GetY() const { return y_; }
+  void SetX(double x) { x_ = x; }
+  void SetY(double y) { y_ = y; }
 
   double Norm() const;
   double SquareNorm() const;
@@ -34,14 +34,14 @@ class QORMathVector2D {
   bool IsParallel(const QORMathVector2D& other, double angleTolerance) const;
   bool IsParallel(const QORMathVector2D& other) const;
 
-  QORMathVector2D operator-() const { return {-_x, -_y}; }
+  QORMathVector2D operator-() const { return {-x_, -y_}; }
   QORMathVector2D& operator+=(const QORMathVector2D& other);
   QORMathVector2D& operator-=(const QORMathVector2D& other);
   QORMathVector2D& operator*=(double factor);
 
  private:
-  double _x = 0.0;
-  double _y = 0.0;
+  double x_ = 0.0;
+  double y_ = 0.0;
 };
 
 QORMathVector2D operator+(const QORMathVector2D& a, const QORMathVector2D& b);

@@ -10,41 +10,41 @@ class QORTolerance {
   QORTolerance() = default;
 
   // Two lengths closer than this are equal; a vector shorter than this counts as null.
-  double EpsgForLengthTest() const { return _length; }
+  double EpsgForLengthTest() const { return length_; }
   // Compared with squared lengths (by default the square of the length tolerance).
-  double EpsgForSquareLengthTest() const { return _squareLength; }
+  double EpsgForSquareLengthTest() const { return squareLength_; }
   // Two straight segments shorter than this are points.
-  double EpsgForSegmentTest() const { return _segment; }
+  double EpsgForSegmentTest() const { return segment_; }
   // Two directions whose angle is below this are parallel.
-  double EpsForAngleTest() const { return _angle; }
+  double EpsForAngleTest() const { return angle_; }
   // Two angle values closer than this are equal (a comparison of numbers, finer than the angle test).
-  double EpsForAngleComparison() const { return _angleComparison; }
+  double EpsForAngleComparison() const { return angleComparison_; }
   // Two real values closer than this are equal.
-  double EpsForComparison() const { return _comparison; }
+  double EpsForComparison() const { return comparison_; }
   // Two scale factors closer than this are equal.
-  double EpsForScaleTest() const { return _scale; }
-  int GetErrorCount() const { return _errorCount; }
+  double EpsForScaleTest() const { return scale_; }
+  int GetErrorCount() const { return errorCount_; }
 
-  void SetEpsgForLengthTest(double value) { _length = value; }
-  void SetEpsgForSquareLengthTest(double value) { _squareLength = value; }
-  void SetEpsgForSegmentTest(double value) { _segment = value; }
-  void SetEpsForAngleTest(double value) { _angle = value; }
-  void SetEpsForAngleComparison(double value) { _angleComparison = value; }
-  void SetEpsForComparison(double value) { _comparison = value; }
-  void SetEpsForScaleTest(double value) { _scale = value; }
-  void SetErrorCount(int count) { _errorCount = count; }
+  void SetEpsgForLengthTest(double value) { length_ = value; }
+  void SetEpsgForSquareLengthTest(double value) { squareLength_ = value; }
+  void SetEpsgForSegmentTest(double value) { segment_ = value; }
+  void SetEpsForAngleTest(double value) { angle_ = value; }
+  void SetEpsForAngleComparison(double value) { angleComparison_ = value; }
+  void SetEpsForComparison(double value) { comparison_ = value; }
+  void SetEpsForScaleTest(double value) { scale_ = value; }
+  void SetErrorCount(int count) { errorCount_ = count; }
 
   bool operator==(const QORTolerance&) const = default;
 
  private:
-  double _length = 1.0e-3;
-  double _squareLength = 1.0e-6;
-  double _segment = 1.0e-3;
-  double _angle = 1.0e-5;
-  double _angleComparison = 1.0e-8;
-  double _comparison = 1.0e-10;
-  double _scale = 1.0e-6;
-  int _errorCount = 0;
+  double length_ = 1.0e-3;
+  double squareLength_ = 1.0e-6;
+  double segment_ = 1.0e-3;
+  double angle_ = 1.0e-5;
+  double angleComparison_ = 1.0e-8;
+  double comparison_ = 1.0e-10;
+  double scale_ = 1.0e-6;
+  int errorCount_ = 0;
 };
 
 // The process-wide default tolerance. The reference stays valid for the life of the process;

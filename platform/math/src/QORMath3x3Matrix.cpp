@@ -13,15 +13,15 @@ bool InRange(int index) { return index >= 0 && index < 3; }
 
 }  // namespace
 
-QORMath3x3Matrix::QORMath3x3Matrix() : _m{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0} {}
+QORMath3x3Matrix::QORMath3x3Matrix() : m_{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0} {}
 
 QORMath3x3Matrix::QORMath3x3Matrix(double a00, double a01, double a02, double a10, double a11, double a12, double a20,
                                    double a21, double a22)
-    : _m{a00, a01, a02, a10, a11, a12, a20, a21, a22} {}
+    : m_{a00, a01, a02, a10, a11, a12, a20, a21, a22} {}
 
 QORMath3x3Matrix::QORMath3x3Matrix(const QORMathVector& column0, const QORMathVector& column1,
                                    const QORMathVector& column2)
-    : _m{column0.GetX(), column1.GetX(), column2.GetX(), column0.GetY(), column1.GetY(),
+    : m_{column0.GetX(), column1.GetX(), column2.GetX(), column0.GetY(), column1.GetY(),
          column2.GetY(), column0.GetZ(), column1.GetZ(), column2.GetZ()} {}
 
 HRESULT QORMath3x3Matrix::SetRotation(const QORMathVector& axis, double angle) {
@@ -34,7 +34,7 @@ HRESULT QORMath3x3Matrix::SetRotation(const QORMathVector& axis, double angle) {
   const double s = std::sin(angle);
   const double t = 1.0 - c;
   // Rodrigues' rotation formula: c I + s [k]x + t k k^T.
-  _m = {c + x * x * t,     x * y * t - z * s, x * z * t + y * s,  //
+  m_ = {c + x * x * t,     x * y * t - z * s, x * z * t + y * s,  //
         y * x * t + z * s, c + y * y * t,     y * z * t - x * s,  //
         z * x * t - y * s, z * y * t + x * s, c + z * z * t};
   return S_OK;
@@ -42,12 +42,12 @@ HRESULT QORMath3x3Matrix::SetRotation(const QORMathVector& axis, double angle) {
 
 double QORMath3x3Matrix::GetCoef(int row, int column) const {
   if (!InRange(row) || !InRange(column)) return 0.0;
-  return _m[static_cast<std::size_t>(3 * row + column)];
+  return m_[static_cast<std::size_t>(3 * row + column)];
 }
 
 void QORMath3x3Matrix::SetCoef(int row, int column, double value) {
   if (!InRange(row) || !InRange(column)) return;
-  _m[static_cast<std::size_t>(3 * row + column)] = value;
+  m_[static_cast<std::size_t>(3 * row + column)] = value;
 }
 
 QORMathVector QORMath3x3Matrix::GetColumn(int column) const {
@@ -55,33 +55,33 @@ QORMathVector QORMath3x3Matrix::GetColumn(int column) const {
 }
 
 double QORMath3x3Matrix::Determinant() const {
-  return _m[0] * (_m[4] * _m[8] - _m[5] * _m[7]) - _m[1] * (_m[3] * _m[8] - _m[5] * _m[6]) +
-         _m[2] * (_m[3] * _m[7] - _m[4] * _m[6]);
+  return m_[0] * (m_[4] * m_[8] - m_[5] * m_[7]) - m_[1] * (m_[3] * m_[8] - m_[5] * m_[6]) +
+         m_[2] * (m_[3] * m_[7] - m_[4] * m_[6]);
 }
 
 QORMath3x3Matrix QORMath3x3Matrix::Transposed() const {
-  return {_m[0], _m[3], _m[6], _m[1], _m[4], _m[7], _m[2], _m[5], _m[8]};
+  return {m_[0], m_[3], m_[6], m_[1], m_[4], m_[7], m_[2], m_[5], m_[8]};
 }
 
 HRESULT QORMath3x3Matrix::Inverse(QORMath3x3Matrix& inverse) const {
   double largest = 0.0;
-  for (double value : _m) largest = std::max(largest, std::fabs(value));
+  for (double value : m_) largest = std::max(largest, std::fabs(value));
   const double det = Determinant();
   if (!(largest > 0.0) || !(std::fabs(det) > kSingularRatio * largest * largest * largest)) return E_FAIL;
   // The adjugate (transposed cofactors) divided by the determinant.
   const double f = 1.0 / det;
   inverse = QORMath3x3Matrix(
-      (_m[4] * _m[8] - _m[5] * _m[7]) * f, (_m[2] * _m[7] - _m[1] * _m[8]) * f, (_m[1] * _m[5] - _m[2] * _m[4]) * f,
-      (_m[5] * _m[6] - _m[3] * _m[8]) * f, (_m[0] * _m[8] - _m[2] * _m[6]) * f, (_m[2] * _m[3] - _m[0] * _m[5]) * f,
-      (_m[3] * _m[7] - _m[4] * _m[6]) * f, (_m[1] * _m[6] - _m[0] * _m[7]) * f, (_m[0] * _m[4] - _m[1] * _m[3]) * f);
+      (m_[4] * m_[8] - m_[5] * m_[7]) * f, (m_[2] * m_[7] - m_[1] * m_[8]) * f, (m_[1] * m_[5] - m_[2] * m_[4]) * f,
+      (m_[5] * m_[6] - m_[3] * m_[8]) * f, (m_[0] * m_[8] - m_[2] * m_[6]) * f, (m_[2] * m_[3] - m_[0] * m_[5]) * f,
+      (m_[3] * m_[7] - m_[4] * m_[6]) * f, (m_[1] * m_[6] - m_[0] * m_[7]) * f, (m_[0] * m_[4] - m_[1] * m_[3]) * f);
   return S_OK;
 }
 
 bool QORMath3x3Matrix::IsIdentity(double tolerance) const { return IsEqual(QORMath3x3Matrix(), tolerance); }
 
 bool QORMath3x3Matrix::IsEqual(const QORMath3x3Matrix& other, double tolerance) const {
-  for (std::size_t i = 0; i < _m.size(); ++i) {
-    if (!(std::fabs(_m[i] - other._m[i]) <= tolerance)) return false;
+  for (std::size_t i = 0; i < m_.size(); ++i) {
+    if (!(std::fabs(m_[i] - other.m_[i]) <= tolerance)) return false;
   }
   return true;
 }

@@ -3,18 +3,18 @@
 #include "QORTolerance.h"
 
 QORMathLine::QORMathLine(const QORMathPoint& origin, const QORMathVector& direction, double scale)
-    : _origin(origin), _direction(direction), _scale(scale) {}
+    : origin_(origin), direction_(direction), scale_(scale) {}
 
-bool QORMathLine::IsDegenerate() const { return (_scale * _direction).IsNull(); }
+bool QORMathLine::IsDegenerate() const { return (scale_ * direction_).IsNull(); }
 
-QORMathPoint QORMathLine::EvalPoint(double t) const { return _origin + (t * _scale) * _direction; }
+QORMathPoint QORMathLine::EvalPoint(double t) const { return origin_ + (t * scale_) * direction_; }
 
 void QORMathLine::EvalPoint(double t, QORMathPoint& point) const { point = EvalPoint(t); }
 
 void QORMathLine::Project(const QORMathPoint& point, double& t) const {
-  const QORMathVector step = _scale * _direction;
+  const QORMathVector step = scale_ * direction_;
   const double squareStep = step.SquareNorm();
-  t = squareStep > 0.0 ? ((point - _origin) * step) / squareStep : 0.0;
+  t = squareStep > 0.0 ? ((point - origin_) * step) / squareStep : 0.0;
 }
 
 QORMathPoint QORMathLine::Project(const QORMathPoint& point) const {
@@ -28,16 +28,16 @@ double QORMathLine::DistanceTo(const QORMathPoint& point) const { return point.D
 int QORMathLine::Intersect(const QORMathLine& other, double minThis, double maxThis, double minOther, double maxOther,
                            double tolerance, double& t, double& s) const {
   if (IsDegenerate() || other.IsDegenerate()) return -1;
-  const QORMathVector d1 = _scale * _direction;
-  const QORMathVector d2 = other._scale * other._direction;
+  const QORMathVector d1 = scale_ * direction_;
+  const QORMathVector d2 = other.scale_ * other.direction_;
   if (d1.IsParallel(d2)) {
-    if (DistanceTo(other._origin) > tolerance) return 0;
-    Project(other._origin, t);
-    other.Project(_origin, s);
+    if (DistanceTo(other.origin_) > tolerance) return 0;
+    Project(other.origin_, t);
+    other.Project(origin_, s);
     return 2;
   }
   // The nearest points of the two lines: (O1 + t d1 - O2 - s d2) is orthogonal to d1 and d2.
-  const QORMathVector w = _origin - other._origin;
+  const QORMathVector w = origin_ - other.origin_;
   const double a = d1 * d1;
   const double b = d1 * d2;
   const double c = d2 * d2;

@@ -20,9 +20,9 @@ bool SpansPlane(const QORMathVector& first, const QORMathVector& second) {
 }  // namespace
 
 QORMathPlane::QORMathPlane(const QORMathPoint& origin, const QORMathVector& first, const QORMathVector& second)
-    : _origin(origin), _first(first), _second(second) {}
+    : origin_(origin), first_(first), second_(second) {}
 
-QORMathPlane::QORMathPlane(const QORMathPoint& origin, const QORMathVector& normal) : _origin(origin) {
+QORMathPlane::QORMathPlane(const QORMathPoint& origin, const QORMathVector& normal) : origin_(origin) {
   QORMathVector n = normal;
   if (FAILED(n.Normalize())) return;
   // Start from the coordinate axis least aligned with the normal, so that what remains of it
@@ -37,23 +37,23 @@ QORMathPlane::QORMathPlane(const QORMathPoint& origin, const QORMathVector& norm
     axis = QORMathVector(0.0, 1.0, 0.0);
   QORMathVector first = axis - (axis * n) * n;
   if (FAILED(first.Normalize())) return;
-  _first = first;
-  _second = n ^ first;
+  first_ = first;
+  second_ = n ^ first;
 }
 
 void QORMathPlane::GetDirections(QORMathVector& first, QORMathVector& second) const {
-  first = _first;
-  second = _second;
+  first = first_;
+  second = second_;
 }
 
 QORMathVector QORMathPlane::GetNormal() const {
-  if (!SpansPlane(_first, _second)) return {};
-  return (_first ^ _second).Normalized();
+  if (!SpansPlane(first_, second_)) return {};
+  return (first_ ^ second_).Normalized();
 }
 
 void QORMathPlane::SetDirections(const QORMathVector& first, const QORMathVector& second) {
-  _first = first;
-  _second = second;
+  first_ = first;
+  second_ = second;
 }
 
 HRESULT QORMathPlane::SetVectors(const QORMathVector& first, const QORMathVector& second) {
@@ -62,28 +62,28 @@ HRESULT QORMathPlane::SetVectors(const QORMathVector& first, const QORMathVector
   if (FAILED(unitFirst.Normalize())) return E_FAIL;
   QORMathVector unitSecond = second - (second * unitFirst) * unitFirst;
   if (FAILED(unitSecond.Normalize())) return E_FAIL;
-  _first = unitFirst;
-  _second = unitSecond;
+  first_ = unitFirst;
+  second_ = unitSecond;
   return S_OK;
 }
 
 bool QORMathPlane::IsDegenerate(double angleTolerance) const {
-  if (_first.IsNull() || _second.IsNull()) return true;
-  return !SpansPlane(_first, _second) || _first.IsParallel(_second, angleTolerance);
+  if (first_.IsNull() || second_.IsNull()) return true;
+  return !SpansPlane(first_, second_) || first_.IsParallel(second_, angleTolerance);
 }
 
 bool QORMathPlane::IsDegenerate() const { return IsDegenerate(QORGetDefaultTolerance().EpsForAngleTest()); }
 
-QORMathPoint QORMathPlane::EvalPoint(double u, double v) const { return _origin + u * _first + v * _second; }
+QORMathPoint QORMathPlane::EvalPoint(double u, double v) const { return origin_ + u * first_ + v * second_; }
 
 void QORMathPlane::GetParams(const QORMathPoint& point, double& u, double& v) const {
-  const QORMathVector w = point - _origin;
-  const double a = _first * _first;
-  const double b = _first * _second;
-  const double c = _second * _second;
-  const double p = w * _first;
-  const double q = w * _second;
-  if (SpansPlane(_first, _second)) {
+  const QORMathVector w = point - origin_;
+  const double a = first_ * first_;
+  const double b = first_ * second_;
+  const double c = second_ * second_;
+  const double p = w * first_;
+  const double q = w * second_;
+  if (SpansPlane(first_, second_)) {
     // Normal equations of origin + u first + v second = projection of the point.
     const double det = a * c - b * b;
     u = (c * p - b * q) / det;
@@ -102,9 +102,9 @@ void QORMathPlane::GetParams(const QORMathPoint& point, double& u, double& v) co
 void QORMathPlane::Project(const QORMathPoint& point, double& u, double& v) const { GetParams(point, u, v); }
 
 QORMathPoint QORMathPlane::Project(const QORMathPoint& point) const {
-  if (SpansPlane(_first, _second)) {
+  if (SpansPlane(first_, second_)) {
     const QORMathVector n = GetNormal();
-    return point - ((point - _origin) * n) * n;
+    return point - ((point - origin_) * n) * n;
   }
   double u = 0.0;
   double v = 0.0;
@@ -113,29 +113,29 @@ QORMathPoint QORMathPlane::Project(const QORMathPoint& point) const {
 }
 
 double QORMathPlane::DistanceTo(const QORMathPoint& point) const {
-  if (SpansPlane(_first, _second)) return (point - _origin) * GetNormal();
+  if (SpansPlane(first_, second_)) return (point - origin_) * GetNormal();
   return point.DistanceTo(Project(point));
 }
 
 int QORMathPlane::Intersect(const QORMathPlane& other, QORMathLine& line) const {
-  if (!SpansPlane(_first, _second) || !SpansPlane(other._first, other._second)) return -1;
+  if (!SpansPlane(first_, second_) || !SpansPlane(other.first_, other.second_)) return -1;
   const QORMathVector n1 = GetNormal();
   const QORMathVector n2 = other.GetNormal();
   if (n1.IsParallel(n2)) {
-    return std::fabs(DistanceTo(other._origin)) <= QORGetDefaultTolerance().EpsgForLengthTest() ? 2 : 0;
+    return std::fabs(DistanceTo(other.origin_)) <= QORGetDefaultTolerance().EpsgForLengthTest() ? 2 : 0;
   }
   // The line's point nearest to this origin is origin + alpha n1 + beta n2 with
   // n1 . (alpha n1 + beta n2) = 0 (on this plane) and n2 . (X - other origin) = 0.
   const double c = n1 * n2;
-  const double h = n2 * (other._origin - _origin);
+  const double h = n2 * (other.origin_ - origin_);
   const double beta = h / (1.0 - c * c);
   const double alpha = -c * beta;
-  line = QORMathLine(_origin + alpha * n1 + beta * n2, (n1 ^ n2).Normalized());
+  line = QORMathLine(origin_ + alpha * n1 + beta * n2, (n1 ^ n2).Normalized());
   return 1;
 }
 
 int QORMathPlane::Intersect(const QORMathLine& line, double& t, double& u, double& v, double tolerance) const {
-  if (!SpansPlane(_first, _second) || line.IsDegenerate()) return -1;
+  if (!SpansPlane(first_, second_) || line.IsDegenerate()) return -1;
   const QORMathVector n = GetNormal();
   const QORMathVector step = line.GetScale() * line.GetDirection();
   const double height = DistanceTo(line.GetOrigin());
@@ -150,7 +150,7 @@ int QORMathPlane::Intersect(const QORMathLine& line, double& t, double& u, doubl
   return 1;
 }
 
-void QORMathPlane::Invert() { _second = -_second; }
+void QORMathPlane::Invert() { second_ = -second_; }
 
 QORMathPlane QORMathPlane::GetInverted() const {
   QORMathPlane inverted = *this;

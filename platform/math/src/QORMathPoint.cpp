@@ -5,21 +5,21 @@
 #include "QORTolerance.h"
 
 void QORMathPoint::GetCoord(double& x, double& y, double& z) const {
-  x = _x;
-  y = _y;
-  z = _z;
+  x = x_;
+  y = y_;
+  z = z_;
 }
 
 void QORMathPoint::GetCoord(double coords[3]) const {
-  coords[0] = _x;
-  coords[1] = _y;
-  coords[2] = _z;
+  coords[0] = x_;
+  coords[1] = y_;
+  coords[2] = z_;
 }
 
 void QORMathPoint::SetCoord(double x, double y, double z) {
-  _x = x;
-  _y = y;
-  _z = z;
+  x_ = x;
+  y_ = y;
+  z_ = z;
 }
 
 void QORMathPoint::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
@@ -35,16 +35,16 @@ bool QORMathPoint::IsEqual(const QORMathPoint& other) const {
 }
 
 QORMathPoint& QORMathPoint::operator+=(const QORMathVector& v) {
-  _x += v.GetX();
-  _y += v.GetY();
-  _z += v.GetZ();
+  x_ += v.GetX();
+  y_ += v.GetY();
+  z_ += v.GetZ();
   return *this;
 }
 
 QORMathPoint& QORMathPoint::operator-=(const QORMathVector& v) {
-  _x -= v.GetX();
-  _y -= v.GetY();
-  _z -= v.GetZ();
+  x_ -= v.GetX();
+  y_ -= v.GetY();
+  z_ -= v.GetZ();
   return *this;
 }
 

@@ -5,13 +5,13 @@
 #include "QORTolerance.h"
 
 void QORMathPoint2D::GetCoord(double& x, double& y) const {
-  x = _x;
-  y = _y;
+  x = x_;
+  y = y_;
 }
 
 void QORMathPoint2D::SetCoord(double x, double y) {
-  _x = x;
-  _y = y;
+  x_ = x;
+  y_ = y;
 }
 
 double QORMathPoint2D::DistanceTo(const QORMathPoint2D& other) const { return std::sqrt(SquareDistanceTo(other)); }
@@ -27,14 +27,14 @@ bool QORMathPoint2D::IsEqual(const QORMathPoint2D& other) const {
 }
 
 QORMathPoint2D& QORMathPoint2D::operator+=(const QORMathVector2D& v) {
-  _x += v.GetX();
-  _y += v.GetY();
+  x_ += v.GetX();
+  y_ += v.GetY();
   return *this;
 }
 
 QORMathPoint2D& QORMathPoint2D::operator-=(const QORMathVector2D& v) {
-  _x -= v.GetX();
-  _y -= v.GetY();
+  x_ -= v.GetX();
+  y_ -= v.GetY();
   return *this;
 }
 

@@ -1,11 +1,11 @@
 #include "QORMathPoint2Df.h"
 
 void QORMathPoint2Df::GetCoord(float& x, float& y) const {
-  x = _x;
-  y = _y;
+  x = x_;
+  y = y_;
 }
 
 void QORMathPoint2Df::SetCoord(float x, float y) {
-  _x = x;
-  _y = y;
+  x_ = x;
+  y_ = y;
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 QORMathTransformation::QORMathTransformation(const QORMath3x3Matrix& matrix, const QORMathVector& translation)
-    : _matrix(matrix), _translation(translation) {}
+    : matrix_(matrix), translation_(translation) {}
 
-QORMathTransformation::QORMathTransformation(const QORMathVector& translation) : _translation(translation) {}
+QORMathTransformation::QORMathTransformation(const QORMathVector& translation) : translation_(translation) {}
 
 HRESULT QORMathTransformation::SetRotation(const QORMathLine& axis, double angle) {
   if (axis.IsDegenerate()) return E_FAIL;
@@ -14,23 +14,23 @@ HRESULT QORMathTransformation::SetRotation(const QORMathLine& axis, double angle
   // x -> R (x - o) + o keeps the axis's points in place.
   const QORMathPoint& o = axis.GetOrigin();
   const QORMathVector origin(o.GetX(), o.GetY(), o.GetZ());
-  _matrix = rotation;
-  _translation = origin - rotation * origin;
+  matrix_ = rotation;
+  translation_ = origin - rotation * origin;
   return S_OK;
 }
 
 bool QORMathTransformation::IsIdentity(double tolerance) const { return IsEqual(QORMathTransformation(), tolerance); }
 
 bool QORMathTransformation::IsEqual(const QORMathTransformation& other, double tolerance) const {
-  if (!_matrix.IsEqual(other._matrix, tolerance)) return false;
-  const QORMathVector d = _translation - other._translation;
+  if (!matrix_.IsEqual(other.matrix_, tolerance)) return false;
+  const QORMathVector d = translation_ - other.translation_;
   return std::fabs(d.GetX()) <= tolerance && std::fabs(d.GetY()) <= tolerance && std::fabs(d.GetZ()) <= tolerance;
 }
 
 HRESULT QORMathTransformation::Inverse(QORMathTransformation& inverse) const {
   QORMath3x3Matrix inverseMatrix;
-  if (FAILED(_matrix.Inverse(inverseMatrix))) return E_FAIL;
-  inverse = QORMathTransformation(inverseMatrix, -(inverseMatrix * _translation));
+  if (FAILED(matrix_.Inverse(inverseMatrix))) return E_FAIL;
+  inverse = QORMathTransformation(inverseMatrix, -(inverseMatrix * translation_));
   return S_OK;
 }
 

@@ -6,36 +6,36 @@
 #include "QORTolerance.h"
 
 void QORMathVector::GetCoord(double& x, double& y, double& z) const {
-  x = _x;
-  y = _y;
-  z = _z;
+  x = x_;
+  y = y_;
+  z = z_;
 }
 
 void QORMathVector::GetCoord(double coords[3]) const {
-  coords[0] = _x;
-  coords[1] = _y;
-  coords[2] = _z;
+  coords[0] = x_;
+  coords[1] = y_;
+  coords[2] = z_;
 }
 
 void QORMathVector::SetCoord(double x, double y, double z) {
-  _x = x;
-  _y = y;
-  _z = z;
+  x_ = x;
+  y_ = y;
+  z_ = z;
 }
 
 void QORMathVector::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
 
 double QORMathVector::Norm() const { return std::sqrt(SquareNorm()); }
 
-double QORMathVector::SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
+double QORMathVector::SquareNorm() const { return x_ * x_ + y_ * y_ + z_ * z_; }
 
 HRESULT QORMathVector::Normalize() {
   const double norm = Norm();
   // A norm that underflowed to zero or overflowed cannot give a unit vector.
   if (!(norm > 0.0) || !std::isfinite(norm)) return E_FAIL;
-  _x /= norm;
-  _y /= norm;
-  _z /= norm;
+  x_ /= norm;
+  y_ /= norm;
+  z_ /= norm;
   return S_OK;
 }
 
@@ -48,11 +48,11 @@ QORMathVector QORMathVector::Normalized() const {
 bool QORMathVector::IsNull(double tolerance) const { return Norm() <= tolerance; }
 
 double QORMathVector::DotProduct(const QORMathVector& other) const {
-  return _x * other._x + _y * other._y + _z * other._z;
+  return x_ * other.x_ + y_ * other.y_ + z_ * other.z_;
 }
 
 QORMathVector QORMathVector::CrossProduct(const QORMathVector& other) const {
-  return {_y * other._z - _z * other._y, _z * other._x - _x * other._z, _x * other._y - _y * other._x};
+  return {y_ * other.z_ - z_ * other.y_, z_ * other.x_ - x_ * other.z_, x_ * other.y_ - y_ * other.x_};
 }
 
 double QORMathVector::GetAngleTo(const QORMathVector& other) const {
@@ -95,23 +95,23 @@ bool QORMathVector::IsEqual(const QORMathVector& other) const {
 }
 
 QORMathVector& QORMathVector::operator+=(const QORMathVector& other) {
-  _x += other._x;
-  _y += other._y;
-  _z += other._z;
+  x_ += other.x_;
+  y_ += other.y_;
+  z_ += other.z_;
   return *this;
 }
 
 QORMathVector& QORMathVector::operator-=(const QORMathVector& other) {
-  _x -= other._x;
-  _y -= other._y;
-  _z -= other._z;
+  x_ -= other.x_;
+  y_ -= other.y_;
+  z_ -= other.z_;
   return *this;
 }
 
 QORMathVector& QORMathVector::operator*=(double factor) {
-  _x *= factor;
-  _y *= factor;
-  _z *= factor;
+  x_ *= factor;
+  y_ *= factor;
+  z_ *= factor;
   return *this;
 }
 

@@ -6,24 +6,24 @@
 #include "QORTolerance.h"
 
 void QORMathVector2D::GetCoord(double& x, double& y) const {
-  x = _x;
-  y = _y;
+  x = x_;
+  y = y_;
 }
 
 void QORMathVector2D::SetCoord(double x, double y) {
-  _x = x;
-  _y = y;
+  x_ = x;
+  y_ = y;
 }
 
 double QORMathVector2D::Norm() const { return std::sqrt(SquareNorm()); }
 
-double QORMathVector2D::SquareNorm() const { return _x * _x + _y * _y; }
+double QORMathVector2D::SquareNorm() const { return x_ * x_ + y_ * y_; }
 
 HRESULT QORMathVector2D::Normalize() {
   const double norm = Norm();
   if (!(norm > 0.0) || !std::isfinite(norm)) return E_FAIL;
-  _x /= norm;
-  _y /= norm;
+  x_ /= norm;
+  y_ /= norm;
   return S_OK;
 }
 
@@ -35,9 +35,9 @@ QORMathVector2D QORMathVector2D::Normalized() const {
 
 bool QORMathVector2D::IsNull(double tolerance) const { return Norm() <= tolerance; }
 
-double QORMathVector2D::DotProduct(const QORMathVector2D& other) const { return _x * other._x + _y * other._y; }
+double QORMathVector2D::DotProduct(const QORMathVector2D& other) const { return x_ * other.x_ + y_ * other.y_; }
 
-double QORMathVector2D::CrossProduct(const QORMathVector2D& other) const { return _x * other._y - _y * other._x; }
+double QORMathVector2D::CrossProduct(const QORMathVector2D& other) const { return x_ * other.y_ - y_ * other.x_; }
 
 double QORMathVector2D::GetAngleTo(const QORMathVector2D& other) const {
   if (IsNull() || other.IsNull()) return 0.0;
@@ -57,20 +57,20 @@ bool QORMathVector2D::IsParallel(const QORMathVector2D& other) const {
 }
 
 QORMathVector2D& QORMathVector2D::operator+=(const QORMathVector2D& other) {
-  _x += other._x;
-  _y += other._y;
+  x_ += other.x_;
+  y_ += other.y_;
   return *this;
 }
 
 QORMathVector2D& QORMathVector2D::operator-=(const QORMathVector2D& other) {
-  _x -= other._x;
-  _y -= other._y;
+  x_ -= other.x_;
+  y_ -= other.y_;
   return *this;
 }
 
 QORMathVector2D& QORMathVector2D::operator*=(double factor) {
-  _x *= factor;
-  _y *= factor;
+  x_ *= factor;
+  y_ *= factor;
   return *this;
 }
 

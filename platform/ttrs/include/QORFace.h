@@ -20,17 +20,17 @@ class QORFace : public QORCell {
 
   // The face's surface, without a reference for the caller; null when none.
   QORSurface* GetSurface(int iMode = 0) const;
-  void GetParamInside(QORMathPoint2D& oParam) const { oParam = _inside; }
-  void SetParamInside(const QORMathPoint2D& iParam) { _inside = iParam; }
+  void GetParamInside(QORMathPoint2D& oParam) const { oParam = inside_; }
+  void SetParamInside(const QORMathPoint2D& iParam) { inside_ = iParam; }
   // The surface's normal at the parameter (of unit length when iNormalized),
   // on the surface's side; the face's orientation is read apart. A face
   // without surface gives the null vector.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal, bool iNormalized) const;
-  short GetOrientation() const { return _orientation; }
-  void SetOrientation(short iOrientation) { _orientation = iOrientation; }
+  short GetOrientation() const { return orientation_; }
+  void SetOrientation(short iOrientation) { orientation_ = iOrientation; }
 
  private:
-  QORSurface* _surface;
-  short _orientation;
-  QORMathPoint2D _inside;
+  QORSurface* surface_;
+  short orientation_;
+  QORMathPoint2D inside_;
 };

@@ -26,28 +26,28 @@ class QORMathRGE {
   HRESULT GetLine(QORMathLine& oLine) const { return GetMathLine(oLine); }
   HRESULT GetPlane(QORMathPlane& oPlane) const { return GetMathPlane(oPlane); }
   // The class of the surface set the element describes (0 spherical ... 5 complex).
-  int GetTTRSclass() const { return _class; }
+  int GetTTRSclass() const { return class_; }
 
   void SetPoint(const QORMathPoint& iPoint) {
-    _point = iPoint;
-    _hasPoint = true;
+    point_ = iPoint;
+    hasPoint_ = true;
   }
   void SetLine(const QORMathLine& iLine) {
-    _line = iLine;
-    _hasLine = true;
+    line_ = iLine;
+    hasLine_ = true;
   }
   void SetPlane(const QORMathPlane& iPlane) {
-    _plane = iPlane;
-    _hasPlane = true;
+    plane_ = iPlane;
+    hasPlane_ = true;
   }
-  void SetTTRSclass(int iClass) { _class = iClass; }
+  void SetTTRSclass(int iClass) { class_ = iClass; }
 
  private:
-  int _class = 6;
-  QORMathPoint _point;
-  QORMathLine _line;
-  QORMathPlane _plane;
-  bool _hasPoint = false;
-  bool _hasLine = false;
-  bool _hasPlane = false;
+  int class_ = 6;
+  QORMathPoint point_;
+  QORMathLine line_;
+  QORMathPlane plane_;
+  bool hasPoint_ = false;
+  bool hasLine_ = false;
+  bool hasPlane_ = false;
 };

@@ -61,45 +61,45 @@ class QORMmrTTRSObject : public QORObject {
   explicit QORMmrTTRSObject(int iClass = 6);
 
   // ---- configuration -------------------------------------------------------
-  void SetAnswers(unsigned iRoles) { _roles = iRoles; }
-  unsigned Answers() const { return _roles; }
-  void SetClassCode(int iClass) { _class = iClass; }
-  int ClassCode() const { return _class; }
-  void SetComposite(bool iComposite) { _composite = iComposite; }
-  bool Composite() const { return _composite; }
+  void SetAnswers(unsigned iRoles) { roles_ = iRoles; }
+  unsigned Answers() const { return roles_; }
+  void SetClassCode(int iClass) { class_ = iClass; }
+  int ClassCode() const { return class_; }
+  void SetComposite(bool iComposite) { composite_ = iComposite; }
+  bool Composite() const { return composite_; }
   // A component (reference geometric element, or surface set for a composite
   // set), held with a reference.
   void AddComponent(QORBaseUnknown* iComponent);
   // A new reference geometric element on a face of the surface, added as a component.
   void AddFace(QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
-  const QORListValQORBaseUnknown_var& Components() const { return _components; }
+  const QORListValQORBaseUnknown_var& Components() const { return components_; }
   // The members (QORIZEKTTRS::GetComponentTTRS); by default the components
   // of a composite set and none for a simple one.
-  void SetMembers(const QORListValQORBaseUnknown_var& iMembers) { _members = iMembers; }
+  void SetMembers(const QORListValQORBaseUnknown_var& iMembers) { members_ = iMembers; }
   QORListValQORBaseUnknown_var Members() const;
 
   // Feature types by reading: 0 ISO, 1 ASME, 2 reference.
   void SetFeatureTypes(int iMode, const std::vector<int>& iTypes);
   void SetCharacteristics(int iFirstCode, int iBits, int iSubtype) {
-    _firstCode = iFirstCode;
-    _bits = iBits;
-    _subtype = iSubtype;
+    firstCode_ = iFirstCode;
+    bits_ = iBits;
+    subtype_ = iSubtype;
   }
-  void SetAssociationCase(int iCase) { _associationCase = iCase; }
-  void SetAdvancedClass(int iClass) { _advancedClass = iClass; }
-  void SetMultiplicity(int iCount) { _multiplicity = iCount; }
-  void SetFeatureBits(int iBits) { _featureBits = iBits; }
-  void SetSizeKind(int iKind) { _sizeKind = iKind; }
-  void SetRepresentationCode(int iCode) { _representationCode = iCode; }
-  void SetKindBits(int iBits) { _kindBits = iBits; }
-  void SetLinkState(int iState) { _linkState = iState; }
-  void SetLinkedTTRS(QORBaseUnknown* iLinked) { _linked = iLinked; }
-  void SetRelatedTTRS(QORBaseUnknown* iRelated) { _related = iRelated; }
-  void SetGeometry(const QORMathRGE& iGeometry) { _geometry = iGeometry; }
+  void SetAssociationCase(int iCase) { associationCase_ = iCase; }
+  void SetAdvancedClass(int iClass) { advancedClass_ = iClass; }
+  void SetMultiplicity(int iCount) { multiplicity_ = iCount; }
+  void SetFeatureBits(int iBits) { featureBits_ = iBits; }
+  void SetSizeKind(int iKind) { sizeKind_ = iKind; }
+  void SetRepresentationCode(int iCode) { representationCode_ = iCode; }
+  void SetKindBits(int iBits) { kindBits_ = iBits; }
+  void SetLinkState(int iState) { linkState_ = iState; }
+  void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
+  void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
+  void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
   // Failing queries, for tests: GetCharacteristics, GetComponents, GetGeometry.
-  void SetCharacteristicsFail(bool iFail) { _characteristicsFail = iFail; }
-  void SetComponentsFail(bool iFail) { _componentsFail = iFail; }
-  void SetAssociationCaseFail(bool iFail) { _associationCaseFail = iFail; }
+  void SetCharacteristicsFail(bool iFail) { characteristicsFail_ = iFail; }
+  void SetComponentsFail(bool iFail) { componentsFail_ = iFail; }
+  void SetAssociationCaseFail(bool iFail) { associationCaseFail_ = iFail; }
 
   // Measures (QORITTRSRespecQuantDataManager): giving one makes the set
   // answer the interface. A value left out stays as the caller preset it.
@@ -110,20 +110,20 @@ class QORMmrTTRSObject : public QORObject {
   void SetMeasureFail(int iWhich, bool iFail);
 
   void SetModelPrecisions(double iLinear, double iAngular) {
-    _linearPrecision = iLinear;
-    _angularPrecision = iAngular;
+    linearPrecision_ = iLinear;
+    angularPrecision_ = iAngular;
   }
-  double LinearPrecision() const { return _linearPrecision; }
-  double AngularPrecision() const { return _angularPrecision; }
-  void SetPrecisionFail(bool iFail) { _precisionFail = iFail; }
-  bool PrecisionFail() const { return _precisionFail; }
+  double LinearPrecision() const { return linearPrecision_; }
+  double AngularPrecision() const { return angularPrecision_; }
+  void SetPrecisionFail(bool iFail) { precisionFail_ = iFail; }
+  bool PrecisionFail() const { return precisionFail_; }
 
-  void SetThread(const Thread& iThread) { _thread = iThread; }
-  const std::optional<Thread>& GetThread() const { return _thread; }
+  void SetThread(const Thread& iThread) { thread_ = iThread; }
+  const std::optional<Thread>& GetThread() const { return thread_; }
 
   // The representation reference the set lies in (QORILinkableObject).
-  void SetPLMObject(QORBaseUnknown* iReference) { _plmObject = iReference; }
-  QORBaseUnknown* PLMObject() const { return _plmObject.get(); }
+  void SetPLMObject(QORBaseUnknown* iReference) { plmObject_ = iReference; }
+  QORBaseUnknown* PLMObject() const { return plmObject_.get(); }
 
   // ---- reading -------------------------------------------------------------
   // The faces of the set: its elements' faces, or its components' faces for a
@@ -132,10 +132,10 @@ class QORMmrTTRSObject : public QORObject {
   // The geometry as GetGeometry gives it (nothing for a set without faces).
   std::optional<QORMathRGE> Geometry() const;
   // The operations received, by name, in order.
-  const std::vector<std::string>& Calls() const { return _calls; }
+  const std::vector<std::string>& Calls() const { return calls_; }
   int CallCount(const std::string& iOperation) const;
-  void ClearCalls() { _calls.clear(); }
-  void Record(const char* iOperation) { _calls.emplace_back(iOperation); }
+  void ClearCalls() { calls_.clear(); }
+  void Record(const char* iOperation) { calls_.emplace_back(iOperation); }
 
   // The stand-in behind an object: its identity when it is a surface set
   // made by this class (an extension or facet leads to it), else null.
@@ -152,22 +152,22 @@ class QORMmrTTRSObject : public QORObject {
   class RespecFacet;
   class LinkableFacet;
 
-  unsigned _roles = RoleAll & ~RoleRespec;
-  int _class;
-  bool _composite = false;
-  QORListValQORBaseUnknown_var _components;
-  std::optional<QORListValQORBaseUnknown_var> _members;
-  std::vector<int> _featureTypes[3];
-  int _firstCode = 0, _bits = 0, _subtype = 0;
-  int _associationCase = 0, _advancedClass = 0, _multiplicity = 1, _featureBits = 0, _sizeKind = 0,
-      _representationCode = 0, _kindBits = 0, _linkState = -1;
-  QORBaseUnknown_var _linked, _related, _plmObject;
-  std::optional<QORMathRGE> _geometry;
-  bool _characteristicsFail = false, _componentsFail = false, _associationCaseFail = false;
-  std::optional<double> _coverage[2], _minor[4], _high[2];
-  bool _measureFail[3] = {false, false, false};
-  double _linearPrecision = 0.001, _angularPrecision = 1.0e-5;
-  bool _precisionFail = false;
-  std::optional<Thread> _thread;
-  std::vector<std::string> _calls;
+  unsigned roles_ = RoleAll & ~RoleRespec;
+  int class_;
+  bool composite_ = false;
+  QORListValQORBaseUnknown_var components_;
+  std::optional<QORListValQORBaseUnknown_var> members_;
+  std::vector<int> featureTypes_[3];
+  int firstCode_ = 0, bits_ = 0, subtype_ = 0;
+  int associationCase_ = 0, advancedClass_ = 0, multiplicity_ = 1, featureBits_ = 0, sizeKind_ = 0,
+      representationCode_ = 0, kindBits_ = 0, linkState_ = -1;
+  QORBaseUnknown_var linked_, related_, plmObject_;
+  std::optional<QORMathRGE> geometry_;
+  bool characteristicsFail_ = false, componentsFail_ = false, associationCaseFail_ = false;
+  std::optional<double> coverage_[2], minor_[4], high_[2];
+  bool measureFail_[3] = {false, false, false};
+  double linearPrecision_ = 0.001, angularPrecision_ = 1.0e-5;
+  bool precisionFail_ = false;
+  std::optional<Thread> thread_;
+  std::vector<std::string> calls_;
 };

@@ -9,13 +9,13 @@ class QORPLMRepInstanceObject : public QORObject {
  public:
   QORPLMRepInstanceObject();
   // The reference it instantiates, held with a reference (null: none).
-  void SetReference(QORBaseUnknown* iReference) { _reference = iReference; }
-  QORBaseUnknown* Reference() const { return _reference.get(); }
+  void SetReference(QORBaseUnknown* iReference) { reference_ = iReference; }
+  QORBaseUnknown* Reference() const { return reference_.get(); }
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
   class InstanceFacet;
-  QORBaseUnknown_var _reference;
+  QORBaseUnknown_var reference_;
 };

@@ -14,14 +14,14 @@ class QORPLMRepReferenceObject : public QORObject {
   QORPLMRepReferenceObject();
 
   // Whether the reference holds a document (off: QORIZEKDocument is not answered).
-  void SetHasDocument(bool iHas) { _hasDocument = iHas; }
-  bool HasDocument() const { return _hasDocument; }
+  void SetHasDocument(bool iHas) { hasDocument_ = iHas; }
+  bool HasDocument() const { return hasDocument_; }
   // The document's annotation sets, each held with a reference.
   void AddAnnotationSet(QORBaseUnknown* iSet);
-  const std::vector<QORBaseUnknown_var>& AnnotationSets() const { return _sets; }
+  const std::vector<QORBaseUnknown_var>& AnnotationSets() const { return sets_; }
   // The representation instances of the reference, held with a reference.
   void AddRepInstance(QORBaseUnknown* iInstance);
-  const std::vector<QORBaseUnknown_var>& RepInstances() const { return _instances; }
+  const std::vector<QORBaseUnknown_var>& RepInstances() const { return instances_; }
   void Clear();
 
  protected:
@@ -30,7 +30,7 @@ class QORPLMRepReferenceObject : public QORObject {
  private:
   class ReferenceFacet;
   class DocumentFacet;
-  bool _hasDocument = true;
-  std::vector<QORBaseUnknown_var> _sets;
-  std::vector<QORBaseUnknown_var> _instances;
+  bool hasDocument_ = true;
+  std::vector<QORBaseUnknown_var> sets_;
+  std::vector<QORBaseUnknown_var> instances_;
 };

@@ -21,16 +21,16 @@ class QORRGEObject : public QORObject {
   // torus 4 revolute).
   static QORRGEObject* CreateOnSurface(QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
 
-  QORFace* Face() const { return _face; }
-  int GetClassCode() const { return _class; }
-  void SetClassCode(int iClass) { _class = iClass; }
-  int Side() const { return _side; }
-  void SetSide(int iSide) { _side = iSide; }
+  QORFace* Face() const { return face_; }
+  int GetClassCode() const { return class_; }
+  void SetClassCode(int iClass) { class_ = iClass; }
+  int Side() const { return side_; }
+  void SetSide(int iSide) { side_ = iSide; }
   // Whether QORIRGETopology is answered (on by default).
-  void SetAnswersTopology(bool iAnswers) { _answersTopology = iAnswers; }
+  void SetAnswersTopology(bool iAnswers) { answersTopology_ = iAnswers; }
   // Extra cells of the element after its face (held with a reference).
   void AddCell(QORCell* iCell);
-  const std::vector<QORCell*>& Cells() const { return _cells; }
+  const std::vector<QORCell*>& Cells() const { return cells_; }
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
@@ -38,9 +38,9 @@ class QORRGEObject : public QORObject {
  private:
   class RGEFacet;
   class TopologyFacet;
-  QORFace* _face;
-  int _class;
-  int _side = 1;
-  bool _answersTopology = true;
-  std::vector<QORCell*> _cells;
+  QORFace* face_;
+  int class_;
+  int side_ = 1;
+  bool answersTopology_ = true;
+  std::vector<QORCell*> cells_;
 };

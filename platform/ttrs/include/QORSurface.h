@@ -32,14 +32,14 @@ class QORSurface : public QORBaseUnknown {
   const char* IsA() const override { return ClassName(); }
   int IsAKindOf(const char* iClassName) const override;
 
-  Kind GetKind() const { return _kind; }
-  const QORMathPoint& GetOrigin() const { return _origin; }
-  const QORMathVector& GetAxis() const { return _axis; }
-  const QORMathVector& GetReference() const { return _reference; }
+  Kind GetKind() const { return kind_; }
+  const QORMathPoint& GetOrigin() const { return origin_; }
+  const QORMathVector& GetAxis() const { return axis_; }
+  const QORMathVector& GetReference() const { return reference_; }
   // The radius of a cylinder or sphere, the major radius of a torus.
-  double GetRadius() const { return _radius; }
-  double GetMinorRadius() const { return _minorRadius; }
-  double GetHalfAngle() const { return _halfAngle; }
+  double GetRadius() const { return radius_; }
+  double GetMinorRadius() const { return minorRadius_; }
+  double GetHalfAngle() const { return halfAngle_; }
 
   void SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax);
   void GetParamBox(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const;
@@ -52,12 +52,12 @@ class QORSurface : public QORBaseUnknown {
   QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVector& iAxis);
   QORMathVector Radial(double iU) const;
 
-  Kind _kind;
-  QORMathPoint _origin;
-  QORMathVector _axis;
-  QORMathVector _reference;
-  double _radius = 0.0;
-  double _minorRadius = 0.0;
-  double _halfAngle = 0.0;
-  double _uMin = 0.0, _uMax = 6.283185307179586, _vMin = 0.0, _vMax = 1.0;
+  Kind kind_;
+  QORMathPoint origin_;
+  QORMathVector axis_;
+  QORMathVector reference_;
+  double radius_ = 0.0;
+  double minorRadius_ = 0.0;
+  double halfAngle_ = 0.0;
+  double uMin_ = 0.0, uMax_ = 6.283185307179586, vMin_ = 0.0, vMax_ = 1.0;
 };

@@ -17,27 +17,27 @@ class QORTPSSetObject : public QORObject {
  public:
   QORTPSSetObject();
 
-  void SetStandardName(const QORUnicodeString& iName) { _standardName = iName; }
-  const QORUnicodeString& GetStandardName() const { return _standardName; }
+  void SetStandardName(const QORUnicodeString& iName) { standardName_ = iName; }
+  const QORUnicodeString& GetStandardName() const { return standardName_; }
   // The ASME reading: the standard name is "ASME" or "ANSI".
   bool IsAsmeOrAnsi() const;
   // The year of the standard's revision (2009, 2018, ...).
-  void SetRevisionYear(int iYear) { _revisionYear = iYear; }
-  int GetRevisionYear() const { return _revisionYear; }
-  void SetActive(bool iActive) { _active = iActive; }
-  bool Active() const { return _active; }
+  void SetRevisionYear(int iYear) { revisionYear_ = iYear; }
+  int GetRevisionYear() const { return revisionYear_; }
+  void SetActive(bool iActive) { active_ = iActive; }
+  bool Active() const { return active_; }
   void SetVersioningLevels(int iFirst, int iLevel) {
-    _firstLevel = iFirst;
-    _level = iLevel;
+    firstLevel_ = iFirst;
+    level_ = iLevel;
   }
-  int FirstLevel() const { return _firstLevel; }
-  int Level() const { return _level; }
+  int FirstLevel() const { return firstLevel_; }
+  int Level() const { return level_; }
 
-  void SetDoubleAttribute(const std::string& iName, double iValue) { _doubles[iName] = iValue; }
-  void RemoveDoubleAttribute(const std::string& iName) { _doubles.erase(iName); }
+  void SetDoubleAttribute(const std::string& iName, double iValue) { doubles_[iName] = iValue; }
+  void RemoveDoubleAttribute(const std::string& iName) { doubles_.erase(iName); }
   // How many times the versioning services read this set's levels.
-  int VersioningReads() const { return _versioningReads; }
-  void CountVersioningRead() { ++_versioningReads; }
+  int VersioningReads() const { return versioningReads_; }
+  void CountVersioningRead() { ++versioningReads_; }
 
   // The set behind an object: iObject's identity when it is a set made by
   // this class, else null (no reference).
@@ -49,13 +49,13 @@ class QORTPSSetObject : public QORObject {
  private:
   class SetFacet;
   class AttributesFacet;
-  std::map<std::string, double> _doubles;
-  QORUnicodeString _standardName{"ISO"};
-  int _revisionYear = 2009;
-  bool _active = true;
-  int _firstLevel = 0;
-  int _level = 0;
-  int _versioningReads = 0;
+  std::map<std::string, double> doubles_;
+  QORUnicodeString standardName_{"ISO"};
+  int revisionYear_ = 2009;
+  bool active_ = true;
+  int firstLevel_ = 0;
+  int level_ = 0;
+  int versioningReads_ = 0;
 };
 
 // 1 when the ASME Y14.5-2018 revision applies to the annotation set: a set in

@@ -53,5 +53,5 @@ class QORTTRSGeometryServices {
 
  private:
   QORMmrTTRSObject* Model() const;
-  QORBaseUnknown_var _ttrs;
+  QORBaseUnknown_var ttrs_;
 };

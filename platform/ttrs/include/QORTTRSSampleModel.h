@@ -21,18 +21,18 @@ class QORTTRSSampleModel {
   QORTTRSSampleModel(const QORTTRSSampleModel&) = delete;
   QORTTRSSampleModel& operator=(const QORTTRSSampleModel&) = delete;
 
-  QORPLMRepReferenceObject* Part() const { return _part; }
-  QORTPSSetObject* AnnotationSet() const { return _set; }
-  QORMmrTTRSObject* Plane() const { return _plane; }
-  QORMmrTTRSObject* Cylinder() const { return _cylinder; }
-  QORMmrTTRSObject* Holes() const { return _holes; }
-  QORMmrTTRSObject* Hole(int iIndex) const { return (iIndex >= 0 && iIndex < 3) ? _hole[iIndex] : nullptr; }
+  QORPLMRepReferenceObject* Part() const { return part_; }
+  QORTPSSetObject* AnnotationSet() const { return set_; }
+  QORMmrTTRSObject* Plane() const { return plane_; }
+  QORMmrTTRSObject* Cylinder() const { return cylinder_; }
+  QORMmrTTRSObject* Holes() const { return holes_; }
+  QORMmrTTRSObject* Hole(int iIndex) const { return (iIndex >= 0 && iIndex < 3) ? hole_[iIndex] : nullptr; }
 
  private:
-  QORPLMRepReferenceObject* _part;
-  QORTPSSetObject* _set;
-  QORMmrTTRSObject* _plane;
-  QORMmrTTRSObject* _cylinder;
-  QORMmrTTRSObject* _holes;
-  QORMmrTTRSObject* _hole[3];
+  QORPLMRepReferenceObject* part_;
+  QORTPSSetObject* set_;
+  QORMmrTTRSObject* plane_;
+  QORMmrTTRSObject* cylinder_;
+  QORMmrTTRSObject* holes_;
+  QORMmrTTRSObject* hole_[3];
 };

@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-QORFace::QORFace(QORSurface* iSurface, short iOrientation) : _surface(iSurface), _orientation(iOrientation) {
-  if (_surface) {
-    _surface->AddRef();
+QORFace::QORFace(QORSurface* iSurface, short iOrientation) : surface_(iSurface), orientation_(iOrientation) {
+  if (surface_) {
+    surface_->AddRef();
     double uMin, uMax, vMin, vMax;
-    _surface->GetParamBox(uMin, uMax, vMin, vMax);
-    _inside = QORMathPoint2D((uMin + uMax) / 2.0, (vMin + vMax) / 2.0);
+    surface_->GetParamBox(uMin, uMax, vMin, vMax);
+    inside_ = QORMathPoint2D((uMin + uMax) / 2.0, (vMin + vMax) / 2.0);
   }
 }
 
 QORFace::~QORFace() {
-  if (_surface) _surface->Release();
+  if (surface_) surface_->Release();
 }
 
 int QORFace::IsAKindOf(const char* iClassName) const {
@@ -20,13 +20,13 @@ int QORFace::IsAKindOf(const char* iClassName) const {
   return QORCell::IsAKindOf(iClassName);
 }
 
-QORSurface* QORFace::GetSurface(int) const { return _surface; }
+QORSurface* QORFace::GetSurface(int) const { return surface_; }
 
 void QORFace::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal, bool iNormalized) const {
-  if (!_surface) {
+  if (!surface_) {
     oNormal = QORMathVector();
     return;
   }
-  _surface->EvalNormal(iParam, oNormal);
+  surface_->EvalNormal(iParam, oNormal);
   if (iNormalized && !oNormal.IsNull()) oNormal = oNormal.Normalized();
 }

@@ -1,28 +1,28 @@
 #include "QORMathRGE.h"
 
 QORMathRGE::QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMathLine& iLine, const QORMathPlane& iPlane)
-    : _class(iTTRSClass),
-      _point(iPoint),
-      _line(iLine),
-      _plane(iPlane),
-      _hasPoint(true),
-      _hasLine(true),
-      _hasPlane(true) {}
+    : class_(iTTRSClass),
+      point_(iPoint),
+      line_(iLine),
+      plane_(iPlane),
+      hasPoint_(true),
+      hasLine_(true),
+      hasPlane_(true) {}
 
 HRESULT QORMathRGE::GetMathPoint(QORMathPoint& oPoint) const {
-  if (!_hasPoint) return E_FAIL;
-  oPoint = _point;
+  if (!hasPoint_) return E_FAIL;
+  oPoint = point_;
   return S_OK;
 }
 
 HRESULT QORMathRGE::GetMathLine(QORMathLine& oLine) const {
-  if (!_hasLine) return E_FAIL;
-  oLine = _line;
+  if (!hasLine_) return E_FAIL;
+  oLine = line_;
   return S_OK;
 }
 
 HRESULT QORMathRGE::GetMathPlane(QORMathPlane& oPlane) const {
-  if (!_hasPlane) return E_FAIL;
-  oPlane = _plane;
+  if (!hasPlane_) return E_FAIL;
+  oPlane = plane_;
   return S_OK;
 }

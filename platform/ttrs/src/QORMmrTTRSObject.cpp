@@ -51,7 +51,7 @@ class QORMmrTTRSObject::TTRSFacet : public QORFacet<QORITTRS, QORMmrTTRSObject> 
   HRESULT GetComponents(QORListValQORBaseUnknown_var* oComponents) override {
     owner().Record("GetComponents");
     if (!oComponents) return E_POINTER;
-    if (owner()._componentsFail) return E_FAIL;
+    if (owner().componentsFail_) return E_FAIL;
     *oComponents = owner().Components();
     return S_OK;
   }
@@ -61,39 +61,39 @@ class QORMmrTTRSObject::TTRSFacet : public QORFacet<QORITTRS, QORMmrTTRSObject> 
   }
   HRESULT GetRelatedTTRS(QORBaseUnknown** oRelated) override {
     owner().Record("GetRelatedTTRS");
-    return Hand(owner()._related, oRelated);
+    return Hand(owner().related_, oRelated);
   }
   HRESULT GetLinkState(int* oState) override {
     owner().Record("GetLinkState");
     if (!oState) return E_POINTER;
-    *oState = owner()._linkState;
+    *oState = owner().linkState_;
     return S_OK;
   }
   HRESULT GetLinkedTTRS(QORBaseUnknown** oLinked) override {
     owner().Record("GetLinkedTTRS");
-    return Hand(owner()._linked, oLinked);
+    return Hand(owner().linked_, oLinked);
   }
   HRESULT RemoveComponent(QORBaseUnknown* iComponent) override {
     owner().Record("RemoveComponent");
-    const int position = owner()._components.Locate(QORBaseUnknown_var(iComponent));
+    const int position = owner().components_.Locate(QORBaseUnknown_var(iComponent));
     if (!iComponent || position == 0) return E_FAIL;
-    owner()._components.RemovePosition(position);
-    if (owner()._members) {
-      const int member = owner()._members->Locate(QORBaseUnknown_var(iComponent));
-      if (member) owner()._members->RemovePosition(member);
+    owner().components_.RemovePosition(position);
+    if (owner().members_) {
+      const int member = owner().members_->Locate(QORBaseUnknown_var(iComponent));
+      if (member) owner().members_->RemovePosition(member);
     }
     return S_OK;
   }
   HRESULT GetFeatureBits(int* oBits) override {
     owner().Record("GetFeatureBits");
     if (!oBits) return E_POINTER;
-    *oBits = owner()._featureBits;
+    *oBits = owner().featureBits_;
     return S_OK;
   }
   HRESULT GetKindBits(int* oBits) override {
     owner().Record("GetKindBits");
     if (!oBits) return E_POINTER;
-    *oBits = owner()._kindBits;
+    *oBits = owner().kindBits_;
     return S_OK;
   }
 
@@ -123,18 +123,18 @@ class QORMmrTTRSObject::ZEKTTRSFacet : public QORFacet<QORIZEKTTRS, QORMmrTTRSOb
   HRESULT GetComponentTTRS(QORListValQORBaseUnknown_var* oMembers) override {
     owner().Record("GetComponentTTRS");
     if (!oMembers) return E_POINTER;
-    if (owner()._componentsFail) return E_FAIL;
+    if (owner().componentsFail_) return E_FAIL;
     *oMembers = owner().Members();
     return S_OK;
   }
   HRESULT GetCharacteristics(int* oFirstCode, int* oClass, int* oBits, int* oSubtype) override {
     owner().Record("GetCharacteristics");
     if (!oFirstCode || !oClass || !oBits || !oSubtype) return E_POINTER;
-    if (owner()._characteristicsFail) return E_FAIL;
-    *oFirstCode = owner()._firstCode;
+    if (owner().characteristicsFail_) return E_FAIL;
+    *oFirstCode = owner().firstCode_;
     *oClass = owner().ClassCode();
-    *oBits = owner()._bits;
-    *oSubtype = owner()._subtype;
+    *oBits = owner().bits_;
+    *oSubtype = owner().subtype_;
     return S_OK;
   }
   // The classes of the two sets give the code 100a + 10b (a not above b);
@@ -162,16 +162,16 @@ class QORMmrTTRSObject::AdvancedFacet : public QORFacet<QORITTRSAdvanced, QORMmr
   HRESULT GetAssociationCase(int* oCase) override {
     owner().Record("GetAssociationCase");
     if (!oCase) return E_POINTER;
-    if (owner()._associationCaseFail) return E_FAIL;
-    *oCase = owner()._associationCase;
+    if (owner().associationCaseFail_) return E_FAIL;
+    *oCase = owner().associationCase_;
     return S_OK;
   }
-  HRESULT GetAdvancedClass(int* oClass) override { return Give("GetAdvancedClass", owner()._advancedClass, oClass); }
-  HRESULT GetMultiplicity(int* oCount) override { return Give("GetMultiplicity", owner()._multiplicity, oCount); }
-  HRESULT GetFlags(int* oBits) override { return Give("GetFlags", owner()._featureBits, oBits); }
-  HRESULT GetSizeKind(int* oKind) override { return Give("GetSizeKind", owner()._sizeKind, oKind); }
+  HRESULT GetAdvancedClass(int* oClass) override { return Give("GetAdvancedClass", owner().advancedClass_, oClass); }
+  HRESULT GetMultiplicity(int* oCount) override { return Give("GetMultiplicity", owner().multiplicity_, oCount); }
+  HRESULT GetFlags(int* oBits) override { return Give("GetFlags", owner().featureBits_, oBits); }
+  HRESULT GetSizeKind(int* oKind) override { return Give("GetSizeKind", owner().sizeKind_, oKind); }
   HRESULT GetRepresentationCode(int* oCode) override {
-    return Give("GetRepresentationCode", owner()._representationCode, oCode);
+    return Give("GetRepresentationCode", owner().representationCode_, oCode);
   }
 
  private:
@@ -191,7 +191,7 @@ class QORMmrTTRSObject::FeatureTypeFacet : public QORFacet<QORITTRSFeatureType, 
     if (!oTypes) return E_POINTER;
     if (iMode < 0 || iMode > 2) return E_INVALIDARG;
     oTypes->RemoveAll();
-    for (int type : owner()._featureTypes[iMode]) oTypes->Append(type);
+    for (int type : owner().featureTypes_[iMode]) oTypes->Append(type);
     return S_OK;
   }
 };
@@ -202,27 +202,27 @@ class QORMmrTTRSObject::RespecFacet : public QORFacet<QORITTRSRespecQuantDataMan
   HRESULT GetCoverageValues(double* oA, double* oB) override {
     owner().Record("GetCoverageValues");
     if (!oA || !oB) return E_POINTER;
-    if (owner()._measureFail[0]) return E_FAIL;
-    GiveOut(owner()._coverage[0], oA);
-    GiveOut(owner()._coverage[1], oB);
+    if (owner().measureFail_[0]) return E_FAIL;
+    GiveOut(owner().coverage_[0], oA);
+    GiveOut(owner().coverage_[1], oB);
     return S_OK;
   }
   HRESULT GetMinorAngles(double* o1, double* o2, double* o3, double* o4) override {
     owner().Record("GetMinorAngles");
     if (!o1 || !o2 || !o3 || !o4) return E_POINTER;
-    if (owner()._measureFail[1]) return E_FAIL;
-    GiveOut(owner()._minor[0], o1);
-    GiveOut(owner()._minor[1], o2);
-    GiveOut(owner()._minor[2], o3);
-    GiveOut(owner()._minor[3], o4);
+    if (owner().measureFail_[1]) return E_FAIL;
+    GiveOut(owner().minor_[0], o1);
+    GiveOut(owner().minor_[1], o2);
+    GiveOut(owner().minor_[2], o3);
+    GiveOut(owner().minor_[3], o4);
     return S_OK;
   }
   HRESULT GetHighAngles(double* o1, double* o2) override {
     owner().Record("GetHighAngles");
     if (!o1 || !o2) return E_POINTER;
-    if (owner()._measureFail[2]) return E_FAIL;
-    GiveOut(owner()._high[0], o1);
-    GiveOut(owner()._high[1], o2);
+    if (owner().measureFail_[2]) return E_FAIL;
+    GiveOut(owner().high_[0], o1);
+    GiveOut(owner().high_[1], o2);
     return S_OK;
   }
 };
@@ -240,10 +240,10 @@ class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORM
   }
 };
 
-QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), _class(iClass) {}
+QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), class_(iClass) {}
 
 void QORMmrTTRSObject::AddComponent(QORBaseUnknown* iComponent) {
-  if (iComponent) _components.Append(QORBaseUnknown_var(iComponent));
+  if (iComponent) components_.Append(QORBaseUnknown_var(iComponent));
 }
 
 void QORMmrTTRSObject::AddFace(QORSurface* iSurface, short iOrientation, int iSide) {
@@ -253,43 +253,43 @@ void QORMmrTTRSObject::AddFace(QORSurface* iSurface, short iOrientation, int iSi
 }
 
 QORListValQORBaseUnknown_var QORMmrTTRSObject::Members() const {
-  if (_members) return *_members;
-  return _composite ? _components : QORListValQORBaseUnknown_var();
+  if (members_) return *members_;
+  return composite_ ? components_ : QORListValQORBaseUnknown_var();
 }
 
 void QORMmrTTRSObject::SetFeatureTypes(int iMode, const std::vector<int>& iTypes) {
-  if (iMode >= 0 && iMode <= 2) _featureTypes[iMode] = iTypes;
+  if (iMode >= 0 && iMode <= 2) featureTypes_[iMode] = iTypes;
 }
 
 void QORMmrTTRSObject::SetCoverageValues(double iA, double iB) {
-  _coverage[0] = iA;
-  _coverage[1] = iB;
-  _roles |= RoleRespec;
+  coverage_[0] = iA;
+  coverage_[1] = iB;
+  roles_ |= RoleRespec;
 }
 
 void QORMmrTTRSObject::SetMinorAngles(double i1, double i2, double i3, double i4) {
-  _minor[0] = i1;
-  _minor[1] = i2;
-  _minor[2] = i3;
-  _minor[3] = i4;
-  _roles |= RoleRespec;
+  minor_[0] = i1;
+  minor_[1] = i2;
+  minor_[2] = i3;
+  minor_[3] = i4;
+  roles_ |= RoleRespec;
 }
 
 void QORMmrTTRSObject::SetHighAngles(double i1, double i2) {
-  _high[0] = i1;
-  _high[1] = i2;
-  _roles |= RoleRespec;
+  high_[0] = i1;
+  high_[1] = i2;
+  roles_ |= RoleRespec;
 }
 
 void QORMmrTTRSObject::SetMeasureFail(int iWhich, bool iFail) {
-  if (iWhich >= 0 && iWhich <= 2) _measureFail[iWhich] = iFail;
-  _roles |= RoleRespec;
+  if (iWhich >= 0 && iWhich <= 2) measureFail_[iWhich] = iFail;
+  roles_ |= RoleRespec;
 }
 
 std::vector<QORFace*> QORMmrTTRSObject::Faces() const {
   std::vector<QORFace*> faces;
-  for (int position = 1; position <= _components.Size(); ++position) {
-    QORBaseUnknown* component = _components[position].get();
+  for (int position = 1; position <= components_.Size(); ++position) {
+    QORBaseUnknown* component = components_[position].get();
     if (!component) continue;
     if (QORMmrTTRSObject* set = FromObject(component)) {
       std::vector<QORFace*> inner = set->Faces();
@@ -302,10 +302,10 @@ std::vector<QORFace*> QORMmrTTRSObject::Faces() const {
 }
 
 std::optional<QORMathRGE> QORMmrTTRSObject::Geometry() const {
-  if (_geometry) return _geometry;
-  if (_composite) {
-    for (int position = 1; position <= _components.Size(); ++position)
-      if (QORMmrTTRSObject* set = FromObject(_components[position].get())) return set->Geometry();
+  if (geometry_) return geometry_;
+  if (composite_) {
+    for (int position = 1; position <= components_.Size(); ++position)
+      if (QORMmrTTRSObject* set = FromObject(components_[position].get())) return set->Geometry();
     return std::nullopt;
   }
   std::vector<QORFace*> faces = Faces();
@@ -313,11 +313,11 @@ std::optional<QORMathRGE> QORMmrTTRSObject::Geometry() const {
   const QORSurface& surface = *faces.front()->GetSurface();
   const QORMathLine axis(surface.GetOrigin(), surface.GetAxis());
   const QORMathPlane plane(surface.GetOrigin(), surface.GetAxis());
-  return QORMathRGE(_class, surface.GetOrigin(), axis, plane);
+  return QORMathRGE(class_, surface.GetOrigin(), axis, plane);
 }
 
 int QORMmrTTRSObject::CallCount(const std::string& iOperation) const {
-  return static_cast<int>(std::count(_calls.begin(), _calls.end(), iOperation));
+  return static_cast<int>(std::count(calls_.begin(), calls_.end(), iOperation));
 }
 
 QORMmrTTRSObject* QORMmrTTRSObject::FromObject(QORBaseUnknown* iObject) {
@@ -326,11 +326,11 @@ QORMmrTTRSObject* QORMmrTTRSObject::FromObject(QORBaseUnknown* iObject) {
 }
 
 HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
-  if (iid == IID_QORITTRS && (_roles & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);
-  if (iid == IID_QORIZEKTTRS && (_roles & RoleZEKTTRS)) return ProvideFacet<ZEKTTRSFacet>(oObject);
-  if (iid == IID_QORITTRSAdvanced && (_roles & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);
-  if (iid == IID_QORITTRSFeatureType && (_roles & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
-  if (iid == IID_QORITTRSRespecQuantDataManager && (_roles & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
-  if (iid == IID_QORILinkableObject && (_roles & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
+  if (iid == IID_QORITTRS && (roles_ & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);
+  if (iid == IID_QORIZEKTTRS && (roles_ & RoleZEKTTRS)) return ProvideFacet<ZEKTTRSFacet>(oObject);
+  if (iid == IID_QORITTRSAdvanced && (roles_ & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);
+  if (iid == IID_QORITTRSFeatureType && (roles_ & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
+  if (iid == IID_QORITTRSRespecQuantDataManager && (roles_ & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
+  if (iid == IID_QORILinkableObject && (roles_ & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -42,20 +42,20 @@ class QORPLMRepReferenceObject::DocumentFacet : public QORFacet<QORIZEKDocument,
 QORPLMRepReferenceObject::QORPLMRepReferenceObject() : QORObject("QORPLMRepReference") {}
 
 void QORPLMRepReferenceObject::AddAnnotationSet(QORBaseUnknown* iSet) {
-  if (iSet) _sets.emplace_back(iSet);
+  if (iSet) sets_.emplace_back(iSet);
 }
 
 void QORPLMRepReferenceObject::AddRepInstance(QORBaseUnknown* iInstance) {
-  if (iInstance) _instances.emplace_back(iInstance);
+  if (iInstance) instances_.emplace_back(iInstance);
 }
 
 void QORPLMRepReferenceObject::Clear() {
-  _sets.clear();
-  _instances.clear();
+  sets_.clear();
+  instances_.clear();
 }
 
 HRESULT QORPLMRepReferenceObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIPLMNavRepReference) return ProvideFacet<ReferenceFacet>(oObject);
-  if (iid == IID_QORIZEKDocument && _hasDocument) return ProvideFacet<DocumentFacet>(oObject);
+  if (iid == IID_QORIZEKDocument && hasDocument_) return ProvideFacet<DocumentFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -48,13 +48,13 @@ class QORRGEObject::TopologyFacet : public QORFacet<QORIRGETopology, QORRGEObjec
   }
 };
 
-QORRGEObject::QORRGEObject(QORFace* iFace, int iClass) : QORObject("QORRGE"), _face(iFace), _class(iClass) {
-  if (_face) _face->AddRef();
+QORRGEObject::QORRGEObject(QORFace* iFace, int iClass) : QORObject("QORRGE"), face_(iFace), class_(iClass) {
+  if (face_) face_->AddRef();
 }
 
 QORRGEObject::~QORRGEObject() {
-  if (_face) _face->Release();
-  for (QORCell* cell : _cells) cell->Release();
+  if (face_) face_->Release();
+  for (QORCell* cell : cells_) cell->Release();
 }
 
 QORRGEObject* QORRGEObject::CreateOnSurface(QORSurface* iSurface, short iOrientation, int iSide) {
@@ -86,11 +86,11 @@ QORRGEObject* QORRGEObject::CreateOnSurface(QORSurface* iSurface, short iOrienta
 void QORRGEObject::AddCell(QORCell* iCell) {
   if (!iCell) return;
   iCell->AddRef();
-  _cells.push_back(iCell);
+  cells_.push_back(iCell);
 }
 
 HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIRGE) return ProvideFacet<RGEFacet>(oObject);
-  if (iid == IID_QORIRGETopology && _answersTopology) return ProvideFacet<TopologyFacet>(oObject);
+  if (iid == IID_QORIRGETopology && answersTopology_) return ProvideFacet<TopologyFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

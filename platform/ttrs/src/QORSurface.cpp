@@ -16,8 +16,8 @@ QORMathVector SquareTo(const QORMathVector& iAxis) {
 }  // namespace
 
 QORSurface::QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVector& iAxis)
-    : _kind(iKind), _origin(iOrigin), _axis(iAxis.IsNull() ? QORMathVector(0, 0, 1) : iAxis.Normalized()) {
-  _reference = SquareTo(_axis);
+    : kind_(iKind), origin_(iOrigin), axis_(iAxis.IsNull() ? QORMathVector(0, 0, 1) : iAxis.Normalized()) {
+  reference_ = SquareTo(axis_);
 }
 
 QORSurface* QORSurface::CreatePlane(const QORMathPoint& iOrigin, const QORMathVector& iNormal) {
@@ -28,19 +28,19 @@ QORSurface* QORSurface::CreatePlane(const QORMathPoint& iOrigin, const QORMathVe
 
 QORSurface* QORSurface::CreateCylinder(const QORMathPoint& iOrigin, const QORMathVector& iAxis, double iRadius) {
   auto* surface = new QORSurface(Kind::Cylinder, iOrigin, iAxis);
-  surface->_radius = iRadius;
+  surface->radius_ = iRadius;
   return surface;
 }
 
 QORSurface* QORSurface::CreateCone(const QORMathPoint& iApex, const QORMathVector& iAxis, double iHalfAngle) {
   auto* surface = new QORSurface(Kind::Cone, iApex, iAxis);
-  surface->_halfAngle = iHalfAngle;
+  surface->halfAngle_ = iHalfAngle;
   return surface;
 }
 
 QORSurface* QORSurface::CreateSphere(const QORMathPoint& iCentre, double iRadius) {
   auto* surface = new QORSurface(Kind::Sphere, iCentre, QORMathVector(0, 0, 1));
-  surface->_radius = iRadius;
+  surface->radius_ = iRadius;
   surface->SetParamBox(0.0, 6.283185307179586, -1.5707963267948966, 1.5707963267948966);
   return surface;
 }
@@ -48,8 +48,8 @@ QORSurface* QORSurface::CreateSphere(const QORMathPoint& iCentre, double iRadius
 QORSurface* QORSurface::CreateTorus(const QORMathPoint& iCentre, const QORMathVector& iAxis, double iMajorRadius,
                                     double iMinorRadius) {
   auto* surface = new QORSurface(Kind::Torus, iCentre, iAxis);
-  surface->_radius = iMajorRadius;
-  surface->_minorRadius = iMinorRadius;
+  surface->radius_ = iMajorRadius;
+  surface->minorRadius_ = iMinorRadius;
   surface->SetParamBox(0.0, 6.283185307179586, 0.0, 6.283185307179586);
   return surface;
 }
@@ -59,22 +59,22 @@ int QORSurface::IsAKindOf(const char* iClassName) const {
 }
 
 void QORSurface::SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax) {
-  _uMin = iUMin;
-  _uMax = iUMax;
-  _vMin = iVMin;
-  _vMax = iVMax;
+  uMin_ = iUMin;
+  uMax_ = iUMax;
+  vMin_ = iVMin;
+  vMax_ = iVMax;
 }
 
 void QORSurface::GetParamBox(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const {
-  oUMin = _uMin;
-  oUMax = _uMax;
-  oVMin = _vMin;
-  oVMax = _vMax;
+  oUMin = uMin_;
+  oUMax = uMax_;
+  oVMin = vMin_;
+  oVMax = vMax_;
 }
 
 QORMathVector QORSurface::Radial(double iU) const {
-  const QORMathVector w = _axis.CrossProduct(_reference);
-  QORMathVector radial = _reference;
+  const QORMathVector w = axis_.CrossProduct(reference_);
+  QORMathVector radial = reference_;
   radial *= std::cos(iU);
   QORMathVector side = w;
   side *= std::sin(iU);
@@ -86,45 +86,45 @@ void QORSurface::EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) c
   const double u = iParam.GetX(), v = iParam.GetY();
   // Each kind is its radial (or first) direction and its axis, each scaled.
   QORMathVector offset;
-  switch (_kind) {
+  switch (kind_) {
     case Kind::Plane:
-      offset = _reference * u + _axis.CrossProduct(_reference) * v;
+      offset = reference_ * u + axis_.CrossProduct(reference_) * v;
       break;
     case Kind::Cylinder:
-      offset = Radial(u) * _radius + _axis * v;
+      offset = Radial(u) * radius_ + axis_ * v;
       break;
     case Kind::Cone:
-      offset = Radial(u) * (v * std::sin(_halfAngle)) + _axis * (v * std::cos(_halfAngle));
+      offset = Radial(u) * (v * std::sin(halfAngle_)) + axis_ * (v * std::cos(halfAngle_));
       break;
     case Kind::Sphere:
-      offset = Radial(u) * (_radius * std::cos(v)) + _axis * (_radius * std::sin(v));
+      offset = Radial(u) * (radius_ * std::cos(v)) + axis_ * (radius_ * std::sin(v));
       break;
     case Kind::Torus:
-      offset = Radial(u) * (_radius + _minorRadius * std::cos(v)) + _axis * (_minorRadius * std::sin(v));
+      offset = Radial(u) * (radius_ + minorRadius_ * std::cos(v)) + axis_ * (minorRadius_ * std::sin(v));
       break;
   }
-  oPoint = _origin + offset;
+  oPoint = origin_ + offset;
 }
 
 void QORSurface::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const {
   const double u = iParam.GetX(), v = iParam.GetY();
-  switch (_kind) {
+  switch (kind_) {
     case Kind::Plane:
-      oNormal = _axis;
+      oNormal = axis_;
       return;
     case Kind::Cylinder:
       oNormal = Radial(u);
       return;
     case Kind::Cone: {
-      QORMathVector radial = Radial(u), along = _axis;
-      radial *= std::cos(_halfAngle);
-      along *= std::sin(_halfAngle);
+      QORMathVector radial = Radial(u), along = axis_;
+      radial *= std::cos(halfAngle_);
+      along *= std::sin(halfAngle_);
       radial -= along;
       oNormal = radial;
       return;
     }
     case Kind::Sphere: {
-      QORMathVector radial = Radial(u), along = _axis;
+      QORMathVector radial = Radial(u), along = axis_;
       radial *= std::cos(v);
       along *= std::sin(v);
       radial += along;
@@ -132,7 +132,7 @@ void QORSurface::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal
       return;
     }
     case Kind::Torus: {
-      QORMathVector radial = Radial(u), along = _axis;
+      QORMathVector radial = Radial(u), along = axis_;
       radial *= std::cos(v);
       along *= std::sin(v);
       radial += along;

@@ -18,7 +18,7 @@ class QORTPSSetObject::SetFacet : public QORFacet<QORITPSSet, QORTPSSetObject> {
 QORTPSSetObject::QORTPSSetObject() : QORObject("QORTPSSet") {}
 
 bool QORTPSSetObject::IsAsmeOrAnsi() const {
-  return _standardName == QORUnicodeString("ASME") || _standardName == QORUnicodeString("ANSI");
+  return standardName_ == QORUnicodeString("ASME") || standardName_ == QORUnicodeString("ANSI");
 }
 
 QORTPSSetObject* QORTPSSetObject::FromObject(QORBaseUnknown* iObject) {
@@ -31,15 +31,15 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
   using QORFacet::QORFacet;
   HRESULT GetDouble(const char* iName, double* oValue) override {
     if (!iName || !oValue) return E_POINTER;
-    auto found = owner()._doubles.find(iName);
-    if (found == owner()._doubles.end()) return E_FAIL;
+    auto found = owner().doubles_.find(iName);
+    if (found == owner().doubles_.end()) return E_FAIL;
     *oValue = found->second;
     return S_OK;
   }
   HRESULT GetBoolean(const char* iName, int* oValue) override {
     if (!iName || !oValue) return E_POINTER;
-    auto found = owner()._doubles.find(iName);
-    if (found == owner()._doubles.end()) return E_FAIL;
+    auto found = owner().doubles_.find(iName);
+    if (found == owner().doubles_.end()) return E_FAIL;
     *oValue = found->second != 0.0 ? 1 : 0;
     return S_OK;
   }
@@ -51,7 +51,7 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
 
 HRESULT QORTPSSetObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSet) return ProvideFacet<SetFacet>(oObject);
-  if (iid == IID_QORISpecAttrAccess && !_doubles.empty()) return ProvideFacet<AttributesFacet>(oObject);
+  if (iid == IID_QORISpecAttrAccess && !doubles_.empty()) return ProvideFacet<AttributesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 

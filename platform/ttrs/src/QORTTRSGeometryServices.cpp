@@ -37,11 +37,11 @@ std::vector<double> ParallelPlaneDistances(const std::vector<const QORSurface*>&
 
 HRESULT QORTTRSGeometryServices::SetTTRS(QORBaseUnknown* iTTRS) {
   if (!iTTRS) return E_INVALIDARG;
-  _ttrs = iTTRS;
+  ttrs_ = iTTRS;
   return S_OK;
 }
 
-QORMmrTTRSObject* QORTTRSGeometryServices::Model() const { return QORMmrTTRSObject::FromObject(_ttrs.get()); }
+QORMmrTTRSObject* QORTTRSGeometryServices::Model() const { return QORMmrTTRSObject::FromObject(ttrs_.get()); }
 
 HRESULT QORTTRSGeometryServices::GetModelPrecision(double& oValue, QORResolutionType iType, QORBaseUnknown* iContext) {
   if (iType != 0 && iType != 1) return E_INVALIDARG;

@@ -12,56 +12,56 @@ void AddSurface(QORMmrTTRSObject& ioSet, QORSurface* iSurface) {
 }  // namespace
 
 QORTTRSSampleModel::QORTTRSSampleModel()
-    : _part(new QORPLMRepReferenceObject()),
-      _set(new QORTPSSetObject()),
-      _plane(new QORMmrTTRSObject(2)),
-      _cylinder(new QORMmrTTRSObject(1)),
-      _holes(new QORMmrTTRSObject(1)),
-      _hole{new QORMmrTTRSObject(1), new QORMmrTTRSObject(1), new QORMmrTTRSObject(1)} {
-  _set->SetStandardName("ISO");
-  _set->SetVersioningLevels(5, 30);
-  _part->AddAnnotationSet(_set);
+    : part_(new QORPLMRepReferenceObject()),
+      set_(new QORTPSSetObject()),
+      plane_(new QORMmrTTRSObject(2)),
+      cylinder_(new QORMmrTTRSObject(1)),
+      holes_(new QORMmrTTRSObject(1)),
+      hole_{new QORMmrTTRSObject(1), new QORMmrTTRSObject(1), new QORMmrTTRSObject(1)} {
+  set_->SetStandardName("ISO");
+  set_->SetVersioningLevels(5, 30);
+  part_->AddAnnotationSet(set_);
 
-  AddSurface(*_plane, QORSurface::CreatePlane(QORMathPoint(0, 0, 10), QORMathVector(0, 0, 1)));
-  _plane->SetFeatureTypes(0, {22});
-  _plane->SetFeatureTypes(1, {22});
-  _plane->SetCharacteristics(0, kBit4000, 0);
-  _plane->SetAssociationCase(220);
-  _plane->SetAdvancedClass(10);
+  AddSurface(*plane_, QORSurface::CreatePlane(QORMathPoint(0, 0, 10), QORMathVector(0, 0, 1)));
+  plane_->SetFeatureTypes(0, {22});
+  plane_->SetFeatureTypes(1, {22});
+  plane_->SetCharacteristics(0, kBit4000, 0);
+  plane_->SetAssociationCase(220);
+  plane_->SetAdvancedClass(10);
 
-  AddSurface(*_cylinder, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 10.0));
-  _cylinder->SetFeatureTypes(0, {24});
-  _cylinder->SetFeatureTypes(1, {24});
-  _cylinder->SetCharacteristics(0, kBit4000, 0);
-  _cylinder->SetAssociationCase(330);
-  _cylinder->SetSizeKind(1);
+  AddSurface(*cylinder_, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 10.0));
+  cylinder_->SetFeatureTypes(0, {24});
+  cylinder_->SetFeatureTypes(1, {24});
+  cylinder_->SetCharacteristics(0, kBit4000, 0);
+  cylinder_->SetAssociationCase(330);
+  cylinder_->SetSizeKind(1);
 
   const QORMathPoint centres[3] = {QORMathPoint(30, 0, 0), QORMathPoint(0, 30, 0), QORMathPoint(-30, 0, 0)};
-  _holes->SetComposite(true);
+  holes_->SetComposite(true);
   for (int i = 0; i < 3; ++i) {
-    AddSurface(*_hole[i], QORSurface::CreateCylinder(centres[i], QORMathVector(0, 0, 1), 3.0));
-    _hole[i]->SetFeatureTypes(0, {23});
-    _hole[i]->SetFeatureTypes(1, {23});
-    _hole[i]->SetCharacteristics(0, kBit4000, 0);
-    _hole[i]->SetSizeKind(1);
-    _hole[i]->SetPLMObject(_part);
-    _holes->AddComponent(_hole[i]);
+    AddSurface(*hole_[i], QORSurface::CreateCylinder(centres[i], QORMathVector(0, 0, 1), 3.0));
+    hole_[i]->SetFeatureTypes(0, {23});
+    hole_[i]->SetFeatureTypes(1, {23});
+    hole_[i]->SetCharacteristics(0, kBit4000, 0);
+    hole_[i]->SetSizeKind(1);
+    hole_[i]->SetPLMObject(part_);
+    holes_->AddComponent(hole_[i]);
   }
-  _holes->SetFeatureTypes(0, {50});
-  _holes->SetFeatureTypes(1, {50});
-  _holes->SetCharacteristics(0, kBit4000, 0);
-  _holes->SetMultiplicity(3);
+  holes_->SetFeatureTypes(0, {50});
+  holes_->SetFeatureTypes(1, {50});
+  holes_->SetCharacteristics(0, kBit4000, 0);
+  holes_->SetMultiplicity(3);
 
-  _plane->SetPLMObject(_part);
-  _cylinder->SetPLMObject(_part);
-  _holes->SetPLMObject(_part);
+  plane_->SetPLMObject(part_);
+  cylinder_->SetPLMObject(part_);
+  holes_->SetPLMObject(part_);
 }
 
 QORTTRSSampleModel::~QORTTRSSampleModel() {
-  for (QORMmrTTRSObject* hole : _hole) hole->Release();
-  _holes->Release();
-  _cylinder->Release();
-  _plane->Release();
-  _set->Release();
-  _part->Release();
+  for (QORMmrTTRSObject* hole : hole_) hole->Release();
+  holes_->Release();
+  cylinder_->Release();
+  plane_->Release();
+  set_->Release();
+  part_->Release();
 }
