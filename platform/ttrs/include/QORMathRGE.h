@@ -11,10 +11,19 @@
 class QORMathRGE {
  public:
   // An element with no part set yet.
-  QORMathRGE() = default;
+  QORMathRGE() { ++live_; }
   // An element with all three parts.
   QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMathLine& iLine, const QORMathPlane& iPlane);
-  virtual ~QORMathRGE() = default;
+  QORMathRGE(const QORMathRGE& iOther);
+  QORMathRGE& operator=(const QORMathRGE& iOther) = default;
+  virtual ~QORMathRGE() { --live_; }
+
+  // The elements alive now, so that a test can see every element it was
+  // handed deleted.
+  static int LiveCount() { return live_; }
+  // The digit of a surface-set class in an association code: 1 spherical,
+  // 2 planar, 3 cylindrical, 5 revolute, 6 prismatic, 7 complex; 0 for no class.
+  static int AssociationDigit(int iClass);
 
   // The point, axis line and plane of the element; E_FAIL when the element has
   // no such part (a plane has no axis, a cylinder no plane).
@@ -41,6 +50,10 @@ class QORMathRGE {
     hasPlane_ = true;
   }
   void SetTTRSclass(int iClass) { class_ = iClass; }
+  // The identity of the surface set the element was taken from (null when
+  // none): combined elements use it to find codes set per pair of sets.
+  const void* GetSource() const { return source_; }
+  void SetSource(const void* iSource) { source_ = iSource; }
 
  private:
   int class_ = 6;
@@ -50,4 +63,6 @@ class QORMathRGE {
   bool hasPoint_ = false;
   bool hasLine_ = false;
   bool hasPlane_ = false;
+  const void* source_ = nullptr;
+  static inline int live_ = 0;
 };

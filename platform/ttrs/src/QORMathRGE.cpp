@@ -7,7 +7,26 @@ QORMathRGE::QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMath
       plane_(iPlane),
       hasPoint_(true),
       hasLine_(true),
-      hasPlane_(true) {}
+      hasPlane_(true) {
+  ++live_;
+}
+
+QORMathRGE::QORMathRGE(const QORMathRGE& iOther)
+    : class_(iOther.class_),
+      point_(iOther.point_),
+      line_(iOther.line_),
+      plane_(iOther.plane_),
+      hasPoint_(iOther.hasPoint_),
+      hasLine_(iOther.hasLine_),
+      hasPlane_(iOther.hasPlane_),
+      source_(iOther.source_) {
+  ++live_;
+}
+
+int QORMathRGE::AssociationDigit(int iClass) {
+  static const int digits[] = {1, 3, 2, 6, 5, 7};
+  return (iClass >= 0 && iClass <= 5) ? digits[iClass] : 0;
+}
 
 HRESULT QORMathRGE::GetMathPoint(QORMathPoint& oPoint) const {
   if (!hasPoint_) return E_FAIL;

@@ -17,15 +17,9 @@ HRESULT NewGeometry(const QORMmrTTRSObject& iOwner, QORMathRGE** oGeometry) {
   *oGeometry = nullptr;
   std::optional<QORMathRGE> geometry = iOwner.Geometry();
   if (!geometry) return E_FAIL;
+  geometry->SetSource(static_cast<const QORBaseUnknown*>(&iOwner));
   *oGeometry = new (std::nothrow) QORMathRGE(*geometry);
   return *oGeometry ? S_OK : E_OUTOFMEMORY;
-}
-
-// The digit of a class in an association code: 1 spherical, 2 planar,
-// 3 cylindrical, 5 revolute, 6 prismatic, 7 complex; 0 for no class.
-int AssociationDigit(int iClass) {
-  static const int digits[] = {1, 3, 2, 6, 5, 7};
-  return (iClass >= 0 && iClass <= 5) ? digits[iClass] : 0;
 }
 
 void GiveOut(const std::optional<double>& iValue, double* oValue) {
@@ -149,7 +143,7 @@ class QORMmrTTRSObject::ZEKTTRSFacet : public QORFacet<QORIZEKTTRS, QORMmrTTRSOb
     HRESULT result = other->GetClass(&otherClass);
     other->Release();
     if (FAILED(result)) return result;
-    const int a = AssociationDigit(owner().ClassCode()), b = AssociationDigit(otherClass);
+    const int a = QORMathRGE::AssociationDigit(owner().ClassCode()), b = QORMathRGE::AssociationDigit(otherClass);
     if (!a || !b) return E_FAIL;
     *oCase = 100 * std::min(a, b) + 10 * std::max(a, b);
     return S_OK;

@@ -1,0 +1,88 @@
+// The combination of geometric elements: codes per pair of surface sets, the
+// class rule otherwise, lists of one and of several elements, and every element
+// handed out deleted.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QORITTRS.h"
+#include "QORMathComputeRGE.h"
+#include "TTRSBuilders.h"
+
+namespace {
+std::unique_ptr<QORMathRGE> GeometryOf(QORMmrTTRSObject* iSet) {
+  QORITTRS* ttrs = nullptr;
+  EXPECT_EQ(iSet->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(&ttrs)), S_OK);
+  QORMathRGE* geometry = nullptr;
+  EXPECT_EQ(ttrs->GetGeometry(&geometry), S_OK);
+  ttrs->Release();
+  return std::unique_ptr<QORMathRGE>(geometry);
+}
+
+class ComputeRGE : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QORMathComputeRGE::Reset();
+    QORTPSResetConvertedAssocCases();
+    live_ = QORMathRGE::LiveCount();
+  }
+  void TearDown() override {
+    QORMathComputeRGE::Reset();
+    QORTPSResetConvertedAssocCases();
+    EXPECT_EQ(QORMathRGE::LiveCount(), live_);
+  }
+  int live_ = 0;
+};
+
+TEST_F(ComputeRGE, PairCodeIsTheOneSetForTheSetsElseTheClassRule) {
+  TestSet cylinder(1), plane(2);
+  cylinder.With(Plane(0));
+  plane.With(Plane(5));
+  auto first = GeometryOf(cylinder.get());
+  auto second = GeometryOf(plane.get());
+  int code = -1, b = -1, c = -1, d = -1, e = -1;
+  std::unique_ptr<QORMathRGE> combined(QORMathComputeRGE::ComputeRGE(first.get(), second.get(), &code, &b, &c, &d, &e));
+  ASSERT_TRUE(combined);
+  EXPECT_EQ(code, 230);  // planar 2 and cylindrical 3
+  EXPECT_EQ(b + c + d + e, 0);
+  EXPECT_EQ(combined->GetTTRSclass(), 5);
+
+  QORMathComputeRGE::SetPairCode(plane.get(), cylinder.get(), 231);
+  combined.reset(QORMathComputeRGE::ComputeRGE(first.get(), second.get(), &code, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(code, 231);
+  EXPECT_EQ(QORMathComputeRGE::Calls(), 2);
+
+  EXPECT_EQ(QORMathComputeRGE::ComputeRGE(first.get(), nullptr, &code, &b, &c, &d, &e), nullptr);
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(ComputeRGE, ListOfOneGivesItBackAndSeveralCombineTheFirstTwo) {
+  TestSet sphere(0), plane(2);
+  sphere.With(Plane(1));
+  plane.With(Plane(2));
+  auto first = GeometryOf(sphere.get());
+  auto second = GeometryOf(plane.get());
+  int code = -1;
+  QORRawCollPV list;
+  EXPECT_EQ(QORMathComputeRGE::ComputeRGE(list, &code, nullptr, nullptr, nullptr, nullptr), nullptr);
+  list.Append(first.get());
+  std::unique_ptr<QORMathRGE> one(QORMathComputeRGE::ComputeRGE(list, &code, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(one);
+  EXPECT_NE(one.get(), first.get());
+  EXPECT_EQ(one->GetTTRSclass(), 0);
+  EXPECT_EQ(code, 0);
+  list.Append(second.get());
+  std::unique_ptr<QORMathRGE> two(QORMathComputeRGE::ComputeRGE(list, &code, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(two);
+  EXPECT_EQ(code, 120);
+  list.Append(nullptr);
+  EXPECT_EQ(QORMathComputeRGE::ComputeRGE(list, &code, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(ComputeRGE, ConvertedCaseIsTheOneSetElseTheCode) {
+  EXPECT_EQ(QORTPSConvertAssocCase(261), 261);
+  QORTPSSetConvertedAssocCase(261, 1);
+  EXPECT_EQ(QORTPSConvertAssocCase(261), 1);
+  EXPECT_EQ(QORTPSConvertAssocCase(230), 230);
+}
+}  // namespace
