@@ -158,9 +158,11 @@ HRESULT QOREVisPropertiesTPS::SetPropertiesAtt(const QORVisPropertiesValues& iVa
       } else if (QORQuery<QORIDftDitto>(entry)) {
         properties->SetPropertiesAtt(iValues, iPropertyType, DittoGeomType, iSubType, iFlag);
         if (iGeomType != DittoGeomType) {
+          // The ditto inherits colour, line type and thickness, whatever
+          // property the request wrote.
           QORVisPropertiesPrivateValues copy(iValues);
-          if (iPropertyType == QORVPColor || iPropertyType == QORVPLineType || iPropertyType == QORVPWidth)
-            copy.SetInheritance(iPropertyType, 1);
+          for (QORVisPropertyType inherited : {QORVPColor, QORVPLineType, QORVPWidth})
+            copy.SetInheritance(inherited, 1);
           properties->SetPropertiesAtt(copy, QORVPInheritance, DittoGeomType, iSubType, iFlag);
         }
       } else {

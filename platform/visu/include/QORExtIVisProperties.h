@@ -10,6 +10,10 @@
 // fourteen operations is recorded (operation, property type, geometry type),
 // so that a test can tell what reached the object.
 //
+// The store keeps each set as a private set of values: the inheritance flags
+// of a QORVisPropertiesPrivateValues written to it are kept and read back
+// (into a private set; a plain set receives the values only).
+//
 // The values can live outside the adapter (a platform object that keeps them
 // while its adapter comes and goes): build the adapter on that store.
 #pragma once
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "QORIVisProperties.h"
+#include "QORVisPropertiesPrivateValues.h"
 
 struct QORVisPropertiesStore {
   struct Request {
@@ -27,7 +32,7 @@ struct QORVisPropertiesStore {
     QORVisPropertyType propertyType = 0;
     int geomType = 0;
   };
-  std::map<std::pair<QORVisPropertyType, int>, QORVisPropertiesValues> values;
+  std::map<std::pair<QORVisPropertyType, int>, QORVisPropertiesPrivateValues> values;
   std::vector<Request> requests;
 
   // How many requests of an operation were received; the last one, or null.

@@ -28,6 +28,11 @@ inline constexpr QORVisGeomType QORVPPoint = 4;
 class QORVisPropertiesValues {
  public:
   QORVisPropertiesValues() = default;
+  QORVisPropertiesValues(const QORVisPropertiesValues&) = default;
+  QORVisPropertiesValues& operator=(const QORVisPropertiesValues&) = default;
+  // Polymorphic, so that a store can tell a private set (with its inheritance
+  // flags) from a plain one.
+  virtual ~QORVisPropertiesValues();
 
   void SetColor(int iRed, int iGreen, int iBlue, int iAlpha = 255);
   void GetColor(int& oRed, int& oGreen, int& oBlue, int& oAlpha) const;

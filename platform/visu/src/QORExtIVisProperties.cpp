@@ -155,7 +155,7 @@ HRESULT QORExtIVisProperties::GetOnePropertyAtt(QORVisPropertiesValues& oValues,
                                                 int iGeomType, unsigned, int) {
   auto found = store_->values.find({iPropertyType, iGeomType});
   if (found == store_->values.end()) return E_FAIL;
-  oValues = found->second;
+  found->second.CopyTo(oValues);
   return S_OK;
 }
 

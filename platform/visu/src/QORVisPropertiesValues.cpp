@@ -1,5 +1,7 @@
 #include "QORVisPropertiesValues.h"
 
+QORVisPropertiesValues::~QORVisPropertiesValues() = default;
+
 void QORVisPropertiesValues::SetColor(int iRed, int iGreen, int iBlue, int iAlpha) {
   red_ = iRed;
   green_ = iGreen;

@@ -6,6 +6,7 @@
 #include "QORComponentFactory.h"
 #include "QORDrwTextPropertiesStandIn.h"
 #include "QORIVisProperties.h"
+#include "QORVisPropertiesPrivateValues.h"
 #include "VisuUpdateFixture.h"
 
 namespace {
@@ -124,6 +125,38 @@ TEST_F(VisualPropertiesWrite, ADittoInTheListGetsTheWriteAndItsInheritance) {
   ditto->VisProperties().requests.clear();
   ASSERT_EQ(Write(note, QORVPColor, 5), S_OK);
   EXPECT_EQ(ditto->VisProperties().requests.size(), 1u);
+}
+
+// The copy written as inheritance on the ditto's own geometry type carries
+// the flag 1 for colour, line type and thickness, whatever property the
+// request wrote, and no flag for the others; its values are the request's.
+TEST_F(VisualPropertiesWrite, TheDittosInheritanceCopyFlagsColourLineTypeAndThicknessForAnyWrite) {
+  QORTPSTreeAnnotation* note = Model().Annotation("QORTPSNoa");
+  QORDrwComponent* ditto = Model().Component(QORDrwRole::Ditto | QORDrwRole::VisProperties);
+  note->SetRepresentationMode(2, ditto);
+  QORVisPropertiesValues values;
+  values.SetColor(10, 20, 30, 40);
+  values.SetShowAttr(1);
+  for (QORVisPropertyType written : {QORVPColor, QORVPShow}) {
+    SCOPED_TRACE(written);
+    ditto->VisProperties().values.clear();
+    ASSERT_EQ(Write(note, written, written == QORVPShow ? QORVPGlobalType : QORVPLine, values), S_OK);
+    const auto& kept = ditto->VisProperties().values;
+    ASSERT_EQ(kept.count({QORVPInheritance, 5}), 1u);
+    const QORVisPropertiesPrivateValues& copy = kept.at({QORVPInheritance, 5});
+    for (QORVisPropertyType type = 0; type <= 12; ++type)
+      EXPECT_EQ(copy.GetInheritance(type), type == QORVPColor || type == QORVPLineType || type == QORVPWidth ? 1 : 0)
+          << "property type " << type;
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    copy.GetColor(red, green, blue, alpha);
+    EXPECT_EQ(std::vector<int>({red, green, blue, alpha}), std::vector<int>({10, 20, 30, 40}));
+    EXPECT_EQ(copy.GetShowAttr(), 1);
+    // The ditto answers the flags back through its interface.
+    QORVisPropertiesPrivateValues read;
+    ASSERT_EQ(QORQuery<QORIVisProperties>(ditto)->GetPropertiesAtt(read, QORVPInheritance, 5, 0, 0), S_OK);
+    EXPECT_EQ(read.GetInheritance(QORVPWidth), 1);
+    EXPECT_EQ(read.GetInheritance(QORVPShow), 0);
+  }
 }
 
 TEST_F(VisualPropertiesWrite, WithoutComponentAColourWriteSetsTheTextColourOpaqueThenTheAdaptersColour) {
