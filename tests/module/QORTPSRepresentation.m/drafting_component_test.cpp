@@ -250,6 +250,18 @@ TEST_F(DraftingReplacement, Operation37OnAPlainObjectAnswersTheReassociation) {
   EXPECT_TRUE(QORAssertionRecords().empty());
 }
 
+TEST_F(DraftingReplacement, Operation37WithANullObjectAnswersTheComponentEvenWhenTheModelAccepts) {
+  // The re-association would answer S_OK: the component's answer shows that
+  // the null object took the unchanged road.
+  main_->SetAcceptsDraftingAnnotation(true);
+  main_->SetAnswer("Operation37", E_FAIL);
+  EXPECT_EQ(Tie()->Operation37(nullptr, 6), E_FAIL);
+  EXPECT_EQ(main_->Calls().Last("Operation37")->arguments, (std::vector<std::string>{"null", "6"}));
+  EXPECT_EQ(main_->Calls().Count("Operation37"), 1);
+  EXPECT_EQ(QORZEKModelServices::Calls().Count("AcceptsDraftingAnnotation"), 1);
+  EXPECT_TRUE(QORAssertionRecords().empty());
+}
+
 TEST_F(DraftingReplacement, MissingModelServiceIsAnAssertionAndNothingIsForwarded) {
   QORComponentFactory::Unbind(QORFactory::ZEK, 23);
   QORIDrwAnnotationComponent_var tie = Tie();
