@@ -154,7 +154,8 @@ void Request(benchmark::State& state, QORBaseUnknown* iObject, const QORIID& iid
   static_cast<QORBaseUnknown*>(held)->Release();
 }
 
-void RequestOnTestObject(benchmark::State& state, const QORIID& iid, const char* iInterfaceName) {
+// The requests on the test module's bare object.
+void BM_QueryInterfaceOnTestObject(benchmark::State& state, const QORIID iid, const char* iInterfaceName) {
   const Loaded& loaded = LoadOnce(QOR_TEST_MODULE_PATH);
   if (!loaded.module) {
     state.SkipWithError(loaded.error.c_str());
@@ -164,21 +165,13 @@ void RequestOnTestObject(benchmark::State& state, const QORIID& iid, const char*
   Request(state, object, iid, iInterfaceName);
   object->Release();
 }
-
-void BM_QueryInterfaceExistingKind7Tie(benchmark::State& state) {
-  RequestOnTestObject(state, IID_QORITestCounter, "QORITestCounter");
-}
-BENCHMARK(BM_QueryInterfaceExistingKind7Tie);
-
-void BM_QueryInterfaceKind6Tie(benchmark::State& state) {
-  RequestOnTestObject(state, IID_QORITestNamedCounter, "QORITestNamedCounter");
-}
-BENCHMARK(BM_QueryInterfaceKind6Tie);
+BENCHMARK_CAPTURE(BM_QueryInterfaceOnTestObject, ExistingKind7Tie, IID_QORITestCounter, "QORITestCounter");
+BENCHMARK_CAPTURE(BM_QueryInterfaceOnTestObject, Kind6Tie, IID_QORITestNamedCounter, "QORITestNamedCounter");
 
 // The same requests on a note of the sample model, answered by the module:
 // its 3D visualization (a kind-7 tie over a data extension) and its drafting
 // text (a kind-6 tie over a code extension).
-void RequestOnAnnotation(benchmark::State& state, const QORIID& iid, const char* iInterfaceName) {
+void BM_QueryInterfaceOnAnnotation(benchmark::State& state, const QORIID iid, const char* iInterfaceName) {
   const Loaded& loaded = LoadOnce(QOR_MODULE_PATH);
   if (!loaded.module) {
     state.SkipWithError(loaded.error.c_str());
@@ -188,16 +181,8 @@ void RequestOnAnnotation(benchmark::State& state, const QORIID& iid, const char*
   QORTPSAnnotation* note = model.AddAnnotation("QORTPSText", QORDrwRole::DraftingText);
   Request(state, note, iid, iInterfaceName);
 }
-
-void BM_AnnotationQueryInterfaceExistingKind7Tie(benchmark::State& state) {
-  RequestOnAnnotation(state, IID_QORI3DGeoVisu, "QORI3DGeoVisu");
-}
-BENCHMARK(BM_AnnotationQueryInterfaceExistingKind7Tie);
-
-void BM_AnnotationQueryInterfaceKind6Tie(benchmark::State& state) {
-  RequestOnAnnotation(state, IID_QORIDrwText, "QORIDrwText");
-}
-BENCHMARK(BM_AnnotationQueryInterfaceKind6Tie);
+BENCHMARK_CAPTURE(BM_QueryInterfaceOnAnnotation, ExistingKind7Tie, IID_QORI3DGeoVisu, "QORI3DGeoVisu");
+BENCHMARK_CAPTURE(BM_QueryInterfaceOnAnnotation, Kind6Tie, IID_QORIDrwText, "QORIDrwText");
 
 }  // namespace
 
