@@ -401,10 +401,12 @@ TEST_F(TextPropertiesTest, FrameCodeIsWrittenByItsStandardNameWhenTheStandardNam
     component->SetResult(c.expectedOperation, S_FALSE);
     EXPECT_EQ(properties->Operation50(&code), S_FALSE);
     EXPECT_EQ(component->Operations(), std::vector<int>{c.expectedOperation});
-    if (c.expectedOperation == 37)
-      EXPECT_EQ(component->LastCall(37)->text, QORUnicodeString("Rectangle"));
-    else
-      EXPECT_EQ(component->LastCall(35)->numbers, std::vector<double>{double(c.code)});
+    const QORDrwTextPropertiesCall* call = component->LastCall(c.expectedOperation);
+    EXPECT_NE(call, nullptr);
+    if (call && c.expectedOperation == 37)
+      EXPECT_EQ(call->text, QORUnicodeString("Rectangle"));
+    else if (call)
+      EXPECT_EQ(call->numbers, std::vector<double>{double(c.code)});
     component->SetResult(c.expectedOperation, S_OK);
   }
   component->SetStandard(nullptr);
