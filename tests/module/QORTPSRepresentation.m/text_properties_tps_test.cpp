@@ -403,10 +403,11 @@ TEST_F(TextPropertiesTest, FrameCodeIsWrittenByItsStandardNameWhenTheStandardNam
     EXPECT_EQ(component->Operations(), std::vector<int>{c.expectedOperation});
     const QORDrwTextPropertiesCall* call = component->LastCall(c.expectedOperation);
     EXPECT_NE(call, nullptr);
-    if (call && c.expectedOperation == 37)
+    if (call && c.expectedOperation == 37) {
       EXPECT_EQ(call->text, QORUnicodeString("Rectangle"));
-    else if (call)
+    } else if (call) {
       EXPECT_EQ(call->numbers, std::vector<double>{double(c.code)});
+    }
     component->SetResult(c.expectedOperation, S_OK);
   }
   component->SetStandard(nullptr);
