@@ -106,7 +106,9 @@ void QORETPSAdvTolerancingEngine::ApplyFeatureType28(QORIZEKTTRS* iTTRS, int iBi
   QORITTRSRespecQuantDataManager_var measures = QORITTRSRespecQuantDataManager_var::FromQuery(iTTRS);
   if (measures) {
     double p = QORdoubleMax, q = QORdoubleMax;
-    if (SUCCEEDED(measures->GetCoverageValues(&p, &q)) && p != QORdoubleMax && q != QORdoubleMax && q != 0.0 &&
+    // The ratio as doubles divide: p > 0 over q = 0 is infinite and covers,
+    // 0 over 0 is not a number and does not.
+    if (SUCCEEDED(measures->GetCoverageValues(&p, &q)) && p != QORdoubleMax && q != QORdoubleMax &&
         p / q >= kCoverage) {
       x = y = true;
     } else {

@@ -24,8 +24,9 @@ bool AnyCovers(const double* iAngles, int iCount) {
 // minor angles (minor rule) or its high angles.
 bool Covers(QORITTRSRespecQuantDataManager* iMeasures, bool iMinorRule) {
   double a = QORdoubleMax, b = QORdoubleMax;
-  if (SUCCEEDED(iMeasures->GetCoverageValues(&a, &b)) && a != QORdoubleMax && b != QORdoubleMax && b != 0.0 &&
-      a / b >= kCoverage)
+  // The ratio as doubles divide: a > 0 over b = 0 is infinite and covers,
+  // 0 over 0 is not a number and does not.
+  if (SUCCEEDED(iMeasures->GetCoverageValues(&a, &b)) && a != QORdoubleMax && b != QORdoubleMax && a / b >= kCoverage)
     return true;
   double minor[4] = {QORdoubleMax, QORdoubleMax, QORdoubleMax, QORdoubleMax};
   double high[2] = {QORdoubleMax, QORdoubleMax};
