@@ -4,6 +4,7 @@
 // with size tests over the members, each with members of one size and of
 // different sizes. Each case names the whole of the records it expects, so
 // that a flag added to, dropped from or moved within any row fails a case.
+#include <cmath>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -422,6 +423,40 @@ const SizeCase kSizeRows[] = {
              {}},
     SizeCase{
         "t66_other", 66, 4, ISO, {Chamfer(kChamferAngle, 2), Chamfer(kChamferAngle, 3)}, {215, 217, 236, 239, 242}, {}},
+    // A 45 degree chamfer compares its two lengths with the linear precision,
+    // any other its length with the linear and its angle with the angular
+    // precision. Chamfers of the two kinds whose numbers agree one by one (an
+    // axial length equal to the other's angle in radians) are not the same.
+    SizeCase{"t66_45_degrees_within_linear",
+             66,
+             4,
+             ISO,
+             {Chamfer(QORPI / 4.0, 2), Chamfer(QORPI / 4.0, 2.0007)},
+             {114, 215, 217, 236, 239, 242},
+             {}},
+    SizeCase{"t66_45_degrees_other",
+             66,
+             4,
+             ISO,
+             {Chamfer(QORPI / 4.0, 2), Chamfer(QORPI / 4.0, 2.01)},
+             {215, 217, 236, 239, 242},
+             {}},
+    SizeCase{"t66_45_then_30_degrees",
+             66,
+             4,
+             ISO,
+             {Chamfer(QORPI / 4.0, kChamferAngle / std::cos(QORPI / 4.0)),
+              Chamfer(kChamferAngle, kChamferAngle / std::cos(kChamferAngle))},
+             {215, 217, 236, 239, 242},
+             {}},
+    SizeCase{"t66_30_then_45_degrees",
+             66,
+             4,
+             ISO,
+             {Chamfer(kChamferAngle, kChamferAngle / std::cos(kChamferAngle)),
+              Chamfer(QORPI / 4.0, kChamferAngle / std::cos(QORPI / 4.0))},
+             {215, 217, 236, 239, 242},
+             {}},
     SizeCase{
         "t67_same", 67, 1, ISO, {Thread("M10", 5), Thread("M10", 5)}, {186, 187, 216, 220, 223, 236, 239, 242}, {}},
     SizeCase{"t67_other_diameter",

@@ -89,4 +89,19 @@ TEST_F(AdvisorSizePrecision, AngularTabSlotsCompareTheAngleWithTheAngularPrecisi
   EXPECT_EQ(engine_->HaveSameAngularTabSlotAngle(noPrecision), 0) << "no angular precision, no answer of 1";
 }
 
+// The chamfer test reads both precisions at its second member: without either
+// it sets nothing, however alike the chamfers are.
+TEST_F(AdvisorSizePrecision, ChamfersNeedBothModelPrecisionsOfTheSecondMember) {
+  struct Case {
+    double linear, angular;
+    bool same;
+  };
+  for (const Case& c : {Case{1e-3, 1e-5, true}, Case{QORdoubleMax, 1e-5, false}, Case{1e-3, QORdoubleMax, false}}) {
+    QORMmrTTRSObject* second = Member({Shape::Chamfer, QORPI / 4.0, 2}, c.linear, c.angular);
+    QORMmrTTRSObject* pattern = NewPattern(4, {{Shape::Chamfer, QORPI / 4.0, 2}});
+    pattern->AddComponent(second);
+    EXPECT_EQ(FlagsOf(Run(pattern, {66})->FirstRecord()).count(114), c.same ? 1u : 0u) << c.linear << " " << c.angular;
+  }
+}
+
 }  // namespace
