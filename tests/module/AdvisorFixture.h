@@ -183,6 +183,20 @@ class AdvisorTest : public ModuleTest {
     return engine;
   }
 
+  // Runs one feature type on the set and checks the whole of the three
+  // records (an empty third: no third record).
+  void ExpectRecords(QORMmrTTRSObject* iSet, int iType, int iMode, const FlagSet& iFirst, const FlagSet& iSecond,
+                     const FlagSet& iThird = {}) {
+    QORETPSAdvTolerancingEngine* engine = Run(iSet, {iType}, iMode);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(FlagsOf(engine->FirstRecord()), iFirst);
+    EXPECT_EQ(FlagsOf(engine->SecondRecord()), iSecond);
+    if (iThird.empty())
+      EXPECT_EQ(engine->ThirdRecord(), nullptr);
+    else
+      EXPECT_EQ(FlagsOf(engine->ThirdRecord()), iThird);
+  }
+
   std::vector<QORBaseUnknown_var> sets_;
   std::vector<QORITPSAdvisorTolerancingEngine_var> engines_;
 };

@@ -56,11 +56,7 @@ TEST_P(RuleTable, SetsExactlyTheFlagsOfTheRow) {
   const FlagCase& c = GetParam();
   QORMmrTTRSObject* set = c.chamfer ? NewMember({Shape::Chamfer, QORPI / 6.0, 2.0}) : NewSet(4);
   set->SetCharacteristics(c.firstCode, c.bits, c.subtype);
-  QORETPSAdvTolerancingEngine* engine = Run(set, {c.type}, c.mode);
-  ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first);
-  EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second);
-  EXPECT_EQ(engine->ThirdRecord(), nullptr);
+  ExpectRecords(set, c.type, c.mode, c.first, c.second);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<FlagCase>& info) { return info.param.name; }
@@ -165,10 +161,7 @@ TEST_P(Type28Table, SetsTheFlagsOfTheBranchAndTheCoverage) {
   if (c.p != kNone) set->SetCoverageValues(c.p, c.q);
   if (c.minor != kNone) set->SetMinorAngles(10, c.minor, 0, 5);
   if (c.high != kNone) set->SetHighAngles(c.high, 1);
-  QORETPSAdvTolerancingEngine* engine = Run(set, {28}, c.mode);
-  ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first);
-  EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second);
+  ExpectRecords(set, 28, c.mode, c.first, c.second);
 }
 
 // With q = 0 the ratio is what doubles give: 1 / 0 is infinite and covers,
@@ -236,14 +229,7 @@ class SizeRuleTable : public AdvisorTest, public ::testing::WithParamInterface<S
 
 TEST_P(SizeRuleTable, SetsTheFlagsOfTheRowAndOfItsSizeTests) {
   const SizeCase& c = GetParam();
-  QORETPSAdvTolerancingEngine* engine = Run(NewPattern(c.cls, c.members), {c.type}, c.mode);
-  ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first);
-  EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second);
-  if (c.third.empty())
-    EXPECT_EQ(engine->ThirdRecord(), nullptr);
-  else
-    EXPECT_EQ(FlagsOf(engine->ThirdRecord()), c.third);
+  ExpectRecords(NewPattern(c.cls, c.members), c.type, c.mode, c.first, c.second, c.third);
 }
 
 const std::vector<Shape> kNoMembers;

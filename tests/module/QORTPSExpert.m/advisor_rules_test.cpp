@@ -29,11 +29,7 @@ TEST_P(AdvisorRules, SetsTheFlagsOfItsRow) {
   const RuleCase& c = GetParam();
   QORMmrTTRSObject* set = NewSet(c.cls);
   set->SetCharacteristics(c.firstCode, c.bits, c.subtype);
-  QORETPSAdvTolerancingEngine* engine = Run(set, {c.type}, c.mode);
-  ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first);
-  EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second);
-  EXPECT_EQ(engine->ThirdRecord(), nullptr);
+  ExpectRecords(set, c.type, c.mode, c.first, c.second);
 }
 
 constexpr int H = 0x4000, L = 0x4;
