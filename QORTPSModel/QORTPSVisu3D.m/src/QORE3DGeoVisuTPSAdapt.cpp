@@ -59,12 +59,7 @@ bool IsPatternRep(const QORRep* iRep) {
 
 bool IsBagOrDitto(const QORRep* iRep) { return IsKind<QOR2DBagRep>(iRep) || IsKind<QORDbuDittoRep>(iRep); }
 
-// The children of a rep as they are now: the walks below change the child
-// lists they run over.
-std::vector<QORRep*> ChildrenOf(const QORRep* iRep) {
-  const std::vector<QORRep*>* children = iRep ? iRep->GetChildren() : nullptr;
-  return children ? *children : std::vector<QORRep*>();
-}
+std::vector<QORRep*> ChildrenOf(const QORRep* iRep) { return QORE3DGeoVisuTPSAdapt::ChildrenOf(iRep); }
 
 // Moves a child to the end of its parent's children. A temporary bag holds
 // the child while it is out, so that it is not freed between the two steps.
@@ -184,6 +179,11 @@ QORE3DGeoVisuTPSAdapt::~QORE3DGeoVisuTPSAdapt() {
   DestroyHighlightReps();
   delete presentationGate_;
   presentationGate_ = nullptr;
+}
+
+std::vector<QORRep*> QORE3DGeoVisuTPSAdapt::ChildrenOf(const QORRep* iRep) {
+  const std::vector<QORRep*>* children = iRep ? iRep->GetChildren() : nullptr;
+  return children ? *children : std::vector<QORRep*>();
 }
 
 QORE3DGeoVisuTPSAdapt* QORE3DGeoVisuTPSAdapt::FromVisu(QORBaseUnknown* iVisu) {
@@ -485,7 +485,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ApplyPatternDrawMode(QOR2DBagRep* ioBag) {
     if (mode != 2 && mode != 3) return S_OK;
   }
   QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(object);
-  if (!ioBag->GetChildren() || !properties) return E_FAIL;
+  if (ioBag->GetChildCount() == 0 || !properties) return E_FAIL;
   int blankingMode = 0;
   properties->GetBlankingMode(&blankingMode);
   if (blankingMode != 1 && blankingMode != 2) return E_FAIL;
@@ -508,7 +508,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::OrderDittoTexts(QOR2DBagRep* ioBag) {
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::MoveTextsToFront(QOR2DBagRep* ioBag) {
-  if (!ioBag || !ioBag->GetChildren()) return E_FAIL;
+  if (!ioBag || ioBag->GetChildCount() == 0) return E_FAIL;
   if (QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(GetImpl())) {
     int inFront = 1;
     if (SUCCEEDED(properties->GetTextInFront(&inFront)) && inFront == 0) return E_FAIL;

@@ -105,6 +105,10 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   static constexpr float MaxLayoutRatio = 64.0f;
   // The largest side of the image of a screen part, in pixels.
   static constexpr int MaxImageSide = 4096;
+  // The most points of the wave of the non-semantic underline: the step is
+  // a fraction of the text height read from the model, so a tiny height on
+  // a long segment would otherwise ask for an unbounded allocation.
+  static constexpr double MaxWavePoints = 1e7;
   HRESULT GetLayoutRatio(float* ioRatio);
   float GetScreenPixelRatio(int* oUseDefault);
   // The anchor of the part shown parallel to the screen and its offsets in
@@ -147,6 +151,10 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   // A plane's origin and directions as the floats the 2D-in-3D representations take.
   static void PlaneToFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3], float oSecond[3]);
   static QORRep* GetChildRepAt(QORRep* iRep, int iIndex);
+  // The children of a rep as they are now, empty for a null rep or one
+  // without children (the scene graph gives no list then). A copy: the walks
+  // of the visu change the child lists they run over.
+  static std::vector<QORRep*> ChildrenOf(const QORRep* iRep);
 
   // The visu object behind a QORI3DGeoVisu of an annotation (null when the
   // interface is not one of this family's).

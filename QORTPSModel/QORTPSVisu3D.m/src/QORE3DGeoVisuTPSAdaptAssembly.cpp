@@ -117,7 +117,9 @@ QORMathPoint2D Placed(const QOR2DBagRep* iBag, double iX, double iY) {
 }
 
 // The box of an annotation's text content in its 2D bag, and of its frame
-// when there is one. The bag's own box when nothing finer is found.
+// when there is one. The content box stays empty when the bag is neither a
+// complex-text bag nor a GDT bag, or gives nothing to box: the anchor is then
+// the bag's origin and no half extent shifts it.
 struct ContentBoxes {
   QOR2DBoundingBox content;
   QOR2DBoundingBox frame;
@@ -128,7 +130,7 @@ ContentBoxes ContentBoxesOf(QOR2DBagRep* iBag, QORBaseUnknown* iObject) {
   ContentBoxes boxes;
   iBag->ComputeBoundingElement(1);
   if (dynamic_cast<QORDrwCpxText2DBagRep*>(iBag)) {
-    for (QORRep* child : *iBag->GetChildren()) {
+    for (QORRep* child : QORE3DGeoVisuTPSAdapt::ChildrenOf(iBag)) {
       if (auto* text = dynamic_cast<QORDrwComplexTextRep*>(child)) boxes.content = text->GetContentBoundingRect();
       if (auto* frameRep = dynamic_cast<QORDrwAnnFrameRep*>(child)) boxes.frame = frameRep->GetBoundingElement();
       if (auto* bag = dynamic_cast<QOR2DBagRep*>(child); bag && QORQuery<QORITPSNoa>(iObject))
@@ -143,18 +145,27 @@ ContentBoxes ContentBoxesOf(QOR2DBagRep* iBag, QORBaseUnknown* iObject) {
       boxes.content.AddPoint(static_cast<float>(corners[3].GetX()), static_cast<float>(corners[3].GetY()));
     }
   }
-  if (boxes.content.IsEmpty()) boxes.content = iBag->GetBoundingElement();
   return boxes;
 }
 
-// The centre of the content, or with a matrix (not on a GDT bag) the centre
-// of the frame when there is one, taken through the matrix.
-QORMathPoint2D ContentCentre(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
+// The screen reference point: the centre of the content, or with a matrix
+// (not on a GDT bag) the centre of the frame when there is one, taken through
+// the matrix.
+QORMathPoint2D ScreenReferenceOf(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
   float x = 0.0f, y = 0.0f;
   iBoxes.content.GetCenter(x, y);
   if (!iBag->GetMatrix() || iBoxes.gdt) return QORMathPoint2D(x, y);
   if (!iBoxes.frame.IsEmpty()) iBoxes.frame.GetCenter(x, y);
   return Placed(iBag, x, y);
+}
+
+// The centre of the content box, through the bag's matrix unless a GDT bag
+// (a GDT's corners are already where the bag is drawn). The frame does not
+// move it.
+QORMathPoint2D ContentCentreOf(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
+  float x = 0.0f, y = 0.0f;
+  iBoxes.content.GetCenter(x, y);
+  return iBoxes.gdt ? QORMathPoint2D(x, y) : Placed(iBag, x, y);
 }
 
 // The offsets of a grouped annotation: from its own (ex, ey), moved by the
@@ -295,7 +306,7 @@ void QORE3DGeoVisuTPSAdapt::GetGroupReferenceCentre(QORMathPoint2D& oCentre) {
       return;
     }
   }
-  oCentre = ContentCentre(bag, ContentBoxesOf(bag, reference.get()));
+  oCentre = ContentCentreOf(bag, ContentBoxesOf(bag, reference.get()));
   bag->Destroy();
 }
 
@@ -324,7 +335,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, Q
   if (oGroupAnchor) *oGroupAnchor = groupAnchor;
 
   const ContentBoxes boxes = ContentBoxesOf(i2DBag, object);
-  const QORMathPoint2D reference2D = ContentCentre(i2DBag, boxes);
+  const QORMathPoint2D reference2D = ScreenReferenceOf(i2DBag, boxes);
   screenReference_ = QORMathPoint2Df(static_cast<float>(reference2D.GetX()), static_cast<float>(reference2D.GetY()));
   if (*oHasLeaders) return S_OK;
 
@@ -530,7 +541,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::RenderBagToImage(QOR2DBagRep* iBag, float iXMin, 
     // Texts drawn in the key colour would vanish with the background: they
     // are drawn a little darker.
     auto lowered = [](int iValue) { return std::max(iValue - 2, 2); };
-    for (QORRep* child : *iBag->GetChildren()) {
+    for (QORRep* child : QORE3DGeoVisuTPSAdapt::ChildrenOf(iBag)) {
       auto* text = dynamic_cast<QORDrwComplexTextRep*>(child);
       if (!text) continue;
       for (int i = 0; i < text->GetGPSize(); ++i) {
@@ -645,7 +656,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     ApplyAttributesToTwoDPart(i2DBag, QORVPColorToWidth, values, nullptr);
     properties->GetPropertiesAtt(values, QORVPColor, QORVPMesh, 4, 0);
     if (i2DBag->GetChildCount() > 1)
-      for (QORRep* child : *i2DBag->GetChildren())
+      for (QORRep* child : ChildrenOf(i2DBag))
         if (auto* frame = dynamic_cast<QORDrwAnnFrameRep*>(child)) frame->ApplyMeshVisProperties(values);
   }
 

@@ -128,7 +128,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildWavyLine(const QORMathPoint2D& iFirst, const
   const double step = amplitude / iSamples;
   if (step == 0.0 || !std::isfinite(step) || !std::isfinite(length)) return E_FAIL;
   const double count = std::floor(length / std::fabs(step)) + 1.0;
-  if (count > 1e7) return E_FAIL;  // no screen needs more points than that
+  if (count > MaxWavePoints) return E_FAIL;  // no screen needs more points than that
   const int n = static_cast<int>(count);
   float* points = new (std::nothrow) float[2 * static_cast<std::size_t>(n)];
   if (!points) return E_FAIL;

@@ -117,7 +117,7 @@ TEST_F(Visu3DLayout, TextAnchorOffsets) {
     Model().AddTextProperties(text)->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetAnchorPosition"),
                                                {double(c.anchor)});
     QORI3DGeoVisu_var visu = VisuOf(text);
-    QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+    QOR2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
     QORDrwComplexTextRep* complex = QORDrwComplexTextRep::CreateRep();
     complex->AddGP(new QOR2DGeometricTextGP(0, 0, 20, 10, "TEXT"));
     bag->AddChild(complex);
