@@ -14,6 +14,7 @@
 // restricted areas and dimensions) have theirs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "QOR2DBoundingBox.h"
@@ -23,6 +24,7 @@
 #include "QORMathPoint2D.h"
 #include "QORMathPoint2Df.h"
 #include "QORMathVector.h"
+#include "QOROwnedRep.h"
 #include "QORPixelImage.h"
 
 class QOR2DBagRep;
@@ -161,24 +163,25 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   static QORE3DGeoVisuTPSAdapt* FromVisu(QORBaseUnknown* iVisu);
   // -1 before the first build, then 1 (the host's toolbox presents the
   // annotation) or 0.
-  int GetPresentationGate() const { return presentationGate_ ? *presentationGate_ : -1; }
-  QORRep* GetHighlightRep(int iIndex) const { return iIndex == 0 ? firstHighlight_ : secondHighlight_; }
+  int GetPresentationGate() const { return presentationGate_.value_or(-1); }
+  QORRep* GetHighlightRep(int iIndex) const { return iIndex == 0 ? firstHighlight_.get() : secondHighlight_.get(); }
   const QORMathPoint2Df& GetScreenReferencePoint() const { return screenReference_; }
 
  protected:
-  bool IsPresentedByToolbox() const { return presentationGate_ && *presentationGate_ == 1; }
-  // Allocates the presentation gate and asks the host's model service whether
-  // its toolbox presents the annotation. E_OUTOFMEMORY when the gate cannot
-  // be allocated; E_FAIL, the gate left at 0, without the service (reported
-  // as an assertion when asked).
+  bool IsPresentedByToolbox() const { return presentationGate_ == 1; }
+  // Decides the presentation gate: asks the host's model service whether its
+  // toolbox presents the annotation. E_FAIL, the gate left at 0, without the
+  // service (reported as an assertion when asked).
   HRESULT DecidePresentationGate(bool iAssertWithoutService);
   void DestroyHighlightReps();
 
  private:
   QOR2DBoundingBox annotationBox_;
-  QOR2DBoundingBox* brokenBox_ = nullptr;
+  // The empty box of the broken state, while the annotation is broken.
+  std::optional<QOR2DBoundingBox> brokenBox_;
   QORMathPoint2Df screenReference_;
-  QORRep* firstHighlight_ = nullptr;
-  QORRep* secondHighlight_ = nullptr;
-  int* presentationGate_ = nullptr;
+  QOROwnedRep<> firstHighlight_;
+  QOROwnedRep<> secondHighlight_;
+  // Undecided until the first build or highlight.
+  std::optional<int> presentationGate_;
 };

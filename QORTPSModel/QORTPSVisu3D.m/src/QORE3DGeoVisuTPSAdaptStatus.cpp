@@ -20,6 +20,7 @@
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKTPS.h"
+#include "QOROwnedRep.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
@@ -210,13 +211,13 @@ HRESULT QORE3DGeoVisuTPSAdapt::AddNonSemanticMarking(QOR2DBagRep* ioBag) {
   auto* line = new (std::nothrow) QOR2DPolylineGP(points, count, 1);
   delete[] points;
   if (!line) return S_FALSE;
-  auto* underline =
-      new (std::nothrow) QORZEKNonSemanticUnderline2DRep(line, QORGraphicAttributeSet(0xFF040400u, 0xFF0000FFu));
+  QOROwnedRep<> underline(new (std::nothrow)
+                              QORZEKNonSemanticUnderline2DRep(line, QORGraphicAttributeSet(0xFF040400u, 0xFF0000FFu)));
   if (!underline) {
     line->Release();
     return S_FALSE;
   }
-  if (FAILED(ioBag->AddChild(underline))) underline->Destroy();
+  underline.GiveTo(ioBag);
   return S_OK;
 }
 
