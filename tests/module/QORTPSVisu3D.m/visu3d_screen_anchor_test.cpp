@@ -142,7 +142,7 @@ TEST_F(Visu3DScreenAnchor, AGroupWhoseReferenceDrawsAnEmptyBagIsCentredAtTheOrig
 // matrix. Anchor 9 shifts by (-ex, +ey) of the content box, grown by the
 // distance from the content's centre to the frame's.
 TEST_F(Visu3DScreenAnchor, TheContentBoxByKindOfBag) {
-  enum Kind { Plain, ComplexText, ComplexTextWithFrame, NoteBagChild, Gdt, GdtWithoutComponent };
+  enum Kind { Plain, ComplexText, ComplexTextWithFrame, NoteBagChild, BagChildNoNote, Gdt, GdtWithoutComponent };
   struct Case {
     const char* name;
     Kind kind;
@@ -160,6 +160,7 @@ TEST_F(Visu3DScreenAnchor, TheContentBoxByKindOfBag) {
       {"complex text and frame", ComplexTextWithFrame, false, -10 + 10, 5 + 5, 10, 5},
       {"complex text and frame, matrix: the frame's centre", ComplexTextWithFrame, true, 0, 10, 43, 24},
       {"a note's bag child", NoteBagChild, false, -15, 2, 25, 12},
+      {"a bag child of a text that is no note", BagChildNoNote, false, -10, 5, 10, 5},
       {"GDT: corners 1 and 4 (anchor 5)", Gdt, false, 0, 0, 120, 210},
       {"GDT with a matrix: not through it", Gdt, true, 0, 0, 120, 210},
       {"GDT without corners", GdtWithoutComponent, false, 0, 0, 0, 0},
@@ -187,10 +188,11 @@ TEST_F(Visu3DScreenAnchor, TheContentBoxByKindOfBag) {
       case ComplexText:
       case ComplexTextWithFrame:
       case NoteBagChild:
+      case BagChildNoNote:
         bag = QORDrwCpxText2DBagRep::CreateRep();
         bag->AddChild(Text(0, 0, 20, 10));
         if (c.kind == ComplexTextWithFrame) bag->AddChild(Frame(-10, -10, 50, 30));
-        if (c.kind == NoteBagChild) {
+        if (c.kind == NoteBagChild || c.kind == BagChildNoNote) {
           QOR2DBagRep* child = QOR2DBagRep::CreateRep();
           child->AddChild(Text(10, 10, 30, 4));
           bag->AddChild(child);
