@@ -720,4 +720,46 @@ TEST_F(Visu3DParallelOnScreen, AFailingSplitKeepsTheDrawingInItsPlane) {
     if (output) output->Destroy();
 }
 
+// A grouped annotation with leaders shifts its image by the group rule from
+// the centre of its part M: moved by the group anchor A from its position P,
+// and, in mirrored views, taken about the group's centre G from its screen
+// reference S.
+TEST_F(Visu3DParallelOnScreen, TheLeaderShiftOfAGroupedImageFollowsTheGroupRule) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  const QORMath3x3Matrix turns[] = {Turn(1, 1), Turn(-1, 1), Turn(1, -1), Turn(-1, -1)};
+  for (int orientation = 1; orientation <= 4; ++orientation) {
+    SCOPED_TRACE(orientation);
+    // The reference at (40, 50) draws a text 20 x 10 at the origin: G = (10, 5).
+    QORTPSAnnotation* reference = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::TPS);
+    reference->SetPosition(40, 50);
+    auto* drawing = new QORAnnotation2DStandIn();
+    drawing->SetBuilder([] {
+      QORDrwCpxText2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
+      QORDrwComplexTextRep* complex = QORDrwComplexTextRep::CreateRep();
+      complex->AddGP(new QOR2DGeometricTextGP(0, 0, 20, 10, "R"));
+      bag->AddChild(complex);
+      return bag;
+    });
+    reference->SetDrawingComponent(drawing);
+    drawing->Release();
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    text->SetParallelOnScreen(1, 0);
+    text->SetPosition(5, 6);
+    text->SetAssociation(reference);
+    ShowIn(text, turns[orientation - 1], 1);
+    ImagePart part;
+    Assemble(text, part, true, -10, -4);
+    if (HasFatalFailure()) return;
+    // M and S are both the centre of the drawn text.
+    const double cx = part.centreX, cy = part.centreY;
+    double x = cx - (40 - 5), y = cy - (50 - 6);
+    if (orientation == 2 || orientation == 4) x = (40 - 10) - (10 - cx);
+    if (orientation == 3 || orientation == 4) y = (50 - 5) - (5 - cy);
+    int dx = 0, dy = 0;
+    part.image->GetOffsets(dx, dy);
+    EXPECT_NEAR(dx, part.ratio * x, 1.0);
+    EXPECT_NEAR(dy, part.ratio * y, 1.0);
+  }
+}
+
 }  // namespace
