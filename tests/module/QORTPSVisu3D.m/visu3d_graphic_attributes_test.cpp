@@ -592,11 +592,7 @@ TEST_F(Visu3DFrameSwitch, AFrameTakesItsOwnLinePropertiesByTheSwitchOrTheVersion
     SCOPED_TRACE(testing::Message() << "version " << version << (switchOn ? ", switch on" : ", switch off"));
     QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
     QORTPSSampleModel::ComponentOf(text)->SetOutValue("GetTextVersion", version);
-    QORIVisProperties_var properties = QORQuery<QORIVisProperties>(text);
-    ASSERT_TRUE(properties);
-    QORVisPropertiesValues own;
-    own.SetColor(90, 80, 70, 255);
-    properties->SetPropertiesAtt(own, QORVPColor, QORVPLine, 4, 0);
+    ASSERT_TRUE(SetOwnLineColour(text, 90, 80, 70));
     QORI3DGeoVisu_var visu = VisuOf(text);
     Drawing drawing;
     ImplOf(visu)->SetLineGraphicAttribute(drawing.bag, QORVPColor, Values());

@@ -140,8 +140,9 @@ class Visu3DParallelOnScreen : public Visu3DTest {
     }
   };
   // Assembles the text; with a leader, its first leader points at the
-  // drawing's centre plus (x, y).
-  void Assemble(QORTPSAnnotation* iText, ImagePart& oPart, bool iLeader = false, double iX = 0, double iY = 0) {
+  // drawing's centre plus (x, y). The 2D bag assembled, when asked for.
+  void AssembleParts(QORTPSAnnotation* iText, ImagePart& oPart, bool iLeader = false, double iX = 0, double iY = 0,
+                     QOR2DBagRep** oBag = nullptr) {
     QORI3DGeoVisu_var visu = VisuOf(iText);
     QOR2DBagRep* bag = nullptr;
     QORMathPlane plane;
@@ -154,9 +155,15 @@ class Visu3DParallelOnScreen : public Visu3DTest {
       component->Release();
     }
     ImplOf(visu)->GetLayoutRatio(&oPart.ratio);
+    if (oBag) *oBag = bag;
     ASSERT_EQ(ImplOf(visu)->AssembleTwoDInThreeD(plane, bag, &oPart.outputs[0], &oPart.outputs[1], &oPart.outputs[2],
                                                  &oPart.outputs[3]),
               S_OK);
+  }
+  // The same, shown as an image: its screen part and the image primitive.
+  void Assemble(QORTPSAnnotation* iText, ImagePart& oPart, bool iLeader = false, double iX = 0, double iY = 0) {
+    AssembleParts(iText, oPart, iLeader, iX, iY);
+    if (HasFatalFailure()) return;
     oPart.screen = dynamic_cast<QOR3DCustomRep*>(oPart.outputs[3]);
     ASSERT_NE(oPart.screen, nullptr);
     ASSERT_EQ(oPart.screen->GetGPSize(), 1);
@@ -481,11 +488,7 @@ TEST_F(Visu3DParallelOnScreen, TheAnnotationsLinePropertiesAreDrawnOnTheImagePar
     SCOPED_TRACE(geometric);
     QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
     text->SetParallelOnScreen(1, geometric);
-    QORIVisProperties_var properties = QORQuery<QORIVisProperties>(text);
-    ASSERT_TRUE(properties);
-    QORVisPropertiesValues own;
-    own.SetColor(90, 80, 70, 255);
-    properties->SetPropertiesAtt(own, QORVPColor, QORVPLine, 4, 0);
+    ASSERT_TRUE(SetOwnLineColour(text, 90, 80, 70));
     QORI3DGeoVisu_var visu = VisuOf(text);
     QOR2DBagRep* bag = nullptr;
     std::vector<QORRep*> leaders;
@@ -702,22 +705,17 @@ TEST_F(Visu3DParallelOnScreen, AFailingSplitKeepsTheDrawingInItsPlane) {
   QORDrwAnnotRepServices::SetSplitFails(true);
   QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
   text->SetParallelOnScreen(1, 0);
-  QORI3DGeoVisu_var visu = VisuOf(text);
+  ImagePart part;
   QOR2DBagRep* bag = nullptr;
-  std::vector<QORRep*> leaders;
-  QORMathPlane plane;
-  ASSERT_EQ(ImplOf(visu)->Build3DLeaderRep(&bag, leaders, plane), S_OK);
-  QORRep* outputs[4] = {};
-  ASSERT_EQ(ImplOf(visu)->AssembleTwoDInThreeD(plane, bag, &outputs[0], &outputs[1], &outputs[2], &outputs[3]), S_OK);
-  EXPECT_EQ(outputs[0], nullptr);
-  EXPECT_EQ(outputs[2], nullptr);
-  EXPECT_EQ(outputs[3], nullptr);
-  auto* main = dynamic_cast<QOR2DTo3DRep*>(outputs[1]);
+  AssembleParts(text, part, false, 0, 0, &bag);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(part.outputs[0], nullptr);
+  EXPECT_EQ(part.outputs[2], nullptr);
+  EXPECT_EQ(part.outputs[3], nullptr);
+  auto* main = dynamic_cast<QOR2DTo3DRep*>(part.outputs[1]);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->GetMode(), QOR2DTo3DRep::InPlane);
   EXPECT_EQ(main->Get2DRep(), bag);
-  for (QORRep* output : outputs)
-    if (output) output->Destroy();
 }
 
 // A grouped annotation with leaders shifts its image by the group rule from

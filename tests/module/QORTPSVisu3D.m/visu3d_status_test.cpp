@@ -60,6 +60,28 @@ class Visu3DStatus : public Visu3DTest {
   }
   // A text of the sample model with its visu.
   QORTPSAnnotation* Text() { return Model().AddAnnotation("QORTPSText"); }
+  // The colour and inheritance mode of a bag of colour iPreset after the
+  // status colours of a text of that status.
+  struct Colour {
+    std::vector<int> rgba;
+    int inheritance = 0;
+  };
+  Colour StatusColourOf(int iStatus, int iNewer, int iStaticLink, const std::vector<int>& iPreset) {
+    QORTPSAnnotation* text = Text();
+    text->SetValidityStatus(iStatus);
+    text->SetNewerVersion(iNewer);
+    text->SetStaticGeometryLink(iStaticLink);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+    bag->SetColorRGBA(iPreset[0], iPreset[1], iPreset[2], iPreset[3]);
+    ImplOf(visu)->ApplyStatusColours(bag);
+    Colour colour;
+    colour.rgba.resize(4);
+    bag->GetGraphicAttributeSet().GetColorRGBA(colour.rgba[0], colour.rgba[1], colour.rgba[2], colour.rgba[3]);
+    colour.inheritance = bag->GetInheritanceMode();
+    bag->Destroy();
+    return colour;
+  }
 };
 
 TEST_F(Visu3DStatus, WavyUnderlineOfATextOfHeight10) {
@@ -132,24 +154,14 @@ TEST_F(Visu3DStatus, StatusColourChoice) {
     QORSysSettingRepository* editor = QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
     editor->WriteAttr("DimDesignMode", c.designMode);
     editor->WriteAttr("AnnotWithStaticGeomLinkCol", std::vector<int>{0, 0, 0}.data(), 3);
-    QORTPSAnnotation* text = Text();
-    text->SetValidityStatus(c.status);
-    text->SetNewerVersion(c.newer);
-    text->SetStaticGeometryLink(c.staticLink);
-    QORI3DGeoVisu_var visu = VisuOf(text);
-    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
-    bag->SetColorRGBA(1, 2, 3, 200);
-    ImplOf(visu)->ApplyStatusColours(bag);
-    int r, g, b, a;
-    bag->GetGraphicAttributeSet().GetColorRGBA(r, g, b, a);
+    const Colour colour = StatusColourOf(c.status, c.newer, c.staticLink, {1, 2, 3, 200});
     if (c.coloured) {
-      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{c.red, c.green, c.blue, 255})) << c.name;
-      EXPECT_EQ(bag->GetInheritanceMode(), 4100) << c.name;
+      EXPECT_EQ(colour.rgba, (std::vector<int>{c.red, c.green, c.blue, 255})) << c.name;
+      EXPECT_EQ(colour.inheritance, 4100) << c.name;
     } else {
-      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{1, 2, 3, 200})) << c.name;
-      EXPECT_EQ(bag->GetInheritanceMode(), 0) << c.name;
+      EXPECT_EQ(colour.rgba, (std::vector<int>{1, 2, 3, 200})) << c.name;
+      EXPECT_EQ(colour.inheritance, 0) << c.name;
     }
-    bag->Destroy();
   }
 }
 
@@ -259,24 +271,14 @@ TEST_F(Visu3DStatus, EachStatusBranchHasItsSwitchAndColour) {
         editor->WriteAttr(branches[index].switchName, index == off ? 0 : 1);
         editor->WriteAttr(branches[index].colourName, branches[index].colour.data(), 3);
       }
-      QORTPSAnnotation* text = Text();
-      text->SetValidityStatus(c.status);
-      text->SetNewerVersion(c.newer);
-      text->SetStaticGeometryLink(c.staticLink);
-      QORI3DGeoVisu_var visu = VisuOf(text);
-      QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
-      bag->SetColorRGBA(100, 101, 102, 200);
-      ImplOf(visu)->ApplyStatusColours(bag);
-      int r, g, b, a;
-      bag->GetGraphicAttributeSet().GetColorRGBA(r, g, b, a);
+      const Colour colour = StatusColourOf(c.status, c.newer, c.staticLink, {100, 101, 102, 200});
       const bool coloured = c.branch != None && c.branch != off;
       const std::vector<int> expected =
           coloured ? std::vector<int>{branches[c.branch].colour[0], branches[c.branch].colour[1],
                                       branches[c.branch].colour[2], 255}
                    : std::vector<int>{100, 101, 102, 200};
-      EXPECT_EQ((std::vector<int>{r, g, b, a}), expected);
-      EXPECT_EQ(bag->GetInheritanceMode(), coloured ? 4100 : 0);
-      bag->Destroy();
+      EXPECT_EQ(colour.rgba, expected);
+      EXPECT_EQ(colour.inheritance, coloured ? 4100 : 0);
     }
   }
 }
