@@ -20,6 +20,7 @@
 #include "QORE3DGeoVisuTPSAdapt.h"
 #include "QORGraphicPrimitive.h"
 #include "QORI3DGeoVisu.h"
+#include "QORIVisProperties.h"
 #include "QORRep.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSModelToolBox.h"
@@ -75,6 +76,15 @@ class Visu3DTest : public ModuleTest {
     properties->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetBlankingMode"), {double(iBlankingMode)});
     properties->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetTextInFront"), {double(iTextInFront)});
     return properties;
+  }
+  // The annotation's own colour of its lines (its visual property of line
+  // geometry); false when it has no visual properties.
+  static bool SetOwnLineColour(QORBaseUnknown* iAnnotation, int iRed, int iGreen, int iBlue) {
+    QORIVisProperties_var properties = QORQuery<QORIVisProperties>(iAnnotation);
+    if (!properties) return false;
+    QORVisPropertiesValues own;
+    own.SetColor(iRed, iGreen, iBlue, 255);
+    return SUCCEEDED(properties->SetPropertiesAtt(own, QORVPColor, QORVPLine, 4, 0));
   }
   static void SetAnnotationBlanking(int iValue) {
     QORSysSettingRepository::CreateRepository("QORTPSCheckHdr")->WriteAttr("AnnotationBlanking", iValue);

@@ -94,11 +94,6 @@ QORIDrwAnnotationComponent_var QOREDrwComponent::FirstComponent() {
 
 HRESULT QOREDrwComponent::ReturnFailure() { return E_FAIL; }
 
-HRESULT QOREDrwComponent::ReleaseAndRefuse(QORBaseUnknown_var iHandle) {
-  iHandle = nullptr;
-  return E_FAIL;
-}
-
 QORString QOREDrwComponent::Operation16() {
   return MainOnly(MainComponent(), QORString(), [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation16(); });
 }

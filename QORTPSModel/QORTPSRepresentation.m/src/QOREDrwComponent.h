@@ -24,10 +24,8 @@ class QOREDrwComponent : public QORETPSExtensionBase {
   // Reached through the class's virtual operations, so that a derived class's
   // Refresh is the one a tie calls.
   virtual int Refresh();
-  // Bodies for derived classes: refuse without work; refuse and release the
-  // handle given by value.
+  // Body for derived classes: refuse without work.
   virtual HRESULT ReturnFailure();
-  virtual HRESULT ReleaseAndRefuse(QORBaseUnknown_var iHandle);
   virtual QORString Operation16();
   virtual QORUnicodeString Operation17();
   virtual HRESULT Operation18(void* iArgument);

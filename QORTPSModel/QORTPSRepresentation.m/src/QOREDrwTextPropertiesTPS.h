@@ -146,9 +146,6 @@ class QOREDrwTextPropertiesTPS : public QORDrwExtITextProperties {
 
  private:
   bool IsDimension() const;
-  // The leaders of an element with leaders are brought up to date, then
-  // their own leaders, recursively.
-  static void RefreshLeaders(QORBaseUnknown* iElement);
 };
 
 template <class Operation, class... Args>

@@ -38,6 +38,7 @@
 #include "QORIZEKPMIPresentationRep.h"
 #include "QORIZEKPrincipalFeature.h"
 #include "QORIZEKReqIdentifier.h"
+#include "QOROwnedRep.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSModelToolBox.h"
 
@@ -59,17 +60,12 @@ bool IsPatternRep(const QORRep* iRep) {
 
 bool IsBagOrDitto(const QORRep* iRep) { return IsKind<QOR2DBagRep>(iRep) || IsKind<QORDbuDittoRep>(iRep); }
 
-// The children of a rep as they are now: the walks below change the child
-// lists they run over.
-std::vector<QORRep*> ChildrenOf(const QORRep* iRep) {
-  const std::vector<QORRep*>* children = iRep ? iRep->GetChildren() : nullptr;
-  return children ? *children : std::vector<QORRep*>();
-}
+std::vector<QORRep*> ChildrenOf(const QORRep* iRep) { return QORE3DGeoVisuTPSAdapt::ChildrenOf(iRep); }
 
 // Moves a child to the end of its parent's children. A temporary bag holds
 // the child while it is out, so that it is not freed between the two steps.
 void MoveToEnd(QORRep* iParent, QORRep* iChild, const QORModelIdentificator* iDittoId) {
-  QOR2DBagRep* keeper = QOR2DBagRep::CreateRep();
+  QOROwnedRep<QOR2DBagRep> keeper(QOR2DBagRep::CreateRep());
   if (!keeper) return;
   keeper->AddChild(iChild);
   iParent->RemoveChild(iChild);
@@ -77,7 +73,6 @@ void MoveToEnd(QORRep* iParent, QORRep* iChild, const QORModelIdentificator* iDi
     static_cast<QORDbuDittoRep*>(iParent)->AddIdentifiedChild(iChild, *iDittoId);
   else
     iParent->AddChild(iChild);
-  keeper->Destroy();
 }
 
 // The first attribute word of a pattern in the text's blanking mode: mode 2
@@ -178,12 +173,11 @@ bool IsUnloadedForCheckLoad(QORBaseUnknown* iObject) {
 
 QORE3DGeoVisuTPSAdapt::QORE3DGeoVisuTPSAdapt() = default;
 
-QORE3DGeoVisuTPSAdapt::~QORE3DGeoVisuTPSAdapt() {
-  delete brokenBox_;
-  brokenBox_ = nullptr;
-  DestroyHighlightReps();
-  delete presentationGate_;
-  presentationGate_ = nullptr;
+QORE3DGeoVisuTPSAdapt::~QORE3DGeoVisuTPSAdapt() { DestroyHighlightReps(); }
+
+std::vector<QORRep*> QORE3DGeoVisuTPSAdapt::ChildrenOf(const QORRep* iRep) {
+  const std::vector<QORRep*>* children = iRep ? iRep->GetChildren() : nullptr;
+  return children ? *children : std::vector<QORRep*>();
 }
 
 QORE3DGeoVisuTPSAdapt* QORE3DGeoVisuTPSAdapt::FromVisu(QORBaseUnknown* iVisu) {
@@ -197,8 +191,7 @@ void QORE3DGeoVisuTPSAdapt::ConnectVisuUpdate() {
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::DecidePresentationGate(bool iAssertWithoutService) {
-  presentationGate_ = new (std::nothrow) int(0);
-  if (!presentationGate_) return E_OUTOFMEMORY;
+  presentationGate_ = 0;
   QORIZEKModelServices_var service;
   QORZEKInstantiateComponent(kModelServiceComponent, IID_QORIZEKModelServices, service.OutPointer());
   if (!service) {
@@ -206,7 +199,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::DecidePresentationGate(bool iAssertWithoutService
       QORAssertionReport(QORAssertKindPointer, "model service (component 23)", kSourceFile, __LINE__);
     return E_FAIL;
   }
-  if (service->IsToolboxPresentation(GetImpl()) == 1) *presentationGate_ = 1;
+  if (service->IsToolboxPresentation(GetImpl()) == 1) presentationGate_ = 1;
   return S_OK;
 }
 
@@ -225,11 +218,11 @@ QORRep* QORE3DGeoVisuTPSAdapt::BuildRep() {
     return drafting ? QORAnnotation3DVisuToolbox::BuildRep(drafting.get()) : nullptr;
   }
 
-  QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+  QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
   if (!bag) return nullptr;
 
   // A broken annotation shows nothing, whatever its state.
-  if (IsBroken(object.get())) return bag;
+  if (IsBroken(object.get())) return bag.Release();
 
   // An annotation with a presentation representation of its own.
   if (QORIZEKPMIPresentationRep_var presentation = QORQuery<QORIZEKPMIPresentationRep>(object)) {
@@ -237,11 +230,11 @@ QORRep* QORE3DGeoVisuTPSAdapt::BuildRep() {
     QORRep* presentationRep = nullptr;
     if (SUCCEEDED(presentation->HasPresentationRep(&hasPresentation)) && hasPresentation &&
         SUCCEEDED(presentation->GetPresentationRep(&presentationRep)) && presentationRep) {
-      if (FAILED(bag->AddChild(presentationRep))) presentationRep->Destroy();
+      QOROwnedRep<>(presentationRep).GiveTo(bag.get());
       bag->ComputeBoundingElement(1);
       int mode = 0;
       presentation->GetPresentationMode(&mode);
-      if (mode != 2) return bag;
+      if (mode != 2) return bag.Release();
     }
   }
 
@@ -253,43 +246,44 @@ QORRep* QORE3DGeoVisuTPSAdapt::BuildRep() {
   if (QORITPS_var annotation = QORQuery<QORITPS>(object))
     QORTPSModelToolBox::AddDelegationBetweenTPSDFT(annotation.get());
 
-  std::vector<QORRep*> leaders;
-  QOR2DBagRep* twoDBag = nullptr;
-  if (displayFlag) status = Build3DLeaderRep(&twoDBag, leaders, plane);
+  std::vector<QORRep*> built;
+  QOR2DBagRep* built2D = nullptr;
+  if (displayFlag) status = Build3DLeaderRep(&built2D, built, plane);
+  // Leaders and the 2D bag that do not go into the bag are not kept.
+  std::vector<QOROwnedRep<>> leaders;
+  for (QORRep* leader : built)
+    if (leader) leaders.emplace_back(leader);
+  QOROwnedRep<QOR2DBagRep> twoDBag(built2D);
 
   if (SUCCEEDED(status)) {
-    ApplyPatternDrawMode(twoDBag);
-    OrderDittoTexts(twoDBag);
+    ApplyPatternDrawMode(twoDBag.get());
+    OrderDittoTexts(twoDBag.get());
     int blanking = 0;
     IsAnnotationBlankingOn(&blanking);
-    if (!blanking) MoveTextsToFront(twoDBag);
+    if (!blanking) MoveTextsToFront(twoDBag.get());
     if (twoDBag) {
-      AddNonSemanticMarking(twoDBag);
+      AddNonSemanticMarking(twoDBag.get());
       QORRep* outputs[4] = {nullptr, nullptr, nullptr, nullptr};
-      AssembleTwoDInThreeD(plane, twoDBag, &outputs[0], &outputs[1], &outputs[2], &outputs[3]);
-      twoDBag = nullptr;  // the assembly took it over
-      AddAssemblyOutputs(bag, outputs, blanking);
-      for (QORRep*& leader : leaders) {
-        if (!leader) continue;
-        if (blanking && IsKind<QOR3DBagRep>(leader))
-          for (QORRep* child : ChildrenOf(leader))
+      // The assembly takes the 2D bag over.
+      AssembleTwoDInThreeD(plane, twoDBag.Release(), &outputs[0], &outputs[1], &outputs[2], &outputs[3]);
+      AddAssemblyOutputs(bag.get(), outputs, blanking);
+      for (QOROwnedRep<>& leader : leaders) {
+        if (blanking && IsKind<QOR3DBagRep>(leader.get()))
+          for (QORRep* child : ChildrenOf(leader.get()))
             if (auto* placed = dynamic_cast<QOR2DTo3DRep*>(child)) placed->Set2DPriorityAsZ(1);
-        if (SUCCEEDED(bag->AddChild(leader))) leader = nullptr;
+        leader.GiveTo(bag.get());
       }
     }
   }
-  // Leaders that did not go into the bag are not kept.
-  for (QORRep* leader : leaders)
-    if (leader) leader->Destroy();
-  if (twoDBag) twoDBag->Destroy();
+  leaders.clear();
+  twoDBag.Reset();
 
-  AddRelatedElementReps(bag);
+  AddRelatedElementReps(bag.get());
   QORRep* components = nullptr;
-  if (SUCCEEDED(BuildComponentReps(plane, &components)) && components && FAILED(bag->AddChild(components)))
-    components->Destroy();
-  ApplyStatusColours(bag);
-  QORRep::SetFiltered(bag, IsAnnotationActive() ? 0 : 1);
-  return bag;
+  if (SUCCEEDED(BuildComponentReps(plane, &components))) QOROwnedRep<>(components).GiveTo(bag.get());
+  ApplyStatusColours(bag.get());
+  QORRep::SetFiltered(bag.get(), IsAnnotationActive() ? 0 : 1);
+  return bag.Release();
 }
 
 void QORE3DGeoVisuTPSAdapt::AddAssemblyOutputs(QORRep* iBag, QORRep* const iOutputs[4], int iBlanking) {
@@ -298,11 +292,11 @@ void QORE3DGeoVisuTPSAdapt::AddAssemblyOutputs(QORRep* iBag, QORRep* const iOutp
   // its depth even with blanking.
   static constexpr int kOrder[4] = {1, 2, 3, 0};
   for (int index : kOrder) {
-    QORRep* output = iOutputs[index];
+    QOROwnedRep<> output(iOutputs[index]);
     if (!output) continue;
     if (iBlanking && index != 3)
-      if (auto* placed = dynamic_cast<QOR2DTo3DRep*>(output)) placed->Set2DPriorityAsZ(1);
-    if (FAILED(iBag->AddChild(output))) output->Destroy();
+      if (auto* placed = dynamic_cast<QOR2DTo3DRep*>(output.get())) placed->Set2DPriorityAsZ(1);
+    output.GiveTo(iBag);
   }
 }
 
@@ -314,6 +308,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vecto
   annotationBox_.ClearLowStateFlags();
 
   bool hasPlane = false;
+  QOROwnedRep<QOR2DBagRep> bag2D;
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(GetImpl());
   QORBaseUnknown_var annotation2D;
   if (drawable) drawable->GetAnnotation2D(annotation2D.Out());
@@ -324,21 +319,19 @@ HRESULT QORE3DGeoVisuTPSAdapt::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vecto
       QORAnn3DLeaderToolbox::BuildAnn3DLeaderRep(element.get(), ioReps);
 
     if (QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(annotation2D)) {
-      QORRep* rep = visu->BuildRep();
-      if (auto* rep2D = dynamic_cast<QOR2DRep*>(rep)) {
+      QOROwnedRep<> rep(visu->BuildRep());
+      if (auto* rep2D = dynamic_cast<QOR2DRep*>(rep.get())) {
         rep2D->SetNewId(QORModelIdentificator(0));
         rep2D->ComputeBoundingElement(1);
         annotationBox_ = rep2D->GetBoundingElement();
-        if (auto* bag2D = dynamic_cast<QOR2DBagRep*>(rep2D)) {
-          *o2DBag = bag2D;
-        } else if (QOR2DBagRep* holder = QOR2DBagRep::CreateRep()) {
-          holder->AddChild(rep2D);
-          *o2DBag = holder;
+        if (auto* bag = dynamic_cast<QOR2DBagRep*>(rep2D)) {
+          rep.Release();
+          bag2D.Reset(bag);
         } else {
-          rep2D->Destroy();
+          // A drawing that is not a bag is held by a new one.
+          bag2D.Reset(QOR2DBagRep::CreateRep());
+          rep.GiveTo(bag2D.get());
         }
-      } else if (rep) {
-        rep->Destroy();
       }
     }
 
@@ -351,12 +344,9 @@ HRESULT QORE3DGeoVisuTPSAdapt::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vecto
     }
   }
 
-  if (*o2DBag && hasPlane) return S_OK;
-  if (*o2DBag) {
-    (*o2DBag)->Destroy();
-    *o2DBag = nullptr;
-  }
-  return E_FAIL;
+  if (!bag2D || !hasPlane) return E_FAIL;
+  *o2DBag = bag2D.Release();
+  return S_OK;
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::ChangeComponentState(int iFromState, int iToState, const QORBaseUnknown* iContext) {
@@ -390,12 +380,11 @@ QOR2DBoundingBox* QORE3DGeoVisuTPSAdapt::GetAnnotationBox() {
   bool answers = false;
   const bool broken = IsBroken(GetImpl(), &answers);
   if (broken) {
-    if (!brokenBox_) brokenBox_ = new (std::nothrow) QOR2DBoundingBox();
+    if (!brokenBox_) brokenBox_.emplace();
   } else if (answers) {
-    delete brokenBox_;
-    brokenBox_ = nullptr;
+    brokenBox_.reset();
   }
-  return brokenBox_ ? brokenBox_ : &annotationBox_;
+  return brokenBox_ ? &*brokenBox_ : &annotationBox_;
 }
 
 bool QORE3DGeoVisuTPSAdapt::IsAnnotationActive() {
@@ -423,30 +412,31 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildComponentReps(const QORMathPlane& iPlane, QO
   int count = 0;
   if (FAILED(components->Count(&count)) || count <= 0) return E_FAIL;
 
-  QOR2DBagRep* collector = nullptr;
+  QOROwnedRep<QOR2DBagRep> collector;
   if (count > 1) {
-    collector = QOR2DBagRep::CreateRep();
+    collector.Reset(QOR2DBagRep::CreateRep());
     if (!collector) return E_OUTOFMEMORY;
   }
+  // Placed in the plane, a rep is held by its placement.
+  auto place = [&](auto& ioRep) {
+    const HRESULT placed = MakeRepInPlane(iPlane, ioRep.get(), oRep);
+    if (SUCCEEDED(placed)) ioRep.Release();
+    return placed;
+  };
   HRESULT result = E_FAIL;
   for (int index = 0; index < count; ++index) {
     QORBaseUnknown_var component;
     components->Item(index, component.Out());
     QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(component);
-    QORRep* rep = visu ? visu->BuildRep() : nullptr;
+    QOROwnedRep<> rep(visu ? visu->BuildRep() : nullptr);
     if (!rep) continue;
     rep->SetNewId(QORModelIdentificator(0));
-    if (collector) {
-      if (FAILED(collector->AddChild(rep))) rep->Destroy();
-    } else {
-      result = MakeRepInPlane(iPlane, rep, oRep);
-      if (FAILED(result)) rep->Destroy();
-    }
+    if (collector)
+      rep.GiveTo(collector.get());
+    else
+      result = place(rep);
   }
-  if (collector) {
-    result = MakeRepInPlane(iPlane, collector, oRep);
-    if (FAILED(result)) collector->Destroy();
-  }
+  if (collector) result = place(collector);
   return result;
 }
 
@@ -485,7 +475,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ApplyPatternDrawMode(QOR2DBagRep* ioBag) {
     if (mode != 2 && mode != 3) return S_OK;
   }
   QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(object);
-  if (!ioBag->GetChildren() || !properties) return E_FAIL;
+  if (ioBag->GetChildCount() == 0 || !properties) return E_FAIL;
   int blankingMode = 0;
   properties->GetBlankingMode(&blankingMode);
   if (blankingMode != 1 && blankingMode != 2) return E_FAIL;
@@ -508,7 +498,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::OrderDittoTexts(QOR2DBagRep* ioBag) {
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::MoveTextsToFront(QOR2DBagRep* ioBag) {
-  if (!ioBag || !ioBag->GetChildren()) return E_FAIL;
+  if (!ioBag || ioBag->GetChildCount() == 0) return E_FAIL;
   if (QORIDrwTextProperties_var properties = QORQuery<QORIDrwTextProperties>(GetImpl())) {
     int inFront = 1;
     if (SUCCEEDED(properties->GetTextInFront(&inFront)) && inFront == 0) return E_FAIL;
@@ -530,11 +520,10 @@ void QORE3DGeoVisuTPSAdapt::CleanHighlightRep(QORRep* iRep) {
 }
 
 void QORE3DGeoVisuTPSAdapt::DestroyHighlightReps() {
-  for (QORRep** highlight : {&firstHighlight_, &secondHighlight_}) {
+  for (QOROwnedRep<>* highlight : {&firstHighlight_, &secondHighlight_}) {
     if (!*highlight) continue;
-    CleanHighlightRep(*highlight);
-    (*highlight)->Destroy();
-    *highlight = nullptr;
+    CleanHighlightRep(highlight->get());
+    highlight->Reset();
   }
 }
 

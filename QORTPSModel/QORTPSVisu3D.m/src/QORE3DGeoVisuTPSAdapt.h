@@ -14,6 +14,7 @@
 // restricted areas and dimensions) have theirs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "QOR2DBoundingBox.h"
@@ -23,6 +24,7 @@
 #include "QORMathPoint2D.h"
 #include "QORMathPoint2Df.h"
 #include "QORMathVector.h"
+#include "QOROwnedRep.h"
 #include "QORPixelImage.h"
 
 class QOR2DBagRep;
@@ -105,6 +107,10 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   static constexpr float MaxLayoutRatio = 64.0f;
   // The largest side of the image of a screen part, in pixels.
   static constexpr int MaxImageSide = 4096;
+  // The most points of the wave of the non-semantic underline: the step is
+  // a fraction of the text height read from the model, so a tiny height on
+  // a long segment would otherwise ask for an unbounded allocation.
+  static constexpr double MaxWavePoints = 1e7;
   HRESULT GetLayoutRatio(float* ioRatio);
   float GetScreenPixelRatio(int* oUseDefault);
   // The anchor of the part shown parallel to the screen and its offsets in
@@ -147,30 +153,35 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   // A plane's origin and directions as the floats the 2D-in-3D representations take.
   static void PlaneToFloats(const QORMathPlane& iPlane, float oOrigin[3], float oFirst[3], float oSecond[3]);
   static QORRep* GetChildRepAt(QORRep* iRep, int iIndex);
+  // The children of a rep as they are now, empty for a null rep or one
+  // without children (the scene graph gives no list then). A copy: the walks
+  // of the visu change the child lists they run over.
+  static std::vector<QORRep*> ChildrenOf(const QORRep* iRep);
 
   // The visu object behind a QORI3DGeoVisu of an annotation (null when the
   // interface is not one of this family's).
   static QORE3DGeoVisuTPSAdapt* FromVisu(QORBaseUnknown* iVisu);
   // -1 before the first build, then 1 (the host's toolbox presents the
   // annotation) or 0.
-  int GetPresentationGate() const { return presentationGate_ ? *presentationGate_ : -1; }
-  QORRep* GetHighlightRep(int iIndex) const { return iIndex == 0 ? firstHighlight_ : secondHighlight_; }
+  int GetPresentationGate() const { return presentationGate_.value_or(-1); }
+  QORRep* GetHighlightRep(int iIndex) const { return iIndex == 0 ? firstHighlight_.get() : secondHighlight_.get(); }
   const QORMathPoint2Df& GetScreenReferencePoint() const { return screenReference_; }
 
  protected:
-  bool IsPresentedByToolbox() const { return presentationGate_ && *presentationGate_ == 1; }
-  // Allocates the presentation gate and asks the host's model service whether
-  // its toolbox presents the annotation. E_OUTOFMEMORY when the gate cannot
-  // be allocated; E_FAIL, the gate left at 0, without the service (reported
-  // as an assertion when asked).
+  bool IsPresentedByToolbox() const { return presentationGate_ == 1; }
+  // Decides the presentation gate: asks the host's model service whether its
+  // toolbox presents the annotation. E_FAIL, the gate left at 0, without the
+  // service (reported as an assertion when asked).
   HRESULT DecidePresentationGate(bool iAssertWithoutService);
   void DestroyHighlightReps();
 
  private:
   QOR2DBoundingBox annotationBox_;
-  QOR2DBoundingBox* brokenBox_ = nullptr;
+  // The empty box of the broken state, while the annotation is broken.
+  std::optional<QOR2DBoundingBox> brokenBox_;
   QORMathPoint2Df screenReference_;
-  QORRep* firstHighlight_ = nullptr;
-  QORRep* secondHighlight_ = nullptr;
-  int* presentationGate_ = nullptr;
+  QOROwnedRep<> firstHighlight_;
+  QOROwnedRep<> secondHighlight_;
+  // Undecided until the first build or highlight.
+  std::optional<int> presentationGate_;
 };

@@ -45,6 +45,7 @@
 #include "QORIZEKDrawable.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKView.h"
+#include "QOROwnedRep.h"
 #include "QORPrint2DRepImage.h"
 #include "QORTPSTypeInterfaces.h"
 
@@ -117,7 +118,9 @@ QORMathPoint2D Placed(const QOR2DBagRep* iBag, double iX, double iY) {
 }
 
 // The box of an annotation's text content in its 2D bag, and of its frame
-// when there is one. The bag's own box when nothing finer is found.
+// when there is one. The content box stays empty when the bag is neither a
+// complex-text bag nor a GDT bag, or gives nothing to box: the anchor is then
+// the bag's origin and no half extent shifts it.
 struct ContentBoxes {
   QOR2DBoundingBox content;
   QOR2DBoundingBox frame;
@@ -128,7 +131,7 @@ ContentBoxes ContentBoxesOf(QOR2DBagRep* iBag, QORBaseUnknown* iObject) {
   ContentBoxes boxes;
   iBag->ComputeBoundingElement(1);
   if (dynamic_cast<QORDrwCpxText2DBagRep*>(iBag)) {
-    for (QORRep* child : *iBag->GetChildren()) {
+    for (QORRep* child : QORE3DGeoVisuTPSAdapt::ChildrenOf(iBag)) {
       if (auto* text = dynamic_cast<QORDrwComplexTextRep*>(child)) boxes.content = text->GetContentBoundingRect();
       if (auto* frameRep = dynamic_cast<QORDrwAnnFrameRep*>(child)) boxes.frame = frameRep->GetBoundingElement();
       if (auto* bag = dynamic_cast<QOR2DBagRep*>(child); bag && QORQuery<QORITPSNoa>(iObject))
@@ -143,18 +146,27 @@ ContentBoxes ContentBoxesOf(QOR2DBagRep* iBag, QORBaseUnknown* iObject) {
       boxes.content.AddPoint(static_cast<float>(corners[3].GetX()), static_cast<float>(corners[3].GetY()));
     }
   }
-  if (boxes.content.IsEmpty()) boxes.content = iBag->GetBoundingElement();
   return boxes;
 }
 
-// The centre of the content, or with a matrix (not on a GDT bag) the centre
-// of the frame when there is one, taken through the matrix.
-QORMathPoint2D ContentCentre(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
+// The screen reference point: the centre of the content, or with a matrix
+// (not on a GDT bag) the centre of the frame when there is one, taken through
+// the matrix.
+QORMathPoint2D ScreenReferenceOf(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
   float x = 0.0f, y = 0.0f;
   iBoxes.content.GetCenter(x, y);
   if (!iBag->GetMatrix() || iBoxes.gdt) return QORMathPoint2D(x, y);
   if (!iBoxes.frame.IsEmpty()) iBoxes.frame.GetCenter(x, y);
   return Placed(iBag, x, y);
+}
+
+// The centre of the content box, through the bag's matrix unless a GDT bag
+// (a GDT's corners are already where the bag is drawn). The frame does not
+// move it.
+QORMathPoint2D ContentCentreOf(QOR2DBagRep* iBag, const ContentBoxes& iBoxes) {
+  float x = 0.0f, y = 0.0f;
+  iBoxes.content.GetCenter(x, y);
+  return iBoxes.gdt ? QORMathPoint2D(x, y) : Placed(iBag, x, y);
 }
 
 // The offsets of a grouped annotation: from its own (ex, ey), moved by the
@@ -284,19 +296,18 @@ void QORE3DGeoVisuTPSAdapt::GetGroupReferenceCentre(QORMathPoint2D& oCentre) {
   QORBaseUnknown_var component;
   if (!drawable || FAILED(drawable->GetDrawingComponent(component.Out()))) return;
   QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(component.get());
-  QORRep* rep = visu ? visu->BuildRep() : nullptr;
+  // Built for its box only: destroyed at the end.
+  QOROwnedRep<> rep(visu ? visu->BuildRep() : nullptr);
   if (!rep) return;
-  auto* bag = dynamic_cast<QOR2DBagRep*>(rep);
-  if (!bag) {
-    bag = QOR2DBagRep::CreateRep();
-    if (!bag || FAILED(bag->AddChild(rep))) {
-      if (bag) bag->Destroy();
-      rep->Destroy();
-      return;
-    }
+  QOROwnedRep<QOR2DBagRep> bag;
+  if (auto* own = dynamic_cast<QOR2DBagRep*>(rep.get())) {
+    bag.Reset(own);
+    rep.Release();
+  } else {
+    bag.Reset(QOR2DBagRep::CreateRep());
+    if (FAILED(rep.GiveTo(bag.get()))) return;
   }
-  oCentre = ContentCentre(bag, ContentBoxesOf(bag, reference.get()));
-  bag->Destroy();
+  oCentre = ContentCentreOf(bag.get(), ContentBoxesOf(bag.get(), reference.get()));
 }
 
 HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, QOR2DBagRep* i2DBag, int* oHasLeaders,
@@ -324,7 +335,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::ComputeScreenAnchor(const QORMathPlane& iPlane, Q
   if (oGroupAnchor) *oGroupAnchor = groupAnchor;
 
   const ContentBoxes boxes = ContentBoxesOf(i2DBag, object);
-  const QORMathPoint2D reference2D = ContentCentre(i2DBag, boxes);
+  const QORMathPoint2D reference2D = ScreenReferenceOf(i2DBag, boxes);
   screenReference_ = QORMathPoint2Df(static_cast<float>(reference2D.GetX()), static_cast<float>(reference2D.GetY()));
   if (*oHasLeaders) return S_OK;
 
@@ -503,8 +514,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::RenderBagToImage(QOR2DBagRep* iBag, float iXMin, 
     const float w = iXMax - iXMin, h = iYMax - iYMin;
     const float frame[8] = {w / 2 - 2.8f, h / 2 - 3.2f, w / 2 - 2.8f, h / 2 + 1.0f,
                             w / 2 + 2.8f, h / 2 + 1.0f, w / 2 + 2.8f, h / 2 - 3.2f};
-    if (QOR2DLineRep* line = QOR2DLineRep::CreateRep(frame, 4, 1))
-      if (FAILED(iBag->AddChild(line))) line->Destroy();
+    QOROwnedRep<>(QOR2DLineRep::CreateRep(frame, 4, 1)).GiveTo(iBag);
   }
 
   float red = 0.0f, green = 0.0f, blue = 0.0f;
@@ -530,7 +540,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::RenderBagToImage(QOR2DBagRep* iBag, float iXMin, 
     // Texts drawn in the key colour would vanish with the background: they
     // are drawn a little darker.
     auto lowered = [](int iValue) { return std::max(iValue - 2, 2); };
-    for (QORRep* child : *iBag->GetChildren()) {
+    for (QORRep* child : QORE3DGeoVisuTPSAdapt::ChildrenOf(iBag)) {
       auto* text = dynamic_cast<QORDrwComplexTextRep*>(child);
       if (!text) continue;
       for (int i = 0; i < text->GetGPSize(); ++i) {
@@ -585,10 +595,9 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
                                                     QORRep** oPlanePart, QORRep** oMainPart, QORRep** oFrameSymbol,
                                                     QORRep** oScreenPart) {
   if (oFrameSymbol) *oFrameSymbol = nullptr;
-  if (!i2DBag || !oPlanePart || !oMainPart || !oScreenPart) {
-    if (i2DBag) i2DBag->Destroy();
-    return E_FAIL;
-  }
+  // The 2D bag is taken over: it ends in an output or is destroyed.
+  QOROwnedRep<QOR2DBagRep> bag(i2DBag);
+  if (!bag || !oPlanePart || !oMainPart || !oScreenPart) return E_FAIL;
   *oPlanePart = *oMainPart = *oScreenPart = nullptr;
   QORBaseUnknown* object = GetImpl();
   float origin[3], first[3], second[3];
@@ -606,30 +615,33 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     if ((*oScreenPart = BuildCaptureCameraRep(iPlane.GetOrigin(), sight, up))) ApplyTextColour(*oScreenPart);
   }
 
-  auto inPlane = [&](QORRep* iRep) -> QORRep* {
-    QORRep* placed = QOR2DTo3DRep::CreateRep(iRep, origin, first, second, QOR2DTo3DRep::InPlane);
-    if (!placed) iRep->Destroy();
+  // A 2D rep placed with the plane's directions at a point, held by its
+  // placement; the rep is destroyed when it cannot be placed.
+  auto place = [&](auto& ioRep, const float iAt[3], int iMode) -> QORRep* {
+    QORRep* placed = QOR2DTo3DRep::CreateRep(ioRep.get(), iAt, first, second, iMode);
+    if (placed)
+      ioRep.Release();
+    else
+      ioRep.Reset();
     return placed;
   };
+  auto inPlane = [&](auto& ioRep) { return place(ioRep, origin, QOR2DTo3DRep::InPlane); };
   if (!IsParallelOnScreenOn()) {
-    *oMainPart = inPlane(i2DBag);
+    *oMainPart = inPlane(bag);
     return *oMainPart ? S_OK : E_FAIL;
   }
 
-  QOR2DBagRep* planePart = QOR2DBagRep::CreateRep();
-  QOR2DBagRep* screenPart = QOR2DBagRep::CreateRep();
+  QOROwnedRep<QOR2DBagRep> planePart(QOR2DBagRep::CreateRep());
+  QOROwnedRep<QOR2DBagRep> screenPart(QOR2DBagRep::CreateRep());
   if (!planePart || !screenPart) {
     QORAssertionReport(QORAssertKindPointer, "parts of the parallel-on-screen display", kSourceFile, __LINE__);
-    if (planePart) planePart->Destroy();
-    if (screenPart) screenPart->Destroy();
-    i2DBag->Destroy();
     return E_UNEXPECTED;
   }
   int hasLeaders = 0, grouped = 0;
   QORMathPoint anchor = iPlane.GetOrigin();
   QORMathPoint2D groupAnchor;
   float offsetX = 0.0f, offsetY = 0.0f;
-  ComputeScreenAnchor(iPlane, i2DBag, &hasLeaders, &anchor, &offsetX, &offsetY, &grouped, &groupAnchor);
+  ComputeScreenAnchor(iPlane, bag.get(), &hasLeaders, &anchor, &offsetX, &offsetY, &grouped, &groupAnchor);
 
   // The annotation's own line properties, drawn on screen as its 2D geometry
   // would be in the plane.
@@ -642,17 +654,15 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     QORVisPropertiesValues values;
     for (QORVisPropertyType type : {QORVPColor, QORVPLineType, QORVPWidth})
       properties->GetPropertiesAtt(values, type, QORVPLine, 4, 0);
-    ApplyAttributesToTwoDPart(i2DBag, QORVPColorToWidth, values, nullptr);
+    ApplyAttributesToTwoDPart(bag.get(), QORVPColorToWidth, values, nullptr);
     properties->GetPropertiesAtt(values, QORVPColor, QORVPMesh, 4, 0);
-    if (i2DBag->GetChildCount() > 1)
-      for (QORRep* child : *i2DBag->GetChildren())
+    if (bag->GetChildCount() > 1)
+      for (QORRep* child : ChildrenOf(bag.get()))
         if (auto* frame = dynamic_cast<QORDrwAnnFrameRep*>(child)) frame->ApplyMeshVisProperties(values);
   }
 
-  if (FAILED(QORDrwAnnotRepServices::SplitRep(i2DBag, planePart, screenPart, 1))) {
-    planePart->Destroy();
-    screenPart->Destroy();
-    *oMainPart = inPlane(i2DBag);
+  if (FAILED(QORDrwAnnotRepServices::SplitRep(bag.get(), planePart.get(), screenPart.get(), 1))) {
+    *oMainPart = inPlane(bag);
     return S_OK;
   }
 
@@ -667,7 +677,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
 
   // The box of the screen part, through the 2D bag's matrix when it is drawn
   // as geometry.
-  const float* bagMatrix = i2DBag->GetMatrix();
+  const float* bagMatrix = bag->GetMatrix();
   screenPart->ResetMatrix();
   screenPart->ComputeBoundingElement(1);
   float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
@@ -678,15 +688,15 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     screenPart->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
   }
   const float hx = (xMax - xMin) * 0.5f, hy = (yMax - yMin) * 0.5f;
-  const QORMathPoint2D bagOrigin = Placed(i2DBag, 0.0, 0.0);
+  const QORMathPoint2D bagOrigin = Placed(bag.get(), 0.0, 0.0);
   const QORMathPoint origin2D = iPlane.EvalPoint(bagOrigin.GetX(), bagOrigin.GetY());
-  ApplyStatusColours(screenPart);
+  ApplyStatusColours(screenPart.get());
 
   if (!geometric) {
     // The screen part as a pixel image facing the viewer.
     QORPixelImage* image = nullptr;
     float halfWidth = 0.0f, ratio = 4.0f;
-    if (SUCCEEDED(RenderBagToImage(screenPart, xMin, xMax, yMin, yMax, &image, &halfWidth, &ratio))) {
+    if (SUCCEEDED(RenderBagToImage(screenPart.get(), xMin, xMax, yMin, yMax, &image, &halfWidth, &ratio))) {
       QORMathPoint point = anchor;
       float dx = offsetX, dy = offsetY;
       if (noteAssociation) {
@@ -694,7 +704,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
         dx = dy = 0.0f;
       } else if (hasLeaders) {
         // From the first leader's point to the centre of the part, in pixels.
-        const QORMathPoint2D low = Placed(i2DBag, xMin, yMin), high = Placed(i2DBag, xMax, yMax);
+        const QORMathPoint2D low = Placed(bag.get(), xMin, yMin), high = Placed(bag.get(), xMax, yMax);
         const QORMathPoint2D middle((low.GetX() + high.GetX()) * 0.5, (low.GetY() + high.GetY()) * 0.5);
         QORMathPoint2D leader;
         if (FirstLeaderPoint(object, leader)) {
@@ -719,7 +729,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
       float at[3];
       PointFloats(point, at);
       auto* primitive = new (std::nothrow) QOR3DImagePixelGP(at, image, WholePixels(dx), WholePixels(dy), 1);
-      QOR3DCustomRep* rep = primitive ? QOR3DCustomRep::CreateRep() : nullptr;
+      QOROwnedRep<QOR3DCustomRep> rep(primitive ? QOR3DCustomRep::CreateRep() : nullptr);
       if (rep) {
         rep->AddGP(primitive, QORGraphicAttributeSet(0xFD040400u, 255u));
         float radius = noteAssociation ? 0.0f : halfWidth;
@@ -730,14 +740,16 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
         }
         rep->SetBoundingElement(QOR3DBoundingSphere(at[0], at[1], at[2], radius));
         // A camera symbol made above gives way to the image.
+        // A camera symbol made above gives way to the image.
         if (*oScreenPart) (*oScreenPart)->Destroy();
-        *oScreenPart = rep;
+        *oScreenPart = rep.Release();
       } else if (primitive) {
         primitive->Release();
       }
       image->Release();
     }
-    screenPart->Destroy();
+    // The image shows the screen part: the part itself is not kept.
+    screenPart.Reset();
   } else if (!displayFlag) {
     // 2D geometry kept parallel to the screen: the part keeps its scaling,
     // and its translation places it by the anchor.
@@ -760,29 +772,21 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     screenPart->SetMatrix(matrix);
     float at[3];
     PointFloats(point, at);
-    *oMainPart = QOR2DTo3DRep::CreateRep(screenPart, at, first, second, QOR2DTo3DRep::ParallelToScreen);
-    if (!*oMainPart) screenPart->Destroy();
+    *oMainPart = place(screenPart, at, QOR2DTo3DRep::ParallelToScreen);
   } else {
     // A capture shown with its parts: centred on the screen point, with a
     // frame in place of a missing camera.
     const float at[3] = {0.0f, 0.0f, 0.0f};
     if (!camera) {
       const float points[8] = {-2.8f, -2.1f, -2.8f, 2.1f, 2.8f, 2.1f, 2.8f, -2.1f};
-      QOR2DBagRep* frameBag = QOR2DBagRep::CreateRep();
-      QOR2DLineRep* line = frameBag ? QOR2DLineRep::CreateRep(points, 4, 1, 2, 0) : nullptr;
-      if (line && SUCCEEDED(frameBag->AddChild(line))) {
-        if (QORRep* symbol = QOR2DTo3DRep::CreateRep(frameBag, at, first, second, QOR2DTo3DRep::ParallelToScreen)) {
-          ApplyTextColour(symbol);
-          if (oFrameSymbol)
-            *oFrameSymbol = symbol;
-          else
-            symbol->Destroy();
-        } else {
-          frameBag->Destroy();
+      QOROwnedRep<QOR2DBagRep> frameBag(QOR2DBagRep::CreateRep());
+      QOROwnedRep<> line(frameBag ? QOR2DLineRep::CreateRep(points, 4, 1, 2, 0) : nullptr);
+      if (line && SUCCEEDED(line.GiveTo(frameBag.get()))) {
+        QOROwnedRep<> symbol(place(frameBag, at, QOR2DTo3DRep::ParallelToScreen));
+        if (symbol) {
+          ApplyTextColour(symbol.get());
+          if (oFrameSymbol) *oFrameSymbol = symbol.Release();
         }
-      } else {
-        if (line) line->Destroy();
-        if (frameBag) frameBag->Destroy();
       }
     }
     float matrix[QOR2DBagRep::MatrixSize] = {1, 0, 0, 0, 1, 0};
@@ -790,10 +794,8 @@ HRESULT QORE3DGeoVisuTPSAdapt::AssembleTwoDInThreeD(const QORMathPlane& iPlane, 
     matrix[2] = -xMin - hx;
     matrix[5] = -yMin - hy;
     screenPart->SetMatrix(matrix);
-    *oMainPart = QOR2DTo3DRep::CreateRep(screenPart, at, first, second, QOR2DTo3DRep::ParallelToScreen);
-    if (!*oMainPart) screenPart->Destroy();
+    *oMainPart = place(screenPart, at, QOR2DTo3DRep::ParallelToScreen);
   }
   *oPlanePart = inPlane(planePart);
-  i2DBag->Destroy();
   return S_OK;
 }

@@ -24,10 +24,7 @@
 
 namespace {
 
-std::vector<QORRep*> ChildList(const QORRep* iRep) {
-  const std::vector<QORRep*>* children = iRep ? iRep->GetChildren() : nullptr;
-  return children ? *children : std::vector<QORRep*>();
-}
+std::vector<QORRep*> ChildList(const QORRep* iRep) { return QORE3DGeoVisuTPSAdapt::ChildrenOf(iRep); }
 
 template <class Rep>
 bool Is(const QORRep* iRep) {

@@ -41,23 +41,22 @@ QORIAnnVisuServices_var VisuServicesOf(QORBaseUnknown* iObject) {
 
 void QORE3DGeoVisuTPSAdapt::PrepareHighlightReps(QORRepPath& ioRepPath) {
   const int context = ioRepPath.GetInteractiveContext();
-  auto drop = [this](QORRep*& ioHighlight) {
+  auto drop = [this](QOROwnedRep<>& ioHighlight) {
     if (!ioHighlight) return;
-    CleanHighlightRep(ioHighlight);
-    ioHighlight->Destroy();
-    ioHighlight = nullptr;
+    CleanHighlightRep(ioHighlight.get());
+    ioHighlight.Reset();
   };
   if (!firstHighlight_ && context != kSecondHighlightContext) {
-    firstHighlight_ = QOR2DBagRep::CreateRep();
+    firstHighlight_.Reset(QOR2DBagRep::CreateRep());
     drop(secondHighlight_);
   } else if (firstHighlight_) {
-    CleanHighlightRep(firstHighlight_);
+    CleanHighlightRep(firstHighlight_.get());
   }
   if (!secondHighlight_ && context == kSecondHighlightContext) {
-    secondHighlight_ = QOR2DBagRep::CreateRep();
+    secondHighlight_.Reset(QOR2DBagRep::CreateRep());
     drop(firstHighlight_);
   } else if (secondHighlight_) {
-    CleanHighlightRep(secondHighlight_);
+    CleanHighlightRep(secondHighlight_.get());
   }
 }
 
@@ -78,7 +77,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildLeaderHighlight(const QORPathElement& iPathE
   textPath.AddRep(rep);
   textPath.AddRep(rep->GetChild(0));
   textPath.AddRep(textBag);
-  for (QORRep* highlight : {firstHighlight_, secondHighlight_}) {
+  for (QORRep* highlight : {firstHighlight_.get(), secondHighlight_.get()}) {
     if (!highlight) continue;
     if (services) services->BuildHighlightLook(textBag, 0, iPathElement, textPath, highlight);
     CopyUnderlineReps(textBag, highlight);
@@ -121,10 +120,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathEle
     }
   }
 
-  if (!presentationGate_) {
-    const HRESULT decided = DecidePresentationGate(false);
-    if (decided == E_OUTOFMEMORY) return E_OUTOFMEMORY;
-  }
+  if (!presentationGate_) DecidePresentationGate(false);
 
   if (IsPresentedByToolbox()) {
     PrepareHighlightReps(ioRepPath);
@@ -132,7 +128,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathEle
     QORIDftAnnotation_var drafting;
     if (drawable) drawable->GetDraftingAnnotation(drafting.Out());
     if (!drafting) return E_FAIL;
-    for (QORRep* highlight : {firstHighlight_, secondHighlight_})
+    for (QORRep* highlight : {firstHighlight_.get(), secondHighlight_.get()})
       if (highlight)
         QORAnnotation3DVisuToolbox::BuildAnnHLLookRep(drafting->GetImpl(), GiveRep(), 1, iPathElement, ioRepPath,
                                                       highlight);
@@ -168,7 +164,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildHighlightLook(const QORPathElement& iPathEle
   ioRepPath.AddRep(rep);
   ioRepPath.AddRep(rep->GetChild(0));
   QORIAnnVisuServices_var services = VisuServicesOf(object);
-  for (QORRep* highlight : {firstHighlight_, secondHighlight_}) {
+  for (QORRep* highlight : {firstHighlight_.get(), secondHighlight_.get()}) {
     if (!highlight) continue;
     ioRepPath.AddRep(textBag);
     if (services) services->BuildHighlightLook(textBag, 0, iPathElement, ioRepPath, highlight);

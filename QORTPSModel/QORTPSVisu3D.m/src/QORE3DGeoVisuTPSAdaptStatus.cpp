@@ -20,6 +20,7 @@
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKTPS.h"
+#include "QOROwnedRep.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
@@ -128,7 +129,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::BuildWavyLine(const QORMathPoint2D& iFirst, const
   const double step = amplitude / iSamples;
   if (step == 0.0 || !std::isfinite(step) || !std::isfinite(length)) return E_FAIL;
   const double count = std::floor(length / std::fabs(step)) + 1.0;
-  if (count > 1e7) return E_FAIL;  // no screen needs more points than that
+  if (count > MaxWavePoints) return E_FAIL;  // no screen needs more points than that
   const int n = static_cast<int>(count);
   float* points = new (std::nothrow) float[2 * static_cast<std::size_t>(n)];
   if (!points) return E_FAIL;
@@ -210,13 +211,13 @@ HRESULT QORE3DGeoVisuTPSAdapt::AddNonSemanticMarking(QOR2DBagRep* ioBag) {
   auto* line = new (std::nothrow) QOR2DPolylineGP(points, count, 1);
   delete[] points;
   if (!line) return S_FALSE;
-  auto* underline =
-      new (std::nothrow) QORZEKNonSemanticUnderline2DRep(line, QORGraphicAttributeSet(0xFF040400u, 0xFF0000FFu));
+  QOROwnedRep<> underline(new (std::nothrow)
+                              QORZEKNonSemanticUnderline2DRep(line, QORGraphicAttributeSet(0xFF040400u, 0xFF0000FFu)));
   if (!underline) {
     line->Release();
     return S_FALSE;
   }
-  if (FAILED(ioBag->AddChild(underline))) underline->Destroy();
+  underline.GiveTo(ioBag);
   return S_OK;
 }
 

@@ -191,6 +191,9 @@ void QORETPSVisuUpdateBase::AddSetPathFathers(QORPathElement& ioPath) {
   if (!access) return;
   QORPathElement* setPath = nullptr;
   if (FAILED(access->GetPathElement(&setPath)) || !setPath) return;
+  // The set path's leaf is the set itself, so the walk puts the set on the
+  // path too: a tree path to an annotation passes through its set, then
+  // through every father of the set up to the root.
   for (QORBaseUnknown* element = setPath->InitToLeafElement(); element; element = setPath->NextFatherElement())
     ioPath.AddFatherElement(element, nullptr);
   setPath->Release();

@@ -4,22 +4,23 @@
 #include "ComputePoint3DFromPoint2D.h"
 
 TEST(ComputePoint3DFromPoint2D, IsTheOriginPlusTheDirectionsAsTheyStand) {
+  // origin + x * first + y * second, worked out by hand; the directions are
+  // not normalised.
   struct Case {
     QORMathPlane plane;
     double x, y;
+    double expected[3];
   };
   const Case cases[] = {
-      {QORMathPlane(), 0.0, 0.0},
-      {QORMathPlane(QORMathPoint(1, 2, 3), QORMathVector(2, 0, 0), QORMathVector(0, 3, 0)), 0.5, -1.0},
-      {QORMathPlane(QORMathPoint(-4, 0, 1), QORMathVector(1, 1, 0), QORMathVector(0, 1, 1)), 2.0, 3.0},
+      {QORMathPlane(), 0.0, 0.0, {0, 0, 0}},
+      {QORMathPlane(QORMathPoint(1, 2, 3), QORMathVector(2, 0, 0), QORMathVector(0, 3, 0)), 0.5, -1.0, {2, -1, 3}},
+      {QORMathPlane(QORMathPoint(-4, 0, 1), QORMathVector(1, 1, 0), QORMathVector(0, 1, 1)), 2.0, 3.0, {-2, 5, 4}},
+      {QORMathPlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 2), QORMathVector(1, 0, 0)), 1.5, -2.0, {-2, 0, 3}},
   };
   for (const Case& c : cases) {
     const double point2D[2] = {c.x, c.y};
     double point[3] = {};
     ASSERT_EQ(ComputePoint3DFromPoint2D(point2D, c.plane, point), S_OK);
-    const QORMathPoint expected = c.plane.EvalPoint(c.x, c.y);
-    double coords[3];
-    expected.GetCoord(coords);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(point[axis], coords[axis]);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(point[axis], c.expected[axis]) << axis;
   }
 }

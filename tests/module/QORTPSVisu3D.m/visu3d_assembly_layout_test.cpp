@@ -1,5 +1,6 @@
 // Layout ratio, screen pixel ratio, text anchors, the screen part as a pixel
 // image and the frame line type of the annotation visu.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -117,7 +118,7 @@ TEST_F(Visu3DLayout, TextAnchorOffsets) {
     Model().AddTextProperties(text)->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetAnchorPosition"),
                                                {double(c.anchor)});
     QORI3DGeoVisu_var visu = VisuOf(text);
-    QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+    QOR2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
     QORDrwComplexTextRep* complex = QORDrwComplexTextRep::CreateRep();
     complex->AddGP(new QOR2DGeometricTextGP(0, 0, 20, 10, "TEXT"));
     bag->AddChild(complex);
@@ -202,6 +203,100 @@ TEST_F(Visu3DLayout, FrameLineTypeByFrameCode) {
     else
       EXPECT_EQ(set.GetLineType(), QORGraphicAttributeSet().GetLineType()) << c.code;
     part->Destroy();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Screens known to report their size wrongly count as their true size:
+// 320 x 256 and 300 x 240 as 320 x 240, 330 x 240 as 300 x 240.
+TEST_F(Visu3DLayout, ScreensThatReportTheirSizeWronglyCountAsTheirTrueSize) {
+  const struct {
+    double width, height;
+    double countedWidth, countedHeight;
+  } cases[] = {{320, 256, 320, 240}, {300, 240, 320, 240}, {330, 240, 300, 240},
+               {331, 240, 331, 240}, {330, 256, 330, 256}, {500, 300, 500, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    QORDisplayMetricsValues metrics;
+    metrics.widthMillimetres = c.width, metrics.heightMillimetres = c.height;
+    metrics.widthPixels = 1600, metrics.heightPixels = 1024;
+    QORDisplayMetrics::Set(metrics);
+    QORI3DGeoVisu_var visu = VisuOf(TextInSet(51802));
+    int useDefault = -1;
+    const double expected = 1.0 / std::min(c.countedWidth / 1600, c.countedHeight / 1024);
+    EXPECT_NEAR(ImplOf(visu)->GetScreenPixelRatio(&useDefault), expected, 1e-4);
+    EXPECT_EQ(useDefault, 0);
+  }
+}
+
+// An image of less than 2 pixels a side is not made.
+TEST_F(Visu3DLayout, AnImageUnderTwoPixelsASideIsNotMade) {
+  QORI3DGeoVisu_var visu = VisuOf(Model().AddAnnotation("QORTPSText"));
+  float ratio = 4.0f;
+  ImplOf(visu)->GetLayoutRatio(&ratio);
+  for (const double pixels : {0.5, 1.9, 2.1, 5.0}) {
+    SCOPED_TRACE(pixels);
+    QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+    QORPixelImage* image = nullptr;
+    // The longer side decides.
+    const float side = static_cast<float>(pixels / ratio);
+    EXPECT_EQ(ImplOf(visu)->RenderBagToImage(bag, 0, side, 0, side / 2, &image, nullptr, nullptr),
+              pixels >= 2 ? S_OK : E_FAIL);
+    EXPECT_EQ(image != nullptr, pixels >= 2);
+    if (image) image->Release();
+    bag->Destroy();
+  }
+}
+
+// The key colour of the image: the viewer's background, or, after a text of
+// font type 1 or 3, that text's colour lowered by 2. Pixels of the key are
+// transparent, so a text drawn in the key vanishes; with blanking on, the
+// image stays opaque.
+TEST_F(Visu3DLayout, TheKeyColourComesFromTheBackgroundOrATextOfFontType1Or3) {
+  QORFrmLayout::CreateCurrentLayout()->AddWindow()->CreateViewer()->SetBackgroundColor(0.2f, 0.4f, 0.6f);
+  struct Case {
+    int fontType;
+    bool blanking;
+    bool firstTextShown;  // drawn in (100, 100, 100), the second text's colour lowered by 2
+    bool transparency;
+  };
+  const Case cases[] = {{0, false, true, true},  {1, false, false, true}, {2, false, true, true},
+                        {3, false, false, true}, {4, false, true, true},  {1, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "font type " << c.fontType << (c.blanking ? ", blanking" : ""));
+    QORTPSAnnotation* text = Model().AddAnnotation("QORTPSText");
+    GiveTextProperties(text, c.blanking ? 1 : 0);
+    SetAnnotationBlanking(1);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+    QORGraphicAttributeSet grey, lighter;
+    grey.SetColorRGBA(100, 100, 100, 255);
+    lighter.SetColorRGBA(102, 102, 102, 255);
+    QORDrwComplexTextRep* first = QORDrwComplexTextRep::CreateRep();
+    first->AddGP(new QOR2DGeometricTextGP(0, 0, 10, 10, "A"), grey);
+    QORDrwComplexTextRep* second = QORDrwComplexTextRep::CreateRep();
+    second->AddGP(new QOR2DGeometricTextGP(10, 0, 10, 10, "B", c.fontType), lighter);
+    bag->AddChild(first);
+    bag->AddChild(second);
+    QORPixelImage* image = nullptr;
+    ASSERT_EQ(ImplOf(visu)->RenderBagToImage(bag, 0, 20, 0, 10, &image, nullptr, nullptr), S_OK);
+    int firstShown = 0, secondShown = 0, transparent = 0;
+    for (int y = 0; y < image->GetHeight(); ++y)
+      for (int x = 0; x < image->GetWidth(); ++x) {
+        int r, g, b, a;
+        image->GetPixel(x, y, r, g, b, a);
+        transparent += a == 0;
+        firstShown += r == 100 && g == 100 && b == 100 && a == 255;
+        secondShown += r == 102 && g == 102 && b == 102 && a == 255;
+      }
+    EXPECT_EQ(firstShown > 0, c.firstTextShown);
+    EXPECT_GT(secondShown, 0);
+    EXPECT_EQ(transparent > 0, c.transparency);
+    image->Release();
+    bag->Destroy();
   }
 }
 

@@ -3,6 +3,7 @@
 // shape, others), the frame's line type by its frame code and the text's
 // version, mesh attributes on frames, a dimension's second part, and the
 // dimension visu's decoding of picks.
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -568,4 +569,38 @@ TEST_F(Visu3DGraphicAttributes, AVisualPropertyNotificationCarriesItsPathTypesAn
   EXPECT_EQ(show->GetVisPropertiesValues().GetShowAttr(), QORNoShow);
   EXPECT_EQ(show->GetShowAttribut(), QORNoShow);
   show->Release();
+}
+
+// With QOR_DTLDL_LA defined at load (its own CTest entry), the frame of every
+// text takes the annotation's own line properties, whatever its version;
+// without it, only texts above version 26.
+namespace {
+class Visu3DFrameSwitch : public Visu3DGraphicAttributes {
+ protected:
+  void SetUp() override {
+    Visu3DGraphicAttributes::SetUp();
+    if (std::getenv("QOR_EXPECT_DTLDL_LA")) {
+      ASSERT_NE(QORDTLDLLA, nullptr);
+    }
+  }
+};
+}  // namespace
+
+TEST_F(Visu3DFrameSwitch, AFrameTakesItsOwnLinePropertiesByTheSwitchOrTheVersion) {
+  const bool switchOn = QORDTLDLLA != nullptr;
+  for (int version : {0, 26, 27}) {
+    SCOPED_TRACE(testing::Message() << "version " << version << (switchOn ? ", switch on" : ", switch off"));
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    QORTPSSampleModel::ComponentOf(text)->SetOutValue("GetTextVersion", version);
+    ASSERT_TRUE(SetOwnLineColour(text, 90, 80, 70));
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    Drawing drawing;
+    ImplOf(visu)->SetLineGraphicAttribute(drawing.bag, QORVPColor, Values());
+    int red, green, blue, alpha;
+    drawing.part->GetChild(7)->GetGraphicAttributeSet().GetColorRGBA(red, green, blue, alpha);
+    const bool takesOwn = red == 90 && green == 80 && blue == 70;
+    EXPECT_EQ(takesOwn, switchOn || version > 26);
+    // The text beside the frame keeps the values given.
+    EXPECT_EQ(Received(drawing.part->GetChild(3)), "C");
+  }
 }

@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include <string>
+
 #include "QOR2DBagRep.h"
 #include "QOR2DLineGP.h"
 #include "QOR2DLineRep.h"
 #include "QOR3DBagRep.h"
+#include "QOR3DCamera.h"
 #include "QORAnn3DLeaderRep.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwCpxText2DBagRep.h"
@@ -210,19 +213,40 @@ TEST_F(Visu3DHighlight, ParallelOnScreenAndCapturesChooseTheLook) {
     int displayFlag;
     int leaders;
     Look look;
+    bool camera = true;       // a capture's camera (none: the capture is shown parallel to the screen)
+    int pathSize = 0;         // of the capture look
+    int displayAtBuild = -1;  // the display flag when the representation was built (-1: as shown)
   };
   const Case cases[] = {
-      {"QORTPSText", -1, 0, 0, 0, Text}, {"QORTPSText", 0, 1, 0, 0, Text},        {"QORTPSText", 1, 0, 0, 0, Own},
-      {"QORTPSText", 1, 1, 0, 0, Own},   {"QORTPSCapture", -1, 0, 1, 1, Capture},
+      {"QORTPSText", -1, 0, 0, 0, Text},
+      {"QORTPSText", 0, 1, 0, 0, Text},
+      {"QORTPSText", 1, 0, 0, 0, Own},
+      {"QORTPSText", 1, 1, 0, 0, Own},
+      // The camera symbol has no child; the frame symbol holds its 2D part.
+      {"QORTPSCapture", -1, 0, 1, 1, Capture, true, 2},
+      // Parallel on screen, not as geometry, shown: the capture's look.
+      {"QORTPSCapture", -1, 0, 1, 1, Capture, false, 3},
+      {"QORTPSCapture", 1, 0, 1, 1, Capture, true, 3},
+      // Built while not shown: fewer than two children, the annotation's look.
+      {"QORTPSCapture", -1, 0, 1, 0, Text, true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lateType << " " << c.parallel << c.geometric << c.displayFlag);
     QORTPSAnnotation* annotation = NewText(c.leaders, c.lateType);
     if (c.parallel >= 0) annotation->SetParallelOnScreen(c.parallel, c.geometric);
-    if (c.displayFlag) annotation->SetDisplayFlag(c.displayFlag);
+    if (c.displayFlag) annotation->SetDisplayFlag(c.displayAtBuild >= 0 ? c.displayAtBuild : c.displayFlag);
+    QOR3DCamera* camera = c.camera ? new QOR3DCamera() : nullptr;
+    if (std::string(c.lateType) == "QORTPSCapture") annotation->SetCamera(camera);
+    if (camera) camera->Release();
     QORI3DGeoVisu_var visu = VisuOf(annotation);
+    // Built while not shown, the capture holds its drawing component's rep alone.
+    if (c.displayAtBuild >= 0) Model().AddDrawnComponent(annotation, "PART");
     QORRep* rep = visu->GetRep();
     ASSERT_NE(rep, nullptr);
+    if (c.displayAtBuild >= 0) {
+      annotation->SetDisplayFlag(c.displayFlag);
+      ASSERT_EQ(rep->GetChildCount(), 1);
+    }
     QORRepPath path;
     ASSERT_EQ(visu->BuildHighlightLook(PathOf(annotation), path), S_OK);
     switch (c.look) {
@@ -236,10 +260,10 @@ TEST_F(Visu3DHighlight, ParallelOnScreenAndCapturesChooseTheLook) {
         EXPECT_EQ(path[3], ImplOf(visu)->GetHighlightRep(0));
         break;
       case Capture:
-        ASSERT_GE(path.GetSize(), 2);
+        ASSERT_EQ(path.GetSize(), c.pathSize);
         EXPECT_EQ(path[0], rep);
         EXPECT_EQ(path[1], rep->GetChild(1));
-        if (path.GetSize() == 3) {
+        if (c.pathSize == 3) {
           EXPECT_EQ(path[2], rep->GetChild(1)->GetChild(0));
         }
         EXPECT_EQ(ImplOf(visu)->GetHighlightRep(0), nullptr);

@@ -14,6 +14,8 @@
 #include "QOR3DCamera.h"
 #include "QOR3DCustomRep.h"
 #include "QOR3DImagePixelGP.h"
+#include "QORDibTolerances.h"
+#include "QORDrwAnnotRepServices.h"
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwComponent.h"
 #include "QORDrwCpxText2DBagRep.h"
@@ -101,6 +103,8 @@ class Visu3DParallelOnScreen : public Visu3DTest {
   void TearDown() override {
     unsetenv("QOR_ZEK_ParallelOnScreen_DeactivatedGroup");
     QORFrmLayout::RemoveCurrentLayout();
+    QORDrwAnnotRepServices::SetSplitFails(false);
+    QORDibTolerances::Reset();
     Visu3DTest::TearDown();
   }
   // An annotation of the model; with leaders, its first one points at (x, y).
@@ -120,6 +124,52 @@ class Visu3DParallelOnScreen : public Visu3DTest {
     view->Release();
   }
   static QORMath3x3Matrix Turn(double iX, double iY) { return QORMath3x3Matrix(iX, 0, 0, 0, iY, 0, 0, 0, 1); }
+
+  // The screen part of a drawn text shown parallel to the screen as an image.
+  struct ImagePart {
+    QORRep* outputs[4] = {};
+    std::vector<QORRep*> leaders;
+    QOR3DCustomRep* screen = nullptr;
+    QOR3DImagePixelGP* image = nullptr;
+    float ratio = 4.0f;
+    float centreX = 0, centreY = 0;  // of the drawing
+    ~ImagePart() {
+      for (QORRep* output : outputs)
+        if (output) output->Destroy();
+      for (QORRep* leader : leaders) leader->Destroy();
+    }
+  };
+  // Assembles the text; with a leader, its first leader points at the
+  // drawing's centre plus (x, y). The 2D bag assembled, when asked for.
+  void AssembleParts(QORTPSAnnotation* iText, ImagePart& oPart, bool iLeader = false, double iX = 0, double iY = 0,
+                     QOR2DBagRep** oBag = nullptr) {
+    QORI3DGeoVisu_var visu = VisuOf(iText);
+    QOR2DBagRep* bag = nullptr;
+    QORMathPlane plane;
+    ASSERT_EQ(ImplOf(visu)->Build3DLeaderRep(&bag, oPart.leaders, plane), S_OK);
+    bag->ComputeBoundingElement(1);
+    bag->GetBoundingElement().GetCenter(oPart.centreX, oPart.centreY);
+    if (iLeader) {
+      auto* component = new LeaderComponent(1, oPart.centreX + iX, oPart.centreY + iY);
+      iText->SetDrawingComponent(component);
+      component->Release();
+    }
+    ImplOf(visu)->GetLayoutRatio(&oPart.ratio);
+    if (oBag) *oBag = bag;
+    ASSERT_EQ(ImplOf(visu)->AssembleTwoDInThreeD(plane, bag, &oPart.outputs[0], &oPart.outputs[1], &oPart.outputs[2],
+                                                 &oPart.outputs[3]),
+              S_OK);
+  }
+  // The same, shown as an image: its screen part and the image primitive.
+  void Assemble(QORTPSAnnotation* iText, ImagePart& oPart, bool iLeader = false, double iX = 0, double iY = 0) {
+    AssembleParts(iText, oPart, iLeader, iX, iY);
+    if (HasFatalFailure()) return;
+    oPart.screen = dynamic_cast<QOR3DCustomRep*>(oPart.outputs[3]);
+    ASSERT_NE(oPart.screen, nullptr);
+    ASSERT_EQ(oPart.screen->GetGPSize(), 1);
+    oPart.image = dynamic_cast<QOR3DImagePixelGP*>(oPart.screen->GetGP(0));
+    ASSERT_NE(oPart.image, nullptr);
+  }
 };
 
 TEST_F(Visu3DParallelOnScreen, TheGroupReferenceIsTheEndOfTheChainOfAssociations) {
@@ -438,11 +488,7 @@ TEST_F(Visu3DParallelOnScreen, TheAnnotationsLinePropertiesAreDrawnOnTheImagePar
     SCOPED_TRACE(geometric);
     QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
     text->SetParallelOnScreen(1, geometric);
-    QORIVisProperties_var properties = QORQuery<QORIVisProperties>(text);
-    ASSERT_TRUE(properties);
-    QORVisPropertiesValues own;
-    own.SetColor(90, 80, 70, 255);
-    properties->SetPropertiesAtt(own, QORVPColor, QORVPLine, 4, 0);
+    ASSERT_TRUE(SetOwnLineColour(text, 90, 80, 70));
     QORI3DGeoVisu_var visu = VisuOf(text);
     QOR2DBagRep* bag = nullptr;
     std::vector<QORRep*> leaders;
@@ -548,6 +594,169 @@ TEST_F(Visu3DParallelOnScreen, TheImageIsShiftedFromTheFirstLeaderInWholePixels)
     for (QORRep* output : outputs)
       if (output) output->Destroy();
     for (QORRep* leader : leaders) leader->Destroy();
+  }
+}
+
+// Mirrored views mirror the shift of the image from its first leader.
+TEST_F(Visu3DParallelOnScreen, TheLeaderShiftOfTheImageFollowsTheViewsOrientation) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  const struct {
+    int orientation;
+    int signX, signY;
+  } cases[] = {{1, 1, 1}, {2, -1, 1}, {3, 1, -1}, {4, -1, -1}};
+  const QORMath3x3Matrix turns[] = {Turn(1, 1), Turn(-1, 1), Turn(1, -1), Turn(-1, -1)};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    text->SetParallelOnScreen(1, 0);
+    ShowIn(text, turns[c.orientation - 1], 1);
+    {
+      QORI3DGeoVisu_var visu = VisuOf(text);
+      ASSERT_EQ(ImplOf(visu)->GetViewOrientationCase(nullptr), c.orientation);
+    }
+    ImagePart part;
+    // The leader 10 left of and 4 below the centre of the drawing.
+    Assemble(text, part, true, -10, -4);
+    if (HasFatalFailure()) return;
+    int dx = 0, dy = 0;
+    part.image->GetOffsets(dx, dy);
+    EXPECT_NEAR(dx, c.signX * 10 * part.ratio, 1.0);
+    EXPECT_NEAR(dy, c.signY * 4 * part.ratio, 1.0);
+  }
+}
+
+// A note associated in position and orientation is shown at its bag's
+// origin, unshifted; the bounding sphere is the image's half width (0 for
+// such a note) unless the drafting tolerance is below the ratio, then the
+// image's diagonal with its shift, in millimetres.
+TEST_F(Visu3DParallelOnScreen, TheNoteAssociationAndTheDraftingToleranceChooseThePointAndTheSphere) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  struct Case {
+    const char* name;
+    bool note, associated;
+    double tolerance;
+    bool shifted;  // the image keeps the anchor's shift
+    enum { HalfWidth, Zero, Diagonal } radius;
+  };
+  const Case cases[] = {
+      {"text, coarse tolerance", false, false, 1e3, true, Case::HalfWidth},
+      {"text, fine tolerance", false, false, 1e-3, true, Case::Diagonal},
+      {"associated note, coarse tolerance", true, true, 1e3, false, Case::Zero},
+      {"associated note, fine tolerance", true, true, 1e-3, false, Case::Diagonal},
+      {"note not associated", true, false, 1e3, true, Case::HalfWidth},
+      {"association without being a note", false, true, 1e3, true, Case::HalfWidth},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QORDibTolerances::SetTolerance(1, c.tolerance);
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    text->SetParallelOnScreen(1, 0);
+    text->SetPosition(30, 40);
+    if (c.note) text->AddTypeInterface(IID_QORITPSNoa);
+    text->SetBooleanAttribute("NoaAssocInPosAndOrient", c.associated ? 1 : 0);
+    // Anchor 9: a shift of (-ex, +ey) from the position.
+    Model().AddTextProperties(text)->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetAnchorPosition"), {9.0});
+    ImagePart part;
+    Assemble(text, part);
+    if (HasFatalFailure()) return;
+    int dx = 0, dy = 0;
+    part.image->GetOffsets(dx, dy);
+    float at[3];
+    part.image->GetPoint(at);
+    if (c.shifted) {
+      EXPECT_TRUE(dx != 0 || dy != 0);
+      EXPECT_NEAR(at[0], 30, 1e-4);
+      EXPECT_NEAR(at[1], 40, 1e-4);
+    } else {
+      EXPECT_EQ(dx, 0);
+      EXPECT_EQ(dy, 0);
+      EXPECT_NEAR(at[0], 0, 1e-4);
+      EXPECT_NEAR(at[1], 0, 1e-4);
+    }
+    QORPixelImage* image = part.image->GetImage();
+    ASSERT_NE(image, nullptr);
+    const double w = image->GetWidth() + std::abs(dx), h = image->GetHeight() + std::abs(dy);
+    const float diagonal = static_cast<float>(std::floor(std::sqrt(w * w + h * h)) / part.ratio);
+    float xMin, xMax, yMin, yMax;
+    const float radius = part.screen->GetBoundingElement().GetRadius();
+    switch (c.radius) {
+      case Case::Zero:
+        EXPECT_FLOAT_EQ(radius, 0);
+        break;
+      case Case::Diagonal:
+        EXPECT_FLOAT_EQ(radius, diagonal);
+        break;
+      case Case::HalfWidth: {
+        QORRep* drawing = QORAnnotation2DStandIn::BuildDefaultRep();
+        auto* drawing2D = dynamic_cast<QOR2DRep*>(drawing);
+        drawing2D->ComputeBoundingElement(1);
+        drawing2D->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
+        drawing->Destroy();
+        EXPECT_NEAR(radius, (xMax - xMin) * part.ratio * 0.5f, 1e-3);
+        break;
+      }
+    }
+  }
+}
+
+// A split that fails keeps the whole drawing in its plane.
+TEST_F(Visu3DParallelOnScreen, AFailingSplitKeepsTheDrawingInItsPlane) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  QORDrwAnnotRepServices::SetSplitFails(true);
+  QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+  text->SetParallelOnScreen(1, 0);
+  ImagePart part;
+  QOR2DBagRep* bag = nullptr;
+  AssembleParts(text, part, false, 0, 0, &bag);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(part.outputs[0], nullptr);
+  EXPECT_EQ(part.outputs[2], nullptr);
+  EXPECT_EQ(part.outputs[3], nullptr);
+  auto* main = dynamic_cast<QOR2DTo3DRep*>(part.outputs[1]);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetMode(), QOR2DTo3DRep::InPlane);
+  EXPECT_EQ(main->Get2DRep(), bag);
+}
+
+// A grouped annotation with leaders shifts its image by the group rule from
+// the centre of its part M: moved by the group anchor A from its position P,
+// and, in mirrored views, taken about the group's centre G from its screen
+// reference S.
+TEST_F(Visu3DParallelOnScreen, TheLeaderShiftOfAGroupedImageFollowsTheGroupRule) {
+  QORTPSSettings::CreateWithDefaults(QORTPSSettings::Browser)->WriteAttr("PARALLEL_ON_SCREEN_SETTING", 1);
+  const QORMath3x3Matrix turns[] = {Turn(1, 1), Turn(-1, 1), Turn(1, -1), Turn(-1, -1)};
+  for (int orientation = 1; orientation <= 4; ++orientation) {
+    SCOPED_TRACE(orientation);
+    // The reference at (40, 50) draws a text 20 x 10 at the origin: G = (10, 5).
+    QORTPSAnnotation* reference = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::TPS);
+    reference->SetPosition(40, 50);
+    auto* drawing = new QORAnnotation2DStandIn();
+    drawing->SetBuilder([] {
+      QORDrwCpxText2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();
+      QORDrwComplexTextRep* complex = QORDrwComplexTextRep::CreateRep();
+      complex->AddGP(new QOR2DGeometricTextGP(0, 0, 20, 10, "R"));
+      bag->AddChild(complex);
+      return bag;
+    });
+    reference->SetDrawingComponent(drawing);
+    drawing->Release();
+    QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText");
+    text->SetParallelOnScreen(1, 0);
+    text->SetPosition(5, 6);
+    text->SetAssociation(reference);
+    ShowIn(text, turns[orientation - 1], 1);
+    ImagePart part;
+    Assemble(text, part, true, -10, -4);
+    if (HasFatalFailure()) return;
+    // M and S are both the centre of the drawn text.
+    const double cx = part.centreX, cy = part.centreY;
+    double x = cx - (40 - 5), y = cy - (50 - 6);
+    if (orientation == 2 || orientation == 4) x = (40 - 10) - (10 - cx);
+    if (orientation == 3 || orientation == 4) y = (50 - 5) - (5 - cy);
+    int dx = 0, dy = 0;
+    part.image->GetOffsets(dx, dy);
+    EXPECT_NEAR(dx, part.ratio * x, 1.0);
+    EXPECT_NEAR(dy, part.ratio * y, 1.0);
   }
 }
 

@@ -1,19 +1,55 @@
 // Status colours, the wavy underline of non-semantic annotations and the
 // parallel-on-screen switch of the annotation visu.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "QOR2DBagRep.h"
 #include "QOR3DBagRep.h"
 #include "QORBatchMode.h"
 #include "QORColorMap.h"
 #include "QORDrwComponent.h"
+#include "QORExtensionMacros.h"
+#include "QORITPSDimVisu.h"
+#include "QORITPSRoughness.h"
 #include "QORIVisProperties.h"
+#include "QORObjectModeler.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSSettingRepositories.h"
 #include "QORTPSTypeInterfaces.h"
 #include "Visu3DFixture.h"
 
+// Dimensions shown by a visu of their own answer QORITPSDimVisu: a test
+// extension on non-semantic dimensions, for the objects a test names.
 namespace {
+std::vector<const QORBaseUnknown*>& DimVisuObjects() {
+  static std::vector<const QORBaseUnknown*> objects;
+  return objects;
+}
+int AnswersDimVisu(QORBaseUnknown* iObject) {
+  for (const QORBaseUnknown* object : DimVisuObjects())
+    if (object == iObject) return 1;
+  return 0;
+}
+}  // namespace
+
+class QORETestDimVisu : public QORBaseUnknown {
+  QOR_DECLARE_CLASS(QORETestDimVisu)
+};
+QOR_DEFINE_CLASS(QORETestDimVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
+                 "QORTPSNonSemanticDimension")
+QOR_DEFINE_TIE(QORITPSDimVisu, QORETestDimVisu, QORTieNew)
+
+namespace {
+
+void RegisterTestDimVisu() {
+  static const bool registered = [] {
+    QORRegister_QORETestDimVisu_QORITPSDimVisu();
+    QORObjectModeler::SetCondition("QORETestDimVisu", "QORITPSDimVisu", &AnswersDimVisu);
+    return true;
+  }();
+  (void)registered;
+}
 
 class Visu3DStatus : public Visu3DTest {
  protected:
@@ -24,6 +60,28 @@ class Visu3DStatus : public Visu3DTest {
   }
   // A text of the sample model with its visu.
   QORTPSAnnotation* Text() { return Model().AddAnnotation("QORTPSText"); }
+  // The colour and inheritance mode of a bag of colour iPreset after the
+  // status colours of a text of that status.
+  struct Colour {
+    std::vector<int> rgba;
+    int inheritance = 0;
+  };
+  Colour StatusColourOf(int iStatus, int iNewer, int iStaticLink, const std::vector<int>& iPreset) {
+    QORTPSAnnotation* text = Text();
+    text->SetValidityStatus(iStatus);
+    text->SetNewerVersion(iNewer);
+    text->SetStaticGeometryLink(iStaticLink);
+    QORI3DGeoVisu_var visu = VisuOf(text);
+    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+    bag->SetColorRGBA(iPreset[0], iPreset[1], iPreset[2], iPreset[3]);
+    ImplOf(visu)->ApplyStatusColours(bag);
+    Colour colour;
+    colour.rgba.resize(4);
+    bag->GetGraphicAttributeSet().GetColorRGBA(colour.rgba[0], colour.rgba[1], colour.rgba[2], colour.rgba[3]);
+    colour.inheritance = bag->GetInheritanceMode();
+    bag->Destroy();
+    return colour;
+  }
 };
 
 TEST_F(Visu3DStatus, WavyUnderlineOfATextOfHeight10) {
@@ -96,24 +154,14 @@ TEST_F(Visu3DStatus, StatusColourChoice) {
     QORSysSettingRepository* editor = QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
     editor->WriteAttr("DimDesignMode", c.designMode);
     editor->WriteAttr("AnnotWithStaticGeomLinkCol", std::vector<int>{0, 0, 0}.data(), 3);
-    QORTPSAnnotation* text = Text();
-    text->SetValidityStatus(c.status);
-    text->SetNewerVersion(c.newer);
-    text->SetStaticGeometryLink(c.staticLink);
-    QORI3DGeoVisu_var visu = VisuOf(text);
-    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
-    bag->SetColorRGBA(1, 2, 3, 200);
-    ImplOf(visu)->ApplyStatusColours(bag);
-    int r, g, b, a;
-    bag->GetGraphicAttributeSet().GetColorRGBA(r, g, b, a);
+    const Colour colour = StatusColourOf(c.status, c.newer, c.staticLink, {1, 2, 3, 200});
     if (c.coloured) {
-      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{c.red, c.green, c.blue, 255})) << c.name;
-      EXPECT_EQ(bag->GetInheritanceMode(), 4100) << c.name;
+      EXPECT_EQ(colour.rgba, (std::vector<int>{c.red, c.green, c.blue, 255})) << c.name;
+      EXPECT_EQ(colour.inheritance, 4100) << c.name;
     } else {
-      EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{1, 2, 3, 200})) << c.name;
-      EXPECT_EQ(bag->GetInheritanceMode(), 0) << c.name;
+      EXPECT_EQ(colour.rgba, (std::vector<int>{1, 2, 3, 200})) << c.name;
+      EXPECT_EQ(colour.inheritance, 0) << c.name;
     }
-    bag->Destroy();
   }
 }
 
@@ -182,6 +230,158 @@ TEST_F(Visu3DStatus, NonSemanticWeldGetsTheRedUnderline) {
   EXPECT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), S_FALSE);
   EXPECT_EQ(bag->GetChildCount(), 1);
   bag->Destroy();
+}
+
+// Each branch of the status colours has its own switch and colour: every
+// colour differs from the others and from its default, and each switch at 0
+// turns its branch off alone.
+TEST_F(Visu3DStatus, EachStatusBranchHasItsSwitchAndColour) {
+  struct Branch {
+    const char* switchName;
+    const char* colourName;
+    std::vector<int> colour;
+  };
+  const Branch branches[] = {{"AnnotOnDelGeom", "AnnotOnDelGeomCol", {1, 2, 3}},
+                             {"AnnotOnUnloadGeom", "AnnotOnUnloadGeomCol", {4, 5, 6}},
+                             {"AnnotWithStaticGeomLink", "AnnotWithStaticGeomLinkCol", {7, 8, 9}},
+                             {"AnnotInvalid", "AnnotInvalidCol", {10, 11, 12}}};
+  enum { Deleted, Unloaded, Static, Invalid, None };
+  struct Case {
+    const char* name;
+    int status, newer, staticLink;
+    int branch;
+  };
+  const Case cases[] = {
+      {"deleted geometry", 2, 0, 0, Deleted},
+      {"newer version", 1, 1, 0, Deleted},
+      {"newer version, unloaded", 3, 1, 0, Deleted},
+      {"unloaded", 3, 0, 0, Unloaded},
+      {"unloaded, static link", 3, 0, 1, Unloaded},
+      {"static link", 1, 0, 1, Static},
+      {"static link, status 0", 0, 0, 1, Static},
+      {"static link, status 4", 4, 0, 1, Invalid},
+      {"invalid", 4, 0, 0, Invalid},
+      {"valid", 1, 0, 0, None},
+  };
+  for (const Case& c : cases) {
+    for (int off = -1; off < 4; ++off) {
+      SCOPED_TRACE(testing::Message() << c.name << ", switched off: " << (off < 0 ? "none" : branches[off].switchName));
+      QORSysSettingRepository* editor = QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
+      for (int index = 0; index < 4; ++index) {
+        editor->WriteAttr(branches[index].switchName, index == off ? 0 : 1);
+        editor->WriteAttr(branches[index].colourName, branches[index].colour.data(), 3);
+      }
+      const Colour colour = StatusColourOf(c.status, c.newer, c.staticLink, {100, 101, 102, 200});
+      const bool coloured = c.branch != None && c.branch != off;
+      const std::vector<int> expected =
+          coloured ? std::vector<int>{branches[c.branch].colour[0], branches[c.branch].colour[1],
+                                      branches[c.branch].colour[2], 255}
+                   : std::vector<int>{100, 101, 102, 200};
+      EXPECT_EQ(colour.rgba, expected);
+      EXPECT_EQ(colour.inheritance, coloured ? 4100 : 0);
+    }
+  }
+}
+
+// The marking by semantic type: some types always, the others unless the
+// switch-off setting of their group is set; any other type never. Every type
+// is tried under each switch-off setting.
+TEST_F(Visu3DStatus, NonSemanticMarkingBySemanticTypeAndSwitchOffSetting) {
+  QORTPSEditorUIZEKSettingCtrl::SetNonSemanticMarking(1);
+  const char* const switches[] = {"SwitchOffTxtFlagNoteNOAMarking", "SwitchOffWeldMarking",
+                                  "SwitchOffSurfaceTextureMarking", "SwitchOffEdgeUndefShapeMarking",
+                                  "SwitchOffTransitionSpecMarking"};
+  constexpr int kAlways = -1, kNever = -2;
+  struct Row {
+    const QORIID* type;
+    int group;  // the index of its switch-off setting, or always or never
+  };
+  const Row rows[] = {
+      {&IID_QORITPSNonSemanticDimension, kAlways},
+      {&IID_QORITPSNonSemanticDatum, kAlways},
+      {&IID_QORITPSNonSemanticTarget, kAlways},
+      {&IID_QORITPSNonSemanticGDT, kAlways},
+      {&IID_QORITPSCoordDim, kAlways},
+      {&IID_QORITPSTable, kAlways},
+      {&IID_QORITPSLabel, kAlways},
+      {&IID_QORITPSRoughness, 2},
+      {&IID_QORITPSText, 0},
+      {&IID_QORITPSFlagNote, 0},
+      {&IID_QORITPSBalloon, 0},
+      {&IID_QORITPSNoa, 0},
+      {&IID_QORITPSWeld, 1},
+      {&IID_QORITPSEdgeOfUndefinedShape, 3},
+      {&IID_QORITPSTransitionSpecification, 4},
+      {&IID_QORITPSTextVisu, kNever},
+  };
+  for (const Row& row : rows) {
+    for (int off = -1; off < 5; ++off) {
+      SCOPED_TRACE(testing::Message() << "row " << (&row - rows)
+                                      << ", switched off: " << (off < 0 ? "none" : switches[off]));
+      QORSysSettingRepository* editor = QORTPSSettings::CreateWithDefaults(QORTPSSettings::Editor);
+      for (int index = 0; index < 5; ++index) editor->WriteAttr(switches[index], index == off ? 1 : 0);
+      QORTPSAnnotation* weld = Model().AddAnnotation("QORTPSWeld", QORDrwRole::AnnotationComponent);
+      QORDrwComponent::From(weld->DrawingComponent())
+          ->SetBoxCorners(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), QORMathPoint2D(10, 5), QORMathPoint2D(0, 5));
+      weld->SetSemanticType(*row.type);
+      QORI3DGeoVisu_var visu = VisuOf(weld);
+      QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+      const bool marked = row.group == kAlways || (row.group >= 0 && row.group != off);
+      EXPECT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), marked ? S_OK : S_FALSE);
+      EXPECT_EQ(bag->GetChildCount(), marked ? 1 : 0);
+      bag->Destroy();
+    }
+  }
+}
+
+// A non-semantic dimension shown by a dimension visu of its own is not marked.
+TEST_F(Visu3DStatus, ANonSemanticDimensionWithItsOwnDimensionVisuIsNotMarked) {
+  RegisterTestDimVisu();
+  QORTPSEditorUIZEKSettingCtrl::SetNonSemanticMarking(1);
+  for (bool ownVisu : {false, true}) {
+    SCOPED_TRACE(ownVisu);
+    QORTPSAnnotation* dimension = Model().AddAnnotation("QORTPSNonSemanticDimension", QORDrwRole::AnnotationComponent);
+    QORDrwComponent::From(dimension->DrawingComponent())
+        ->SetBoxCorners(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), QORMathPoint2D(10, 5), QORMathPoint2D(0, 5));
+    dimension->SetSemanticType(IID_QORITPSNonSemanticDimension);
+    dimension->AddTypeInterface(IID_QORITPSNonSemanticDimension);
+    QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(dimension);
+    if (ownVisu) DimVisuObjects().push_back(identity.get());
+    ASSERT_EQ(static_cast<bool>(QORQuery<QORITPSDimVisu>(dimension)), ownVisu);
+    QORI3DGeoVisu_var visu = VisuOf(dimension);
+    ASSERT_TRUE(visu);
+    QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
+    EXPECT_EQ(ImplOf(visu)->AddNonSemanticMarking(bag), ownVisu ? S_FALSE : S_OK);
+    EXPECT_EQ(bag->GetChildCount(), ownVisu ? 0 : 1);
+    bag->Destroy();
+  }
+  DimVisuObjects().clear();
+}
+
+// A tiny text height makes a tiny step: past the point bound, no underline.
+TEST_F(Visu3DStatus, AWaveOfTooManyPointsIsRefused) {
+  QORTPSAnnotation* text = Text();
+  QORDrwTextPropertiesStandIn* properties = Model().AddTextProperties(text);
+  QORI3DGeoVisu_var visu = VisuOf(text);
+  struct Case {
+    double height;
+    bool built;
+  };
+  // Length 10, 20 samples: the step is 0.015 x the height; n = 10 / step + 1.
+  const Case cases[] = {{10.0, true}, {1e-3, true}, {1e-5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    properties->SetValues(QORDrwTextPropertiesStandIn::OrderOf("GetTextHeight"), {c.height});
+    float* points = nullptr;
+    int count = -1;
+    EXPECT_EQ(ImplOf(visu)->BuildWavyLine(QORMathPoint2D(0, 0), QORMathPoint2D(10, 0), 20, &points, &count),
+              c.built ? S_OK : E_FAIL);
+    EXPECT_EQ(points != nullptr, c.built);
+    if (c.built) {
+      EXPECT_LE(count, QORE3DGeoVisuTPSAdapt::MaxWavePoints);
+    }
+    delete[] points;
+  }
 }
 
 TEST_F(Visu3DStatus, ParallelOnScreenSwitch) {

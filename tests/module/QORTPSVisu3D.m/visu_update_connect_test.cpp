@@ -21,6 +21,20 @@ class QORETestModelEvents : public QORExtIModelEvents {
     static std::vector<QORETestModelEvents*> live;
     return live;
   }
+  // The class identifier and value of each QORModify dispatched, in order.
+  struct Modification {
+    QORIID classId;
+    int value;
+  };
+  void Dispatch(QORNotification& iNotification) override {
+    if (auto* modify = dynamic_cast<QORModify*>(&iNotification))
+      modifications_.push_back({modify->GetClassId(), modify->GetValue()});
+    QORExtIModelEvents::Dispatch(iNotification);
+  }
+  const std::vector<Modification>& Modifications() const { return modifications_; }
+
+ private:
+  std::vector<Modification> modifications_;
 };
 }  // namespace
 
@@ -113,6 +127,18 @@ TEST_F(VisuUpdateConnect, ATextWithoutDraftingAnnotationKeepsTheAdaptersSuccess)
   EXPECT_EQ(TestModelEventsOf(text)->LinkCount(), 0);
 }
 
+// Every modification dispatched on the annotation's model events is about
+// the object as a whole (class identifier of QORBaseUnknown) with value 1.
+void ExpectModifiesOfTheWhole(QORExtIModelEvents* iModelEvents, std::size_t iCount) {
+  auto* events = dynamic_cast<QORETestModelEvents*>(iModelEvents);
+  ASSERT_NE(events, nullptr);
+  ASSERT_GE(events->Modifications().size(), iCount);
+  for (const auto& modification : events->Modifications()) {
+    EXPECT_TRUE(modification.classId == IID_QORBaseUnknown);
+    EXPECT_EQ(modification.value, 1);
+  }
+}
+
 // What a modification tells, on the annotation's model events.
 std::vector<const void*> ModifiedObjects(QORExtIModelEvents* iEvents) {
   std::vector<const void*> objects;
@@ -140,6 +166,7 @@ TEST_F(VisuUpdateConnect, AModificationTellsTheViewAndTheExtractionViewShowingIt
   QORExtIModelEvents* events = TestModelEventsOf(text);
   ASSERT_NE(events, nullptr);
   EXPECT_EQ(ModifiedObjects(events), Identities({model.view, showing, text}));
+  ExpectModifiesOfTheWhole(TestModelEventsOf(text), 2);
 }
 
 TEST_F(VisuUpdateConnect, WithoutAViewTheSupportPlaneIsTold) {
@@ -149,6 +176,7 @@ TEST_F(VisuUpdateConnect, WithoutAViewTheSupportPlaneIsTold) {
   text->SetSupportPlane(plane);
   ASSERT_EQ(VisuUpdateOf(text)->ModifyVisu(), S_OK);
   EXPECT_EQ(ModifiedObjects(TestModelEventsOf(text)), Identities({plane, text}));
+  ExpectModifiesOfTheWhole(TestModelEventsOf(text), 1);
 }
 
 TEST_F(VisuUpdateConnect, ATargetTellsItsViewOnly) {
@@ -160,6 +188,7 @@ TEST_F(VisuUpdateConnect, ATargetTellsItsViewOnly) {
   model.set->AddView(showing);
   ASSERT_EQ(VisuUpdateOf(target)->ModifyVisu(), S_OK);
   EXPECT_EQ(ModifiedObjects(TestModelEventsOf(target)), Identities({model.view, target}));
+  ExpectModifiesOfTheWhole(TestModelEventsOf(target), 1);
 }
 
 TEST_F(VisuUpdateConnect, ConnectedObjectsReceiveTheModification) {

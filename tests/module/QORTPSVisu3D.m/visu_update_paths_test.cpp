@@ -3,6 +3,7 @@
 // or both (the view's first).
 #include <gtest/gtest.h>
 
+#include "QOREPathAccessTPSXMdl.h"
 #include "QORIZEKDifPathAccess.h"
 #include "VisuUpdateFixture.h"
 
@@ -167,6 +168,50 @@ TEST_F(PathAccess, TheSupportPlaneIsTheVisuFatherOfExposedObjectsWithoutSuppleme
   text->SetExposedModel(supplemental, nullptr);
   ASSERT_EQ(VisuUpdateOf(text)->CreateVisu(0, nullptr), S_OK);
   EXPECT_TRUE(FathersOfLast(text, QORVisuUpdateRequest::Create).empty());
+}
+
+// The support plane put above a path: for the extension's own annotation,
+// or for an object of the exposed model without supplemental geometry.
+TEST_F(PathAccess, TheSupportPlaneIsAddedAboveAGivenPath) {
+  TreeModel& model = Model();
+  QORTPSTreeAnnotation* text = model.Annotation("QORTPSText");
+  QORTPSModelNode* plane = model.Node("QORTestPlane", QORTPSNodeRole::SupportPlane);
+  QORTPSTreeAnnotation* exposed = model.Annotation("QORTPSText");
+  exposed->SetExposedModel(nullptr, nullptr);
+  exposed->SetSupportPlane(plane);
+  QORTPSTreeAnnotation* supplemented = model.Annotation("QORTPSText");
+  supplemented->SetExposedModel(model.Node("QORTestGeometry", QORTPSNodeRole::SupplementalGeometry), nullptr);
+  supplemented->SetSupportPlane(plane);
+  QORVar<QORIZEKDifPathAccess> access = QORQuery<QORIZEKDifPathAccess>(text);
+  auto* service = dynamic_cast<QOREPathAccessTPSXMdl*>(access.get());
+  ASSERT_NE(service, nullptr);
+  enum Plane { None, Readable, Unreadable, NoDrawing };
+  struct Case {
+    const char* name;
+    Plane textPlane;
+    QORBaseUnknown* object;
+    HRESULT result;
+    bool added;
+  };
+  const Case cases[] = {
+      {"own annotation", Readable, nullptr, S_OK, true},
+      {"own annotation, plane unreadable", Unreadable, nullptr, E_FAIL, false},
+      {"own annotation without drawing access", NoDrawing, nullptr, S_OK, false},
+      {"object outside the exposed model", Readable, text, E_FAIL, false},
+      {"exposed object", None, exposed, S_OK, true},
+      {"exposed object with supplemental geometry", None, supplemented, E_FAIL, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text->Give(QORTPSRole::ZEKDrawable);
+    text->SetSupportPlane(c.textPlane == Readable ? plane : nullptr);
+    if (c.textPlane == NoDrawing) text->Withdraw(QORTPSRole::ZEKDrawable);
+    QORPathElement path(text);
+    EXPECT_EQ(service->AddSupportPlaneToPath(&path, c.object), c.result);
+    EXPECT_EQ(Identities(path), c.added ? Identities({plane, text}) : Identities({text}));
+  }
+  EXPECT_EQ(service->AddSupportPlaneToPath(nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(service->AddSupportPlaneToPath(nullptr, exposed), E_INVALIDARG);
 }
 
 }  // namespace
