@@ -93,7 +93,7 @@ inline std::vector<const void*> Identities(const QORListValQORBaseUnknown_var& i
   return identities;
 }
 
-// A module test over a sample model; the factories are restored after each test.
+// A module test over a sample model; the platform is reset around each test (ModuleTest).
 class DraftingTest : public ModuleTest {
  protected:
   void SetUp() override {
@@ -102,7 +102,6 @@ class DraftingTest : public ModuleTest {
   }
   void TearDown() override {
     model_.reset();
-    QORComponentFactory::ResetBindings();
     ModuleTest::TearDown();
   }
   QORTPSSampleModel& Model() { return *model_; }

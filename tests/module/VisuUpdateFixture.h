@@ -95,20 +95,11 @@ class VisuUpdateTest : public ModuleTest {
   void SetUp() override {
     ModuleTest::SetUp();
     RegisterTestModelEvents();
-    QORETPSVisuUpdateAdapt::ClearRequests();
-    QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
-    QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
-    QORCommandHeader::SetLastCommandName("");
-    QORTPSViewService::Reset();
-    QORUSMMonitor::Reset();
     model_ = std::make_unique<TreeModel>();
     model_->BuildTree();
   }
   void TearDown() override {
     model_.reset();
-    QORTPSViewService::Reset();
-    QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
-    QORETPSVisuUpdateAdapt::ClearRequests();
     ModuleTest::TearDown();
   }
 
