@@ -17,6 +17,11 @@
 //   QORTPSSampleTree tree = model.AddTree();
 //   QORTPSSampleModel::Place(text, tree, model.AddSetSubNode(tree), model.AddViewSubNode(tree));
 //
+// Surface sets, simple or composite, with faces on new surfaces:
+//
+//   QORMmrTTRSObject* shaft = model.AddSurfaceSet(1);
+//   QORTPSSampleModel::AddFace(shaft, QORSurface::CreateCylinder(origin, axis, 10));
+//
 // The model holds a reference on everything it made and releases it when it
 // goes; callers that keep an object longer take their own reference.
 #pragma once
@@ -28,6 +33,7 @@
 #include "QORDrwComponent.h"
 #include "QORDrwTextPropertiesStandIn.h"
 #include "QORMathPlane.h"
+#include "QORMmrTTRSObject.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSModelNode.h"
 
@@ -95,6 +101,13 @@ class QORTPSSampleModel {
   // iSetSubNode for it, the view iViewSubNode.
   static void Place(QORTPSAnnotation* iAnnotation, const QORTPSSampleTree& iTree, QORTPSModelNode* iSetSubNode,
                     QORTPSModelNode* iViewSubNode);
+
+  // A new surface set of the class given (QORITTRS::GetClass), answering the
+  // interfaces given (QORMmrTTRSObject::Role).
+  QORMmrTTRSObject* AddSurfaceSet(int iClass, bool iComposite = false,
+                                  unsigned iAnswers = QORMmrTTRSObject::RoleAll & ~QORMmrTTRSObject::RoleRespec);
+  // A face on the surface, added to the set; the surface's reference is handed over.
+  static void AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
 
   // Any other object the model is to keep (the model takes a reference).
   void Keep(QORBaseUnknown* iObject);

@@ -94,6 +94,19 @@ void QORTPSSampleModel::Place(QORTPSAnnotation* iAnnotation, const QORTPSSampleT
   iTree.view->SetSubNode(iAnnotation, iViewSubNode);
 }
 
+QORMmrTTRSObject* QORTPSSampleModel::AddSurfaceSet(int iClass, bool iComposite, unsigned iAnswers) {
+  auto* set = new QORMmrTTRSObject(iClass);
+  objects_.push_back(set);
+  set->SetComposite(iComposite);
+  set->SetAnswers(iAnswers);
+  return set;
+}
+
+void QORTPSSampleModel::AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation, int iSide) {
+  ioSet->AddFace(iSurface, iOrientation, iSide);
+  iSurface->Release();
+}
+
 void QORTPSSampleModel::Keep(QORBaseUnknown* iObject) {
   if (!iObject) return;
   iObject->AddRef();
