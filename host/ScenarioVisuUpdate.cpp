@@ -108,31 +108,20 @@ void RunVisuUpdateScenario() {
 
     // The tree: the product, the annotation set with a sub-node per
     // annotation, the view with its own sub-nodes.
-    auto node = [&](const char* iLateType, unsigned iRoles, const char* iName) {
-      QORTPSModelNode* object = new QORTPSModelNode(iLateType, iRoles);
-      model.Keep(object);
-      object->Release();
-      names.Add(object, iName);
-      return object;
-    };
-    QORTPSModelNode* product = node("QORPrdProduct", 0, "Part1");
-    QORTPSModelNode* set = node("QORTPSSetNode", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::ZEKSet, "Set.1");
-    set->SetPath({product, set});
-    QORTPSModelNode* view =
-        node("QORTPSViewNode", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::VisuUpdate, "Front View.1");
-    view->SetSet(set);
-    set->AddView(view);
+    const QORTPSSampleTree tree = model.AddTree();
+    names.Add(tree.product, "Part1");
+    names.Add(tree.set, "Set.1");
+    names.Add(tree.view, "Front View.1");
+    QORTPSModelNode* view = tree.view;
     names.Add(note, "note");
     names.Add(datum, "datum");
     for (QORTPSAnnotation* annotation : {note, datum}) {
       const std::string name = names.Of(annotation);
-      QORTPSModelNode* setNode = node("QORTPSSubNode", 0, ("Set.1/" + name).c_str());
-      QORTPSModelNode* viewNode = node("QORTPSSubNode", QORTPSNodeRole::VisuUpdate, ("Front View.1/" + name).c_str());
-      viewNode->SetGraphFather(view);
-      set->SetSubNode(annotation, setNode);
-      view->SetSubNode(annotation, viewNode);
-      annotation->SetSet(set);
-      annotation->SetView(view);
+      QORTPSModelNode* setNode = model.AddSetSubNode(tree);
+      QORTPSModelNode* viewNode = model.AddViewSubNode(tree);
+      names.Add(setNode, "Set.1/" + name);
+      names.Add(viewNode, "Front View.1/" + name);
+      QORTPSSampleModel::Place(annotation, tree, setNode, viewNode);
     }
 
     std::printf("-- the note is presented\n");

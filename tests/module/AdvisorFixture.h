@@ -1,9 +1,11 @@
-// The fixture of the advisor engine's tests: stand-in surface sets of the
-// platform, their engines, and readers of the admissible-tolerance records.
+// The fixture of the advisor engine's tests: stand-in surface sets built by
+// the platform's sample model, their engines, and readers of the
+// admissible-tolerance records.
 #pragma once
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "QORMathConstants.h"
 #include "QORMmrTTRSObject.h"
 #include "QORSurface.h"
+#include "QORTPSSampleModel.h"
 
 using FlagSet = std::set<int>;
 
@@ -52,22 +55,15 @@ class AdvisorTest : public ModuleTest {
  protected:
   void TearDown() override {
     engines_.clear();
-    sets_.clear();
+    model_.reset();
     ModuleTest::TearDown();
   }
 
-  // A new surface set kept by the fixture.
-  QORMmrTTRSObject* NewSet(int iClass, bool iComposite = false) {
-    auto* set = new QORMmrTTRSObject(iClass);
-    set->SetComposite(iComposite);
-    sets_.emplace_back(set);
-    set->Release();
-    return set;
-  }
+  // A new surface set kept by the fixture's model.
+  QORMmrTTRSObject* NewSet(int iClass, bool iComposite = false) { return model_->AddSurfaceSet(iClass, iComposite); }
   // A face on a new surface, added to the set (the surface's reference is handed over).
   static void AddSurface(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation = 1, int iSide = 1) {
-    ioSet->AddFace(iSurface, iOrientation, iSide);
-    iSurface->Release();
+    QORTPSSampleModel::AddFace(ioSet, iSurface, iOrientation, iSide);
   }
   static QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown*> iObjects) {
     QORListValQORBaseUnknown_var list;
@@ -197,6 +193,6 @@ class AdvisorTest : public ModuleTest {
       EXPECT_EQ(FlagsOf(engine->ThirdRecord()), iThird);
   }
 
-  std::vector<QORBaseUnknown_var> sets_;
+  std::unique_ptr<QORTPSSampleModel> model_ = std::make_unique<QORTPSSampleModel>();
   std::vector<QORITPSAdvisorTolerancingEngine_var> engines_;
 };

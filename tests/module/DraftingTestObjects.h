@@ -15,52 +15,12 @@
 #include "QORObject.h"
 #include "QORTPSSampleModel.h"
 
-// A surface set of the test model: answers QORITTRS, nothing else.
-class QORTestTTRS : public QORObject {
+// A planar surface set of the test model that answers QORITTRS, nothing else:
+// the platform's stand-in, as QORTPSSampleModel::AddSurfaceSet(2, false,
+// QORMmrTTRSObject::RoleTTRS) builds it.
+class QORTestTTRS : public QORMmrTTRSObject {
  public:
-  QORTestTTRS() : QORObject("QORTestTTRS") {}
-
- protected:
-  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
-    if (iid == IID_QORITTRS) return ProvideFacet<Facet>(oObject);
-    return QORObject::QueryOwnInterface(iid, oObject);
-  }
-
- private:
-  class Facet : public QORFacet<QORITTRS, QORTestTTRS> {
-   public:
-    using QORFacet::QORFacet;
-    HRESULT GetClass(int* oClass) override { return Set(oClass, 2); }
-    HRESULT IsComposite(int* oComposite) override { return Set(oComposite, 0); }
-    HRESULT GetComponents(QORListValQORBaseUnknown_var* oComponents) override {
-      if (!oComponents) return E_POINTER;
-      oComponents->RemoveAll();
-      return S_OK;
-    }
-    HRESULT GetGeometry(QORMathRGE** oGeometry) override {
-      if (!oGeometry) return E_POINTER;
-      *oGeometry = nullptr;
-      return E_FAIL;
-    }
-    HRESULT GetRelatedTTRS(QORBaseUnknown** oRelated) override { return None(oRelated); }
-    HRESULT GetLinkState(int* oState) override { return Set(oState, -1); }
-    HRESULT GetLinkedTTRS(QORBaseUnknown** oLinked) override { return None(oLinked); }
-    HRESULT RemoveComponent(QORBaseUnknown*) override { return E_FAIL; }
-    HRESULT GetFeatureBits(int* oBits) override { return Set(oBits, 0); }
-    HRESULT GetKindBits(int* oBits) override { return Set(oBits, 0); }
-
-   private:
-    static HRESULT Set(int* oValue, int iValue) {
-      if (!oValue) return E_POINTER;
-      *oValue = iValue;
-      return S_OK;
-    }
-    static HRESULT None(QORBaseUnknown** oObject) {
-      if (!oObject) return E_POINTER;
-      *oObject = nullptr;
-      return S_FALSE;
-    }
-  };
+  QORTestTTRS() : QORMmrTTRSObject(2) { SetAnswers(RoleTTRS); }
 };
 
 // A view of the model-based definition: answers QORIMBDView, nothing else.
@@ -93,7 +53,7 @@ inline std::vector<const void*> Identities(const QORListValQORBaseUnknown_var& i
   return identities;
 }
 
-// A module test over a sample model; the factories are restored after each test.
+// A module test over a sample model; the platform is reset around each test (ModuleTest).
 class DraftingTest : public ModuleTest {
  protected:
   void SetUp() override {
@@ -102,7 +62,6 @@ class DraftingTest : public ModuleTest {
   }
   void TearDown() override {
     model_.reset();
-    QORComponentFactory::ResetBindings();
     ModuleTest::TearDown();
   }
   QORTPSSampleModel& Model() { return *model_; }

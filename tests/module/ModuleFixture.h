@@ -1,10 +1,12 @@
 // Loads the module linked into the test program, as the loader loads a module,
-// and checks that every test gives back the module objects it made.
+// puts the platform back to its state at load around every test, and checks
+// that every test gives back the module objects it made.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "QORModuleLoader.h"
+#include "QORPlatformReset.h"
 #include "QORTPSModule.h"
 
 inline const QORLoadedModule* LinkedModule() {
@@ -20,9 +22,13 @@ class ModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(LinkedModule(), nullptr);
+    QORResetPlatform();
     liveAtStart_ = QORModuleObject().LiveObjects();
   }
-  void TearDown() override { EXPECT_EQ(QORModuleObject().LiveObjects(), liveAtStart_); }
+  void TearDown() override {
+    EXPECT_EQ(QORModuleObject().LiveObjects(), liveAtStart_);
+    QORResetPlatform();
+  }
 
  private:
   long liveAtStart_ = 0;

@@ -1,5 +1,5 @@
 // Fixture of the annotation 3D visu tests: a clean platform state for each
-// test (factories, toolboxes, settings, assertions), the annotation model of
+// test (ModuleTest), the annotation model of
 // the platform's stand-ins, and the check that every representation and
 // primitive made during a test is given back.
 #pragma once
@@ -31,22 +31,12 @@ class Visu3DTest : public ModuleTest {
  protected:
   void SetUp() override {
     ModuleTest::SetUp();
-    QORComponentFactory::ResetBindings();
-    QORAnnotation3DVisuToolbox::ClearCalls();
-    QORAnnotation3DVisuToolbox::SetBuildFails(false);
-    QORAnn3DLeaderToolbox::ClearCalls();
-    QORTPSModelToolBox::ClearCalls();
-    QORZEKModelServices::ClearCalls();
-    QORSysSettingRepository::RemoveAll();
-    QORClearAssertionRecords();
     reps_ = QORRep::GetLiveRepCount();
     primitives_ = QORGraphicPrimitive::GetLivePrimitiveCount();
   }
   void TearDown() override {
     delete model_;
     model_ = nullptr;
-    QORComponentFactory::ResetBindings();
-    QORSysSettingRepository::RemoveAll();
     for (const char* name : {"QORNZEKCheckLoad", "QOR_ZEK_NO_IR-518665"}) unsetenv(name);
     EXPECT_EQ(QORRep::GetLiveRepCount(), reps_) << "representations left alive";
     EXPECT_EQ(QORGraphicPrimitive::GetLivePrimitiveCount(), primitives_) << "primitives left alive";

@@ -18,6 +18,7 @@
 #include "QORPathElement.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSModelNode.h"
+#include "QORTPSSampleModel.h"
 #include "QORTPSTreeAnnotation.h"
 #include "QORTPSViewService.h"
 #include "QORUSMMonitor.h"
@@ -29,24 +30,23 @@ void RegisterTestModelEvents();
 // The test-only model events of an annotation, or null.
 QORExtIModelEvents* TestModelEventsOf(QORBaseUnknown* iAnnotation);
 
+// The tree of the visu-update tests, built by the platform's sample model:
+// one set sub-node and one view sub-node that every placed annotation shares.
 class TreeModel {
  public:
   TreeModel() = default;
   TreeModel(const TreeModel&) = delete;
   TreeModel& operator=(const TreeModel&) = delete;
-  ~TreeModel() {
-    for (auto object = objects_.rbegin(); object != objects_.rend(); ++object) (*object)->Release();
-  }
 
+  // Keeps an object made by the caller (the caller's reference is handed over).
   template <class T>
   T* Keep(T* iObject) {
-    objects_.push_back(iObject);
+    sample_.Keep(iObject);
+    iObject->Release();
     return iObject;
   }
-  QORTPSModelNode* Node(const char* iLateType, unsigned iRoles = 0) {
-    return Keep(new QORTPSModelNode(iLateType, iRoles));
-  }
-  QORDrwComponent* Component(unsigned iRoles) { return Keep(new QORDrwComponent(iRoles)); }
+  QORTPSModelNode* Node(const char* iLateType, unsigned iRoles = 0) { return sample_.AddNode(iLateType, iRoles); }
+  QORDrwComponent* Component(unsigned iRoles) { return sample_.AddComponent(iRoles); }
 
   // An annotation with a drafting annotation (QORIZEKDrawable) and a
   // surface-set list (QORITPS).
@@ -60,24 +60,26 @@ class TreeModel {
   // Places the annotation in the set and the view of the tree: the set keeps
   // setSubNode for it, the view viewSubNode (whose graph father is the view).
   void Place(QORTPSTreeAnnotation* iAnnotation) {
-    iAnnotation->SetSet(set);
-    iAnnotation->SetView(view);
-    set->SetSubNode(iAnnotation, setSubNode);
-    view->SetSubNode(iAnnotation, viewSubNode);
+    QORTPSSampleModel::Place(iAnnotation, tree_, setSubNode, viewSubNode);
   }
 
   void BuildTree() {
-    root = Node("QORTestProduct");
-    product = Node("QORTestProduct");
-    set = Node("QORTestSet", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::ZEKSet);
-    set->SetPath({root, product, set});
-    setSubNode = Node("QORTestSubNode");
-    view = Node("QORTestView", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::VisuUpdate);
-    view->SetSet(set);
-    set->AddView(view);
-    viewSubNode = Node("QORTestSubNode", QORTPSNodeRole::VisuUpdate);
-    viewSubNode->SetGraphFather(view);
+    QORTPSSampleTree::Types types;
+    types.root = "QORTestProduct";
+    types.product = "QORTestProduct";
+    types.set = "QORTestSet";
+    types.view = "QORTestView";
+    types.subNode = "QORTestSubNode";
+    tree_ = sample_.AddTree(types);
+    root = tree_.root;
+    product = tree_.product;
+    set = tree_.set;
+    view = tree_.view;
+    setSubNode = sample_.AddSetSubNode(tree_);
+    viewSubNode = sample_.AddViewSubNode(tree_);
   }
+
+  QORTPSSampleModel& Sample() { return sample_; }
 
   QORTPSModelNode* root = nullptr;
   QORTPSModelNode* product = nullptr;
@@ -87,7 +89,8 @@ class TreeModel {
   QORTPSModelNode* viewSubNode = nullptr;
 
  private:
-  std::vector<QORBaseUnknown*> objects_;
+  QORTPSSampleModel sample_;
+  QORTPSSampleTree tree_;
 };
 
 class VisuUpdateTest : public ModuleTest {
@@ -95,20 +98,11 @@ class VisuUpdateTest : public ModuleTest {
   void SetUp() override {
     ModuleTest::SetUp();
     RegisterTestModelEvents();
-    QORETPSVisuUpdateAdapt::ClearRequests();
-    QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
-    QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
-    QORCommandHeader::SetLastCommandName("");
-    QORTPSViewService::Reset();
-    QORUSMMonitor::Reset();
     model_ = std::make_unique<TreeModel>();
     model_->BuildTree();
   }
   void TearDown() override {
     model_.reset();
-    QORTPSViewService::Reset();
-    QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
-    QORETPSVisuUpdateAdapt::ClearRequests();
     ModuleTest::TearDown();
   }
 

@@ -1,6 +1,6 @@
-// Clears the platform's recorded system state around a test: log,
-// assertions, error flushes, the last error, compatibility contexts and the
-// development stage.
+// Clears the platform's state around a test (QORResetPlatform: log,
+// assertions, error flushes, the last error, compatibility contexts, ...) and
+// restores the development stage.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "QORDevelopmentStage.h"
 #include "QORError.h"
 #include "QORLog.h"
+#include "QORPlatformReset.h"
 #include "WQZTkCompatCtx.h"
 
 class SystemStateTest : public ::testing::Test {
@@ -24,13 +25,6 @@ class SystemStateTest : public ::testing::Test {
   }
 
  private:
-  static void Clear() {
-    QORLog::Clear();
-    QORClearAssertionRecords();
-    QORError::ClearFlushes();
-    QORError::QORCleanLastError();
-    QORCompatibilityContext::Reset();
-    WQZTkCompatCtx::ResetRethrowCount();
-  }
+  static void Clear() { QORResetPlatform(); }
   bool stage_ = false;
 };

@@ -1,6 +1,7 @@
 // Component creation by name and the host's factories by number.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "QORObjectModeler.h"
@@ -35,8 +36,26 @@ class QORComponentFactory {
 
   static HRESULT Instantiate(QORFactory iFactory, int iNumber, const QORIID& iid, void** oObject);
 
-  // A platform service's number, kept across ResetBindings.
+  // A platform service's number, kept across ResetBindings, for a service
+  // outside the default table (QORPlatformServices).
   static void BindService(QORFactory iFactory, int iNumber, QORCreationFunction iCreate);
-  // Registers a platform service created by name.
+  // Registers a platform service created by name outside the default table.
   static void RegisterService(const char* iName, QORCreationFunction iCreate);
 };
+
+// One of the platform's own services: an entry of the factories' default
+// table, created by name (iName not null), by a number of one factory
+// (iNumber above 0), or both.
+struct QORPlatformService {
+  const char* name;
+  QORFactory factory;
+  int number;
+  QORCreationFunction create;
+};
+
+// The platform's services, a constant table. The factory sits at the bottom
+// of the platform's layers and knows no service; the table is written by the
+// top layer (platform/services), the one place that sees every area. A name
+// registered in the dictionary (by a module or a test) comes before the
+// service of that name.
+std::span<const QORPlatformService> QORPlatformServices();

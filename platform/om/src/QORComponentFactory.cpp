@@ -1,6 +1,7 @@
 #include "QORComponentFactory.h"
 
 #include <map>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -13,8 +14,8 @@ struct FactoryTable {
   std::map<int, int> creations;
 };
 
-// The platform's own tables: the numbers that name a module's component.
-// Platform services add their numbers when they register.
+// The platform's own tables: the numbers that name a module's component and
+// the numbers of the platform's services.
 std::map<QORFactory, FactoryTable> DefaultTables() {
   std::map<QORFactory, FactoryTable> tables;
   auto& tps = tables[QORFactory::TPS].bindings;
@@ -30,18 +31,26 @@ std::map<QORFactory, FactoryTable> DefaultTables() {
   tables[QORFactory::TPSBase];
   tables[QORFactory::ZEK];
   tables[QORFactory::ZEKBase];
+  for (const QORPlatformService& service : QORPlatformServices())
+    if (service.number > 0) tables[service.factory].bindings[service.number] = service.create;
   return tables;
 }
 
 struct FactoryState {
   std::map<QORFactory, FactoryTable> tables = DefaultTables();
-  // Platform service bindings made at platform start, restored by ResetBindings.
+  // Service bindings made outside the default table, restored by ResetBindings.
   std::map<QORFactory, std::map<int, Binding>> serviceBindings;
 };
 
 FactoryState& State() {
   static auto* const state = new FactoryState();
   return *state;
+}
+
+QORCreationFunction FindPlatformService(const char* iName) {
+  for (const QORPlatformService& service : QORPlatformServices())
+    if (service.name && std::string_view(service.name) == iName) return service.create;
+  return nullptr;
 }
 
 HRESULT Create(QORCreationFunction iCreate, const QORIID& iid, void** oObject) {
@@ -62,7 +71,9 @@ HRESULT Create(QORCreationFunction iCreate, const QORIID& iid, void** oObject) {
 HRESULT QORInstantiateComponent(const char* iName, const QORIID& iid, void** oObject) {
   if (!oObject) return E_POINTER;
   *oObject = nullptr;
+  if (!iName) return E_FAIL;
   QORCreationFunction create = QORObjectModeler::FindCreationFunction(iName);
+  if (!create) create = FindPlatformService(iName);
   if (!create) return E_FAIL;
   return Create(create, iid, oObject);
 }

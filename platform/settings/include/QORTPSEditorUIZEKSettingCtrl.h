@@ -1,5 +1,5 @@
 // The platform's setting controller of the annotation editor, created by name
-// ("QORTPSEditorUIZEKSettingCtrl", registered at platform start); it answers
+// ("QORTPSEditorUIZEKSettingCtrl", an entry of the platform's service table); it answers
 // QORITPSEditorUIZEKSettingAtt. A new controller is made at each creation;
 // all of them answer the values set here (process-wide, for tests and the
 // host program), and every read is counted.

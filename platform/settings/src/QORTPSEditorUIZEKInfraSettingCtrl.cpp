@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORITPSEditorUIZEKInfraSettingAtt.h"
 #include "QORSysSettingRepository.h"
 
@@ -67,11 +66,3 @@ HRESULT QORTPSEditorUIZEKInfraSettingCtrl::QueryOwnInterface(const QORIID& iid, 
   if (iid == IID_QORITPSEditorUIZEKInfraSettingAtt) return ProvideFacet<SettingFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool registered = [] {
-  QORComponentFactory::RegisterService(QORTPSEditorUIZEKInfraSettingCtrl::ComponentName,
-                                       &QORTPSEditorUIZEKInfraSettingCtrl::Create);
-  return true;
-}();
-}  // namespace

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <new>
 
-#include "QORComponentFactory.h"
-
 namespace {
 std::atomic<unsigned char> marking{0};
 std::atomic<bool> available{true};
@@ -44,10 +42,3 @@ HRESULT QORTPSEditorUIZEKSettingCtrl::QueryOwnInterface(const QORIID& iid, void*
   if (iid == IID_QORITPSEditorUIZEKSettingAtt) return ProvideFacet<SettingFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool registered = [] {
-  QORComponentFactory::RegisterService(QORTPSEditorUIZEKSettingCtrl::Name, &QORTPSEditorUIZEKSettingCtrl::Create);
-  return true;
-}();
-}  // namespace

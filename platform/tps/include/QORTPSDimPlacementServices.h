@@ -1,5 +1,5 @@
 // The platform's size-dimension placement service, component 26 of
-// QORTPSInstantiateComponent (bound at platform start); a new one is made at
+// QORTPSInstantiateComponent (an entry of the platform's service table); a new one is made at
 // each creation. GetDefaultLayoutRatio answers the ratio set here (3.8 at
 // start), or fails with the result set by SetResult; every call is counted.
 #pragma once

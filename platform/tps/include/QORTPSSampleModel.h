@@ -12,6 +12,16 @@
 //   model.AddDrawnComponent(text, "PART");           // a drawing component drawing itself
 //   text->SetActivated(0);                           // deactivated (and the other roles)
 //
+// The annotation tree, with a set and a view:
+//
+//   QORTPSSampleTree tree = model.AddTree();
+//   QORTPSSampleModel::Place(text, tree, model.AddSetSubNode(tree), model.AddViewSubNode(tree));
+//
+// Surface sets, simple or composite, with faces on new surfaces:
+//
+//   QORMmrTTRSObject* shaft = model.AddSurfaceSet(1);
+//   QORTPSSampleModel::AddFace(shaft, QORSurface::CreateCylinder(origin, axis, 10));
+//
 // The model holds a reference on everything it made and releases it when it
 // goes; callers that keep an object longer take their own reference.
 #pragma once
@@ -23,7 +33,27 @@
 #include "QORDrwComponent.h"
 #include "QORDrwTextPropertiesStandIn.h"
 #include "QORMathPlane.h"
+#include "QORMmrTTRSObject.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSModelNode.h"
+
+// The nodes of an annotation tree built by QORTPSSampleModel::AddTree.
+struct QORTPSSampleTree {
+  // The late types of the tree's nodes; without a root type the set's path
+  // starts at the product.
+  struct Types {
+    const char* root = nullptr;
+    const char* product = "QORPrdProduct";
+    const char* set = "QORTPSSetNode";
+    const char* view = "QORTPSViewNode";
+    const char* subNode = "QORTPSSubNode";
+  };
+  Types types;
+  QORTPSModelNode* root = nullptr;
+  QORTPSModelNode* product = nullptr;
+  QORTPSModelNode* set = nullptr;
+  QORTPSModelNode* view = nullptr;
+};
 
 class QORTPSSampleModel {
  public:
@@ -54,6 +84,30 @@ class QORTPSSampleModel {
   // A drawing component that draws itself (a 2D visu building a complex text
   // of iText), appended to the annotation's drawing components.
   QORAnnotation2DStandIn* AddDrawnComponent(QORTPSAnnotation* iAnnotation, const std::string& iText = "TEXT");
+
+  // A new node of the model tree.
+  QORTPSModelNode* AddNode(const char* iLateType, unsigned iRoles = 0);
+  // The annotation tree: a product (under a root when its type is given), an
+  // annotation set (a sub-node manager and a ZEK set) whose path runs from the
+  // top of the tree to it, and a view of the set (a sub-node manager,
+  // visu-updated).
+  QORTPSSampleTree AddTree(const QORTPSSampleTree::Types& iTypes);
+  QORTPSSampleTree AddTree() { return AddTree(QORTPSSampleTree::Types()); }
+  // A sub-node for the set, and a visu-updated sub-node for the view (whose
+  // graph father is the view).
+  QORTPSModelNode* AddSetSubNode(const QORTPSSampleTree& iTree);
+  QORTPSModelNode* AddViewSubNode(const QORTPSSampleTree& iTree);
+  // Places the annotation in the tree's set and view: the set keeps
+  // iSetSubNode for it, the view iViewSubNode.
+  static void Place(QORTPSAnnotation* iAnnotation, const QORTPSSampleTree& iTree, QORTPSModelNode* iSetSubNode,
+                    QORTPSModelNode* iViewSubNode);
+
+  // A new surface set of the class given (QORITTRS::GetClass), answering the
+  // interfaces given (QORMmrTTRSObject::Role).
+  QORMmrTTRSObject* AddSurfaceSet(int iClass, bool iComposite = false,
+                                  unsigned iAnswers = QORMmrTTRSObject::RoleAll & ~QORMmrTTRSObject::RoleRespec);
+  // A face on the surface, added to the set; the surface's reference is handed over.
+  static void AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
 
   // Any other object the model is to keep (the model takes a reference).
   void Keep(QORBaseUnknown* iObject);

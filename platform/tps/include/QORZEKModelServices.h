@@ -1,5 +1,5 @@
 // The platform's model service of the annotation model, component 23 of
-// QORZEKInstantiateComponent (bound at platform start). It answers
+// QORZEKInstantiateComponent (an entry of the platform's service table). It answers
 // QORIZEKModelServices; a new one is made for each creation.
 //
 // AcceptsDraftingAnnotation answers what the drawing component was set to

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <new>
 
-#include "QORComponentFactory.h"
-
 namespace {
 std::atomic<float> ratio{3.8f};
 std::atomic<HRESULT> result{S_OK};
@@ -42,10 +40,3 @@ HRESULT QORTPSDimPlacementServices::QueryOwnInterface(const QORIID& iid, void** 
   if (iid == IID_QORITPSDimPlacementServices) return ProvideFacet<ServicesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::TPS, 26, &QORTPSDimPlacementServices::Create);
-  return true;
-}();
-}  // namespace

@@ -54,6 +54,59 @@ QORAnnotation2DStandIn* QORTPSSampleModel::AddDrawnComponent(QORTPSAnnotation* i
   return component;
 }
 
+QORTPSModelNode* QORTPSSampleModel::AddNode(const char* iLateType, unsigned iRoles) {
+  auto* node = new QORTPSModelNode(iLateType, iRoles);
+  objects_.push_back(node);
+  return node;
+}
+
+QORTPSSampleTree QORTPSSampleModel::AddTree(const QORTPSSampleTree::Types& iTypes) {
+  QORTPSSampleTree tree;
+  tree.types = iTypes;
+  if (iTypes.root) tree.root = AddNode(iTypes.root);
+  tree.product = AddNode(iTypes.product);
+  tree.set = AddNode(iTypes.set, QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::ZEKSet);
+  if (tree.root)
+    tree.set->SetPath({tree.root, tree.product, tree.set});
+  else
+    tree.set->SetPath({tree.product, tree.set});
+  tree.view = AddNode(iTypes.view, QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::VisuUpdate);
+  tree.view->SetSet(tree.set);
+  tree.set->AddView(tree.view);
+  return tree;
+}
+
+QORTPSModelNode* QORTPSSampleModel::AddSetSubNode(const QORTPSSampleTree& iTree) {
+  return AddNode(iTree.types.subNode);
+}
+
+QORTPSModelNode* QORTPSSampleModel::AddViewSubNode(const QORTPSSampleTree& iTree) {
+  QORTPSModelNode* node = AddNode(iTree.types.subNode, QORTPSNodeRole::VisuUpdate);
+  node->SetGraphFather(iTree.view);
+  return node;
+}
+
+void QORTPSSampleModel::Place(QORTPSAnnotation* iAnnotation, const QORTPSSampleTree& iTree,
+                              QORTPSModelNode* iSetSubNode, QORTPSModelNode* iViewSubNode) {
+  iAnnotation->SetSet(iTree.set);
+  iAnnotation->SetView(iTree.view);
+  iTree.set->SetSubNode(iAnnotation, iSetSubNode);
+  iTree.view->SetSubNode(iAnnotation, iViewSubNode);
+}
+
+QORMmrTTRSObject* QORTPSSampleModel::AddSurfaceSet(int iClass, bool iComposite, unsigned iAnswers) {
+  auto* set = new QORMmrTTRSObject(iClass);
+  objects_.push_back(set);
+  set->SetComposite(iComposite);
+  set->SetAnswers(iAnswers);
+  return set;
+}
+
+void QORTPSSampleModel::AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation, int iSide) {
+  ioSet->AddFace(iSurface, iOrientation, iSide);
+  iSurface->Release();
+}
+
 void QORTPSSampleModel::Keep(QORBaseUnknown* iObject) {
   if (!iObject) return;
   iObject->AddRef();

@@ -3,7 +3,6 @@
 #include <map>
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORITPSViewService.h"
 
 namespace {
@@ -57,10 +56,3 @@ HRESULT QORTPSViewService::QueryOwnInterface(const QORIID& iid, void** oObject) 
   if (iid == IID_QORITPSViewService) return ProvideFacet<ServiceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::TPSBase, 45, &QORTPSViewService::Create);
-  return true;
-}();
-}  // namespace

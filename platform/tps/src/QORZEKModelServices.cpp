@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORDrwComponent.h"
 #include "QORTPSAnnotation.h"
 
@@ -40,10 +39,3 @@ HRESULT QORZEKModelServices::QueryOwnInterface(const QORIID& iid, void** oObject
   if (iid == IID_QORIZEKModelServices) return ProvideFacet<ServicesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEK, 23, &QORZEKModelServices::Create);
-  return true;
-}();
-}  // namespace

@@ -1,36 +1,23 @@
-// The platform's PLM link service, created by name as "QORPLMLinkable": it
-// leads a linkable object of the model to its PLM object.
-#include "QORComponentFactory.h"
+#include "QORPLMLinkable.h"
+
+#include <new>
+
 #include "QORIPLMLinkable.h"
-#include "QORObject.h"
 
-class QORPLMLinkable : public QORObject {
+class QORPLMLinkable::LinkFacet : public QORFacet<QORIPLMLinkable, QORPLMLinkable> {
  public:
-  QORPLMLinkable() : QORObject("QORPLMLinkable") {}
-  static QORBaseUnknown* Create() { return new (std::nothrow) QORPLMLinkable(); }
-
- protected:
-  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
-    if (iid == IID_QORIPLMLinkable) return ProvideFacet<LinkFacet>(oObject);
-    return QORObject::QueryOwnInterface(iid, oObject);
+  using QORFacet::QORFacet;
+  HRESULT GetPLMObject(QORILinkableObject* iLinkable, QORBaseUnknown** oPLMObject) override {
+    if (!oPLMObject) return E_POINTER;
+    *oPLMObject = nullptr;
+    if (!iLinkable) return E_INVALIDARG;
+    return iLinkable->GetLinkedPLMObject(oPLMObject);
   }
-
- private:
-  class LinkFacet : public QORFacet<QORIPLMLinkable, QORPLMLinkable> {
-   public:
-    using QORFacet::QORFacet;
-    HRESULT GetPLMObject(QORILinkableObject* iLinkable, QORBaseUnknown** oPLMObject) override {
-      if (!oPLMObject) return E_POINTER;
-      *oPLMObject = nullptr;
-      if (!iLinkable) return E_INVALIDARG;
-      return iLinkable->GetLinkedPLMObject(oPLMObject);
-    }
-  };
 };
 
-namespace {
-const bool registered = [] {
-  QORComponentFactory::RegisterService("QORPLMLinkable", &QORPLMLinkable::Create);
-  return true;
-}();
-}  // namespace
+QORBaseUnknown* QORPLMLinkable::Create() { return new (std::nothrow) QORPLMLinkable(); }
+
+HRESULT QORPLMLinkable::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIPLMLinkable) return ProvideFacet<LinkFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}

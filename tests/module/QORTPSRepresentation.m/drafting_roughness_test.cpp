@@ -70,12 +70,7 @@ class RoughnessReassociation : public DraftingTest {
     DraftingTest::TearDown();
   }
 
-  QORBaseUnknown* NewTTRS() {
-    QORTestTTRS* ttrs = new QORTestTTRS();
-    Model().Keep(ttrs);
-    ttrs->Release();
-    return ttrs;
-  }
+  QORBaseUnknown* NewTTRS() { return Model().AddSurfaceSet(2, false, QORMmrTTRSObject::RoleTTRS); }
   // A roughness symbol without surface sets, whose drawing component accepts
   // drafting annotations and designates what the test says.
   QORTPSAnnotation* NewRoughness(const char* iLateType) {

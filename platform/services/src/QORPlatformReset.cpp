@@ -1,0 +1,74 @@
+#include "QORPlatformReset.h"
+
+#include "QORAnn3DLeaderToolbox.h"
+#include "QORAnnotation3DVisuToolbox.h"
+#include "QORAssertion.h"
+#include "QORBaseUnknown.h"
+#include "QORBatchMode.h"
+#include "QORColorMap.h"
+#include "QORCommandHeader.h"
+#include "QORCompatibilityContext.h"
+#include "QORComponentFactory.h"
+#include "QORDibTolerances.h"
+#include "QORDisplayMetrics.h"
+#include "QORDrwAnnotRepServices.h"
+#include "QORETPSVisuUpdateAdapt.h"
+#include "QORError.h"
+#include "QORLog.h"
+#include "QORPrint2DRepImage.h"
+#include "QORSysSettingRepository.h"
+#include "QORTPSDimPlacementServices.h"
+#include "QORTPSEditorUIZEKInfraSettingCtrl.h"
+#include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSMBDServices.h"
+#include "QORTPSModelToolBox.h"
+#include "QORTPSViewService.h"
+#include "QORTTRSAdvisorStandIn.h"
+#include "QORTolerance.h"
+#include "QORUSMMonitor.h"
+#include "QORVisManager.h"
+#include "QORZEKModelServices.h"
+#include "WQZTkCompatCtx.h"
+
+void QORResetPlatform() {
+  // om
+  QORComponentFactory::ResetBindings();
+  QORAllocationFailuresReset();
+  // system
+  QORClearAssertionRecords();
+  QORLog::Clear();
+  QORError::ClearFlushes();
+  QORError::QORCleanLastError();
+  QORCompatibilityContext::Reset();
+  WQZTkCompatCtx::ResetRethrowCount();
+  // math
+  QORResetDefaultTolerance();
+  QORResetToleranceErrorReportCount();
+  // visu
+  QORBatchMode::Reset();
+  QORDisplayMetrics::Reset();
+  QORColorMap::Reset();
+  QORVisManager::SetAvailable(true);
+  QORDrwAnnotRepServices::SetSplitFails(false);
+  QORPrint2DRepImage::SetCreatesNoSupport(false);
+  // settings
+  QORSysSettingRepository::RemoveAll();
+  QORTPSEditorUIZEKSettingCtrl::Reset();
+  QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
+  QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
+  // events, usm, drafting
+  QORCommandHeader::SetLastCommandName("");
+  QORUSMMonitor::Reset();
+  QORDibTolerances::Reset();
+  // tps
+  QORAnnotation3DVisuToolbox::ClearCalls();
+  QORAnnotation3DVisuToolbox::SetBuildFails(false);
+  QORAnn3DLeaderToolbox::ClearCalls();
+  QORTPSModelToolBox::ClearCalls();
+  QORZEKModelServices::ClearCalls();
+  QORTPSMBDServices::ClearCalls();
+  QORTPSDimPlacementServices::Reset();
+  QORTPSViewService::Reset();
+  QORTTRSAdvisorStandIn::Reset();
+  QORETPSVisuUpdateAdapt::ClearRequests();
+}

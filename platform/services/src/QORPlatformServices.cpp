@@ -1,0 +1,23 @@
+// The platform's services, the default entries of the factories: each is
+// created on request, by its name or its number. A constant table, so that no
+// service registers itself when the platform loads.
+#include "QORComponentFactory.h"
+#include "QORPLMLinkable.h"
+#include "QORTPSDimPlacementServices.h"
+#include "QORTPSEditorUIZEKInfraSettingCtrl.h"
+#include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSViewService.h"
+#include "QORZEKModelServices.h"
+
+std::span<const QORPlatformService> QORPlatformServices() {
+  static constexpr QORPlatformService services[] = {
+      {QORPLMLinkable::Name, QORFactory::TPS, 0, &QORPLMLinkable::Create},
+      {QORTPSEditorUIZEKSettingCtrl::Name, QORFactory::TPS, 0, &QORTPSEditorUIZEKSettingCtrl::Create},
+      {QORTPSEditorUIZEKInfraSettingCtrl::ComponentName, QORFactory::TPS, 0,
+       &QORTPSEditorUIZEKInfraSettingCtrl::Create},
+      {nullptr, QORFactory::TPS, 26, &QORTPSDimPlacementServices::Create},
+      {nullptr, QORFactory::TPSBase, 45, &QORTPSViewService::Create},
+      {nullptr, QORFactory::ZEK, 23, &QORZEKModelServices::Create},
+  };
+  return services;
+}
