@@ -24,12 +24,6 @@ void Assert(const char* iKind, const char* iMessage, int iLine) {
   QORAssertionReport(iKind, iMessage, kSourceFile, iLine);
 }
 
-// The plain forwarding: the operation on main, or the answer without it.
-template <class Result, class Call>
-Result MainOnly(const QORIDrwAnnotationComponent_var& iMain, Result iWithout, Call iCall) {
-  return iMain ? iCall(iMain.get()) : iWithout;
-}
-
 // The lines of the assertions of one road of the advisor's choice.
 struct ChoiceLines {
   int creationFails;
@@ -94,40 +88,6 @@ QORIDrwAnnotationComponent_var QOREDrwComponent::FirstComponent() {
 
 HRESULT QOREDrwComponent::ReturnFailure() { return E_FAIL; }
 
-QORString QOREDrwComponent::Operation16() {
-  return MainOnly(MainComponent(), QORString(), [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation16(); });
-}
-
-QORUnicodeString QOREDrwComponent::Operation17() {
-  return MainOnly(MainComponent(), QORUnicodeString(),
-                  [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation17(); });
-}
-
-HRESULT QOREDrwComponent::Operation18(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation18(iArgument); });
-}
-
-HRESULT QOREDrwComponent::Operation19(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation19(iArgument); });
-}
-
-HRESULT QOREDrwComponent::Operation20(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation20(iArgument); });
-}
-
-HRESULT QOREDrwComponent::Operation21(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation21(iArgument); });
-}
-
-HRESULT QOREDrwComponent::Operation22(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation22(iArgument); });
-}
-
 HRESULT QOREDrwComponent::Operation23(void* iFirst, void* iSecond) {
   // The component's result is not passed on.
   if (QORIDrwAnnotationComponent_var main = MainComponent()) main.get()->Operation23(iFirst, iSecond);
@@ -159,10 +119,6 @@ void QOREDrwComponent::SetOffset(double iX, double iY) {
   Bracketed([&](QORIDrwAnnotationComponent* iComponent) { iComponent->SetOffset(iX, iY); });
 }
 
-double QOREDrwComponent::Operation26() {
-  return MainOnly(MainComponent(), 0.0, [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation26(); });
-}
-
 HRESULT QOREDrwComponent::SetAngle(double iDegrees) {
   if (QORIDrwAnnotationComponent_var main = MainComponent()) main.get()->SetAngle(iDegrees);
   if (QORIDrwAnnotationComponent_var first = FirstComponent()) first.get()->SetAngle(iDegrees);
@@ -174,10 +130,6 @@ HRESULT QOREDrwComponent::Operation28(double iValue) {
 }
 
 HRESULT QOREDrwComponent::Operation29() { return ReturnNotImplemented(); }
-
-int QOREDrwComponent::Operation30(void* iArgument) {
-  return MainOnly(MainComponent(), 0, [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation30(iArgument); });
-}
 
 // The object replacement: when the model accepts a drafting annotation for
 // main and the object is drawn, main is given the object's 2D drafting
@@ -214,23 +166,7 @@ HRESULT QOREDrwComponent::Operation31(QORBaseUnknown* iObject, double iValue, un
   });
 }
 
-int QOREDrwComponent::Operation32(void* iArgument) {
-  return MainOnly(MainComponent(), 0, [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation32(iArgument); });
-}
-
-int QOREDrwComponent::Operation33(void* iArgument) {
-  return MainOnly(MainComponent(), 0, [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation33(iArgument); });
-}
-
 HRESULT QOREDrwComponent::Operation34() { return ReturnNotImplemented(); }
-
-int QOREDrwComponent::Operation35() {
-  return MainOnly(MainComponent(), 0, [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation35(); });
-}
-
-int QOREDrwComponent::Operation36(void* iArgument) {
-  return MainOnly(MainComponent(), 0, [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation36(iArgument); });
-}
 
 HRESULT QOREDrwComponent::Operation37(QORBaseUnknown* iObject, int iValue) {
   return ReplaceObject(iObject, 699, true, [&](QORIDrwAnnotationComponent* iMain, QORBaseUnknown* iGiven) {
@@ -238,20 +174,11 @@ HRESULT QOREDrwComponent::Operation37(QORBaseUnknown* iObject, int iValue) {
   });
 }
 
-int QOREDrwComponent::Operation38() {
-  return MainOnly(MainComponent(), 0, [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation38(); });
-}
-
 void QOREDrwComponent::SetTextStyle(QORIDrwTextStyle_var iStyle) {
   // Each component gets its own copy of the handle; the caller's goes at the end.
   if (QORIDrwAnnotationComponent_var main = MainComponent()) main.get()->SetTextStyle(iStyle);
   if (QORIDrwAnnotationComponent_var first = FirstComponent()) first.get()->SetTextStyle(iStyle);
   iStyle = nullptr;
-}
-
-QORBaseUnknown_var QOREDrwComponent::Operation40() {
-  return MainOnly(MainComponent(), QORBaseUnknown_var(),
-                  [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation40(); });
 }
 
 HRESULT QOREDrwComponent::Operation41(int iValue) {
@@ -262,8 +189,7 @@ HRESULT QOREDrwComponent::Operation41(int iValue) {
 
 HRESULT QOREDrwComponent::Operation42(int* oValue) {
   if (oValue) *oValue = 0;
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation42(oValue); });
+  return MainDelegation::Operation42(oValue);
 }
 
 int QOREDrwComponent::Refresh() {
@@ -273,36 +199,10 @@ int QOREDrwComponent::Refresh() {
   return result;
 }
 
-QORBaseUnknown_var QOREDrwComponent::Operation44() {
-  return MainOnly(MainComponent(), QORBaseUnknown_var(),
-                  [](QORIDrwAnnotationComponent* iMain) { return iMain->Operation44(); });
-}
-
-void QOREDrwComponent::SetFrame(QORIDrwAnnFrame_var iFrame) {
-  if (QORIDrwAnnotationComponent_var main = MainComponent()) main.get()->SetFrame(iFrame);
-  iFrame = nullptr;
-}
-
-void QOREDrwComponent::GetBoxCorners(QORMathPoint2D& oFirst, QORMathPoint2D& oSecond, QORMathPoint2D& oThird,
-                                     QORMathPoint2D& oFourth) {
-  if (QORIDrwAnnotationComponent_var main = MainComponent())
-    main.get()->GetBoxCorners(oFirst, oSecond, oThird, oFourth);
-}
-
 HRESULT QOREDrwComponent::Operation47(void* iFirst, void* iSecond, void* iThird, void* iFourth) {
   // The component's result is not passed on.
   if (QORIDrwAnnotationComponent_var main = MainComponent()) main.get()->Operation47(iFirst, iSecond, iThird, iFourth);
   return S_OK;
-}
-
-HRESULT QOREDrwComponent::Operation48(int iValue) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation48(iValue); });
-}
-
-HRESULT QOREDrwComponent::Operation49(void* iArgument) {
-  return MainOnly(MainComponent(), E_FAIL,
-                  [&](QORIDrwAnnotationComponent* iMain) { return iMain->Operation49(iArgument); });
 }
 
 HRESULT QOREDrwComponent::ReassociateRoughnessTTRS() {

@@ -16,50 +16,37 @@
 #include "QORETPSExtensionBase.h"
 #include "QORIDrwAnnotationComponent.h"
 
-class QOREDrwComponent : public QORETPSExtensionBase {
+class QOREDrwComponent : public QORETPSExtensionBase,
+                         public QORDelegation<QORIDrwAnnotationComponent, QOREDrwComponent> {
  public:
   QOREDrwComponent() noexcept;
   ~QOREDrwComponent() override;
+
+  // The operations that only pass the call to main (Operation16 to
+  // Operation22, Operation26, 30, 32, 33, 35, 36, 38, 40, 44, 48, 49, SetFrame
+  // and GetBoxCorners).
+  QOR_DELEGATE_TO(MainComponent(), E_FAIL)
 
   // Reached through the class's virtual operations, so that a derived class's
   // Refresh is the one a tie calls.
   virtual int Refresh();
   // Body for derived classes: refuse without work.
   virtual HRESULT ReturnFailure();
-  virtual QORString Operation16();
-  virtual QORUnicodeString Operation17();
-  virtual HRESULT Operation18(void* iArgument);
-  virtual HRESULT Operation19(void* iArgument);
-  virtual HRESULT Operation22(void* iArgument);
-  virtual HRESULT Operation20(void* iArgument);
-  virtual HRESULT Operation21(void* iArgument);
 
+  // The operations that do more than pass the call to main.
   HRESULT Operation23(void* iFirst, void* iSecond);
   HRESULT SetPosition(double iX, double iY);
   void SetOffset(double iX, double iY);
-  double Operation26();
   HRESULT SetAngle(double iDegrees);
   HRESULT Operation28(double iValue);
   HRESULT Operation29();
-  int Operation30(void* iArgument);
   HRESULT Operation31(QORBaseUnknown* iObject, double iValue, unsigned char iFlag, int iFirst, int iSecond);
-  int Operation32(void* iArgument);
-  int Operation33(void* iArgument);
   HRESULT Operation34();
-  int Operation35();
-  int Operation36(void* iArgument);
   HRESULT Operation37(QORBaseUnknown* iObject, int iValue);
-  int Operation38();
   void SetTextStyle(QORIDrwTextStyle_var iStyle);
-  QORBaseUnknown_var Operation40();
   HRESULT Operation41(int iValue);
   HRESULT Operation42(int* oValue);
-  QORBaseUnknown_var Operation44();
-  void SetFrame(QORIDrwAnnFrame_var iFrame);
-  void GetBoxCorners(QORMathPoint2D& oFirst, QORMathPoint2D& oSecond, QORMathPoint2D& oThird, QORMathPoint2D& oFourth);
   HRESULT Operation47(void* iFirst, void* iSecond, void* iThird, void* iFourth);
-  HRESULT Operation48(int iValue);
-  HRESULT Operation49(void* iArgument);
 
   // When a roughness symbol without leader is re-attached to a plain object:
   // makes the surface set that its drafting annotation designates (chosen by
@@ -67,6 +54,8 @@ class QOREDrwComponent : public QORETPSExtensionBase {
   HRESULT ReassociateRoughnessTTRS();
 
  protected:
+  using MainDelegation = QORDelegation<QORIDrwAnnotationComponent, QOREDrwComponent>;
+
   // The drawing component's QORIDrwAnnotationComponent, and the first
   // advanced component's; null when there is none.
   QORIDrwAnnotationComponent_var MainComponent();

@@ -6,8 +6,3 @@ QOR_DEFINE_TIE(QORIDrwDatumFeature, QOREDrwDatumFeature, QORTieNew)
 QOR_DEFINE_TIE(QORIDrwAnnotationComponent, QOREDrwDatumFeature, QORTieNew)
 QOR_DEFINE_TIE(QORIDrwText, QOREDrwDatumFeature, QORTieNew)
 QOR_DEFINE_TIE(QORIDrwPrivateText, QOREDrwDatumFeature, QORTieNew)
-
-void QOREDrwDatumFeature::SetFeatureValue(void* iValue) {
-  if (QORIDrwDatumFeature_var feature = QueryDrawingComponent<QORIDrwDatumFeature>(this))
-    feature.get()->SetFeatureValue(iValue);
-}

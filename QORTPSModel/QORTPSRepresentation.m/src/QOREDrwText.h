@@ -10,10 +10,7 @@
 class QOREDrwText : public QOREDrwTextComponent {
   QOR_DECLARE_CLASS(QOREDrwText)
  public:
-  using QOREDrwTextComponent::Operation16;
-  using QOREDrwTextComponent::Operation17;
-
-  // QORIDftComplexText's operations.
-  HRESULT Operation16(QORUnicodeString iString);
-  HRESULT Operation17(QORDftComplexTextData* iData);
+  // QORIDftComplexText: the drawing component's, E_FAIL without it.
+  using ComplexTextImplementation = QORDrawingComponentDelegation<QORIDftComplexText, E_FAIL>;
+  QOR_IMPLEMENTATION_FOR(QOREDrwText, QORIDftComplexText, ComplexTextImplementation)
 };

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "QORBaseUnknown.h"
+#include "QORInterface.h"
 #include "QORVar.h"
 
 QORBaseUnknown* QueryDrawingComponentInterface(QORBaseUnknown* iObject, const QORIID& iid,
@@ -31,3 +32,18 @@ QORVar<Itf> QueryFirstDrawingComponent(QORBaseUnknown* iObject, QORBaseUnknown* 
   return QORVar<Itf>::Adopt(
       static_cast<Itf*>(QueryFirstDrawingComponentInterface(iObject, Itf::ClassIID(), iDrawableSource)));
 }
+
+// The implementation of Itf of an adapter that hands every operation to the
+// drawing component's Itf, looked up anew at every call, and answers Fallback
+// (a zero value for operations that do not return a result code, nothing for
+// void ones) when there is none. An adapter names it for Itf
+// (QOR_IMPLEMENTATION_FOR), or derives it to answer some operations itself.
+template <class Itf, HRESULT Fallback>
+class QORDrawingComponentDelegation : public QORDelegation<Itf, QORDrawingComponentDelegation<Itf, Fallback>> {
+ public:
+  explicit QORDrawingComponentDelegation(QORBaseUnknown& iAdapter) : adapter_(&iAdapter) {}
+  QOR_DELEGATE_TO(QueryDrawingComponent<Itf>(adapter_), Fallback)
+
+ private:
+  QORBaseUnknown* adapter_;
+};

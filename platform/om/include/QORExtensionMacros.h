@@ -18,6 +18,7 @@
 
 #include <new>
 
+#include "QORClassMacros.h"
 #include "QOROMModule.h"
 #include "QORObjectModeler.h"
 #include "QORTPSPurify.h"
@@ -78,47 +79,9 @@ QORBaseUnknown* QORCreateModuleObject() {
   return static_cast<T*>(object);
 }
 
-// Class meta-object retrieval: built once under the object-modeler lock with
-// its first late type, the others added one by one, then cached.
-inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const char* iClassName, ENUMTypeOfClass iKind,
-                                                QORMetaClass* iBase, const char* const* iLateTypes,
-                                                const char* iFramework, std::size_t iSize) {
-  vbr::internal::om_guard guard;
-  if (!*ioCache) {
-    QORMetaClass* meta =
-        vbr::internal::fct_RetrieveMetaObject(iClassName, iKind, iBase, iLateTypes[0], iFramework, iSize);
-    if (iLateTypes[0]) {
-      for (const char* const* lateType = iLateTypes + 1; *lateType; ++lateType)
-        meta->SetExtensionOf(vbr::internal::fct_FindMetaObject(*lateType));
-    }
-    *ioCache = meta;
-  }
-  return *ioCache;
-}
-
-#define QOR_DECLARE_CLASS(Class)                        \
- public:                                                \
-  static QORMetaClass* ClassMetaObject();               \
-  static QORBaseUnknown* CreateObject();                \
-  QORMetaClass* GetMetaObject() const override;         \
-  const char* IsA() const override;                     \
-  int IsAKindOf(const char* iClassName) const override; \
-                                                        \
- private:                                               \
-  static QORMetaClass* metaObjectCache_;
-
-#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                                       \
-  QORMetaClass* Class::metaObjectCache_ = nullptr;                                                                \
-  QORMetaClass* Class::ClassMetaObject() {                                                                        \
-    if (metaObjectCache_) return metaObjectCache_;                                                                \
-    static const char* const lateTypes[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr};                                  \
-    return QORRetrieveClassMetaObject(&metaObjectCache_, #Class, Kind, BaseMeta, lateTypes, QOR_MODULE_FRAMEWORK, \
-                                      sizeof(Class));                                                             \
-  }                                                                                                               \
-  QORBaseUnknown* Class::CreateObject() { return QORCreateModuleObject<Class, Track>(); }                         \
-  QORMetaClass* Class::GetMetaObject() const { return ClassMetaObject(); }                                        \
-  const char* Class::IsA() const { return ClassMetaObject()->GetClassName(); }                                    \
-  int Class::IsAKindOf(const char* iClassName) const { return QORMetaClass::IsAKindOf(ClassMetaObject(), iClassName); }
+#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                   \
+  QOR_DEFINE_CLASS_META(Class, Kind, BaseMeta, QOR_MODULE_FRAMEWORK __VA_OPT__(, ) __VA_ARGS__) \
+  QORBaseUnknown* Class::CreateObject() { return QORCreateModuleObject<Class, Track>(); }
 
 // Tie creator body: reuse the object's tie for kind 7, else allocate the tie,
 // construct it and bind it to its object and extension.

@@ -9,6 +9,7 @@
 #include "QORTypes.h"
 
 class QORBaseUnknown;
+class QORMetaClass;
 struct QORDictionaryEntry;
 
 // Kinds of class known to the object modeler.
@@ -21,6 +22,16 @@ enum ENUMTypeOfClass : int {
   QORInterfaceType = 5,   // an interface
   QORTieNew = 6,          // a tie: a new tie for every request
   QORTieReuse = 7,        // a tie: an existing tie of the object reused first
+};
+
+// The definition of an extension class, as its class macros write it: the
+// meta-object is built from it, and it stays readable from the meta-object.
+struct QORClassDefinition {
+  const char* className;
+  ENUMTypeOfClass kind;
+  QORMetaClass* (*baseMetaObject)();
+  const char* const* lateTypes;  // in the order given, ending with a null
+  const char* framework;
 };
 
 class QORMetaClass {
@@ -57,6 +68,11 @@ class QORMetaClass {
     return extensions_;
   }
 
+  // The definition an extension class's meta-object was built from (null
+  // for the platform's own meta-objects).
+  const QORClassDefinition* GetDefinition() const { return definition_; }
+  void SetDefinition(const QORClassDefinition* iDefinition) { definition_ = iDefinition; }
+
   // True when iMeta or one of its bases is named iClassName.
   static int IsAKindOf(const QORMetaClass* iMeta, const char* iClassName);
 
@@ -70,6 +86,7 @@ class QORMetaClass {
   QORIID iid_{};
   QORMetaClass* interfaceMeta_ = nullptr;
   QORMetaClass* classMeta_ = nullptr;
+  const QORClassDefinition* definition_ = nullptr;
   // Late types only: the dictionary entries of the extensions of this late type, by interface.
   std::unordered_map<QORIID, std::vector<QORDictionaryEntry*>, QORIIDHash> extensions_;
 };

@@ -113,6 +113,10 @@ class QORObjectModeler {
   // The module whose registration functions are being walked (loader use).
   static void SetRegisteringModule(const QOROMModule* iModule);
 
+  // The extension object that a tie forwards to, given any interface pointer
+  // of the tie (no reference added); null when iInterface is not a tie.
+  static QORBaseUnknown* TieExtension(QORBaseUnknown* iInterface);
+
   // Number of extension objects currently alive on an object.
   static int ExtensionCount(const QORBaseUnknown* iObject);
 

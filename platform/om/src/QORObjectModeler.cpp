@@ -44,6 +44,27 @@ bool InterfaceIs(const QORMetaClass* iInterface, const QORIID& iid) {
   return false;
 }
 
+// Whether the dictionary entry of a class for an interface is guarded by a
+// condition: found through the class's late types, where the entry is filed.
+// A class without late types has its entries only in the dictionary's list.
+bool EntryIsGuarded(QORMetaClass* iClassMeta, QORMetaClass* iInterfaceMeta) {
+  if (!iClassMeta || !iInterfaceMeta) return false;
+  vbr::internal::om_guard guard;
+  if (iClassMeta->GetLateTypes().empty()) {
+    for (const auto& entry : State().entries)
+      if (entry->classMeta == iClassMeta && entry->interfaceMeta == iInterfaceMeta && entry->condition) return true;
+    return false;
+  }
+  for (QORMetaClass* lateType : iClassMeta->GetLateTypes()) {
+    auto& extensions = lateType->ExtensionsByInterface();
+    auto found = extensions.find(iInterfaceMeta->GetIID());
+    if (found == extensions.end()) continue;
+    for (const QORDictionaryEntry* entry : found->second)
+      if (entry->classMeta == iClassMeta && entry->interfaceMeta == iInterfaceMeta && entry->condition) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The lock is kept in a function-local object so that it exists before any
@@ -114,14 +135,8 @@ HRESULT Tie_Construct(QORBaseUnknown* iTie, QORTieState& ioState, QORMetaClass* 
   ioState.extension = extension;
   ioState.classKind = iClassKind;
   ioState.liveTies = iLiveTies;
-  bool guarded = false;
   const bool reusable = iTieMeta->GetTypeOfClass() == QORTieReuse;
-  if (reusable) {
-    for (const QORDictionaryEntry* entry : QORObjectModeler::DictionaryEntries())
-      if (entry->classMeta == iClassMeta && entry->interfaceMeta == iTieMeta->GetInterfaceMetaObject() &&
-          entry->condition)
-        guarded = true;
-  }
+  const bool guarded = reusable && EntryIsGuarded(iClassMeta, iTieMeta->GetInterfaceMetaObject());
   QORObjectModeler::BindTie(iTie, iObject, extension, reusable, iTieMeta->GetIID(), guarded);
   if (iLiveTies) ++*iLiveTies;
   (void)iOuter;
@@ -283,6 +298,11 @@ void QORObjectModeler::SetLateType(QORBaseUnknown* iObject, const char* iLateTyp
 void QORObjectModeler::SetRegisteringModule(const QOROMModule* iModule) {
   vbr::internal::om_guard guard;
   State().registeringModule = iModule;
+}
+
+QORBaseUnknown* QORObjectModeler::TieExtension(QORBaseUnknown* iInterface) {
+  auto* tie = dynamic_cast<QORTieCore*>(iInterface);
+  return tie ? tie->TieState().extension : nullptr;
 }
 
 int QORObjectModeler::ExtensionCount(const QORBaseUnknown* iObject) {
