@@ -1,7 +1,7 @@
 // Text properties of annotations: answers QORIDrwTextProperties on the
 // annotation late types by handing each operation to the text properties of
-// the annotation's drafting objects. Nothing is kept between calls; three
-// roads lead to text properties, each looked up anew in every operation:
+// the annotation's drafting objects. Nothing is kept between calls; the text
+// properties come from three places, each looked up anew in every operation:
 // - the component properties: those of the drawing component that the
 //   annotation's QORITPSDrawable gives;
 // - the first-component properties: those of the first of the annotation's
@@ -15,114 +15,78 @@
 // a few the associated text as well; Operation110 refreshes everything that
 // depends on the text. GetColor, SetColor, GetOrderedSupportedFrameNames,
 // GetFrameFillColor, SetFrameFillColor and SetValue are the platform base's.
+//
+// Every operation belongs to one behaviour group, listed in the tables
+// below; only the operations with logic of their own are written out.
 #pragma once
 
 #include "QORDrwExtITextProperties.h"
 #include "QORExtensionMacros.h"
+#include "QORTPSReturnBodies.h"
 
 // A success code other than S_OK: the read succeeded but the annotation does
 // not allow it to be changed (callers testing for failure see a success).
 inline constexpr HRESULT QORTPSNotModifiableResult = static_cast<HRESULT>(0x00040201);
 
-class QOREDrwTextPropertiesTPS : public QORDrwExtITextProperties {
+class QOREDrwTextPropertiesTPS
+    : public QORDelegation<QORIDrwTextProperties, QOREDrwTextPropertiesTPS, QORDrwExtITextProperties> {
   QOR_DECLARE_CLASS(QOREDrwTextPropertiesTPS)
  public:
-  HRESULT Operation16(QORUnicodeString* oFontName) override;
-  HRESULT Operation17(const QORUnicodeString& iFontName) override;
-  HRESULT GetTextHeight(double* oHeight) override;
-  HRESULT SetTextHeight(double iHeight) override;
-  HRESULT GetTextColor(int* oRed, int* oGreen, int* oBlue, int* oAlpha) override;
+  // Read from the component properties; a successful read reports whether
+  // the annotation may be modified.
+  static constexpr std::string_view kReadWithModifiableCheck[] = {
+      "Operation16", "GetTextHeight", "GetTextColor", "GetAnchorPosition", "GetTextInFront", "GetBlankingMode",
+      "Operation30", "Operation32",   "Operation34",  "Operation36",       "Operation38",    "Operation40",
+      "Operation45", "Operation47",   "GetFrameType", "Operation51",       "Operation53",    "Operation55",
+      "Operation57", "Operation65",   "Operation66",  "Operation70",       "Operation72",    "Operation76",
+      "Operation78", "Operation80",   "Operation82"};
+  // Written to the component properties (whose result is the answer) and to
+  // the first-component properties.
+  static constexpr std::string_view kWriteToBothComponents[] = {
+      "Operation17", "Operation25", "Operation27", "Operation29", "SetTextMode", "SetPlacementCode", "Operation35",
+      "Operation37", "Operation39", "Operation41", "Operation71", "Operation73", "Operation77",      "Operation79",
+      "Operation81"};
+  // The same, then to the associated-text properties.
+  static constexpr std::string_view kWriteToBothComponentsAndAssociatedText[] = {"SetTextHeight", "Operation54"};
+  // The component properties only.
+  static constexpr std::string_view kComponentOnly[] = {
+      "GetWidthMode", "SetWidthModeAndValue", "GetWidthValue", "Operation52", "Operation56", "Operation58",
+      "Operation59",  "Operation60",          "Operation63",   "Operation64", "Operation84", "Operation85",
+      "Operation86",  "Operation87",          "Operation89",   "Operation91", "Operation92", "Operation93",
+      "Operation94",  "Operation95",          "Operation96",   "Operation97", "Operation98", "Operation99",
+      "Operation100", "Operation101",         "Operation102",  "Operation103"};
+  // The component properties only, when the annotation answers
+  // QORIDrwSubString (E_FAIL otherwise).
+  static constexpr std::string_view kComponentOnlyOnSubString[] = {"Operation104", "Operation105", "Operation106",
+                                                                   "Operation107", "Operation108", "Operation109"};
+  // Answered without work: QORTPSNotModifiableResult, E_FAIL.
+  static constexpr std::string_view kAnsweredNotModifiable[] = {"Operation68", "Operation74"};
+  static constexpr std::string_view kAnsweredFailure[] = {"Operation69", "Operation75"};
+  // The platform base's.
+  static constexpr std::string_view kPlatformBase[] = {
+      "GetColor", "SetColor", "GetOrderedSupportedFrameNames", "GetFrameFillColor", "SetFrameFillColor", "SetValue"};
+  // Logic of their own, written out below.
+  static constexpr std::string_view kOwnLogic[] = {"SetTextColor", "Operation46",          "Operation50",
+                                                   "InsertSymbol", "Operation83",          "Operation88",
+                                                   "SetDimensionTextMode", "Operation110"};
+
+  template <class Ret, bool IsResult, QOROperationName Name, class Call, class CallBase>
+  Ret QORDelegate(Call&& iCall, CallBase&& iCallBase);
+
   HRESULT SetTextColor(int* iRed, int* iGreen, int* iBlue, int* iAlpha) override;
-  HRESULT GetAnchorPosition(int* oPosition) override;
-  HRESULT Operation25(int iPosition) override;
-  HRESULT GetTextInFront(int* oInFront) override;
-  HRESULT Operation27(int iInFront) override;
-  HRESULT GetBlankingMode(int* oMode) override;
-  HRESULT Operation29(int iMode) override;
-  HRESULT Operation30(int* oMode) override;
-  HRESULT SetTextMode(int iMode) override;
-  HRESULT Operation32(int* oCode) override;
-  HRESULT SetPlacementCode(int* iCode) override;
-  HRESULT Operation34(double* oValue) override;
-  HRESULT Operation35(double iValue) override;
-  HRESULT Operation36(double* oValue) override;
-  HRESULT Operation37(double iValue) override;
-  HRESULT Operation38(int* oValue) override;
-  HRESULT Operation39(int iValue) override;
-  HRESULT Operation40(int* oValue) override;
-  HRESULT Operation41(int iValue) override;
-  HRESULT GetWidthMode(int* oMode) override;
-  HRESULT SetWidthModeAndValue(int iMode, double iValue) override;
-  HRESULT GetWidthValue(double* oValue) override;
-  HRESULT Operation45(int* oValue) override;
   HRESULT Operation46(int iValue) override;
-  HRESULT Operation47(int* oFirst, int* oSecond) override;
-  HRESULT GetFrameType(int* oFrameType) override;
   HRESULT Operation50(int* iFrameType) override;
-  HRESULT Operation51(QORUnicodeString* oFrameName) override;
-  HRESULT Operation52(const QORUnicodeString& iFrameName) override;
-  HRESULT Operation53(int* oRed, int* oGreen, int* oBlue, int* oAlpha) override;
-  HRESULT Operation54(int* iRed, int* iGreen, int* iBlue, int* iAlpha) override;
-  HRESULT Operation55(double* oValue) override;
-  HRESULT Operation56(double iValue) override;
-  HRESULT Operation57(int* oValue) override;
-  HRESULT Operation58(int iValue) override;
-  HRESULT Operation59(int* oValue) override;
-  HRESULT Operation60(int iValue) override;
-  HRESULT Operation63(int iIndex, double* oValue) override;
-  HRESULT Operation64(int iIndex, double iValue) override;
-  HRESULT Operation65(int* oValue) override;
-  HRESULT Operation66(QORUnicodeString* ioSymbol) override;
   HRESULT InsertSymbol(const QORUnicodeString& iSymbol) override;
-  HRESULT Operation68(int* oValue) override;
-  HRESULT Operation69(int iValue) override;
-  HRESULT Operation70(int* oValue) override;
-  HRESULT Operation71(int iValue) override;
-  HRESULT Operation72(int* oValue) override;
-  HRESULT Operation73(int iValue) override;
-  HRESULT Operation74(int* oValue) override;
-  HRESULT Operation75(int iValue) override;
-  HRESULT Operation76(int* oValue) override;
-  HRESULT Operation77(int iValue) override;
-  HRESULT Operation78(double* oValue) override;
-  HRESULT Operation79(double iValue) override;
-  HRESULT Operation80(int* oValue) override;
-  HRESULT Operation81(int iValue) override;
-  HRESULT Operation82(int* oValue) override;
   HRESULT Operation83(int iValue) override;
-  HRESULT Operation84(int* oValue) override;
-  HRESULT Operation85(int iValue) override;
-  HRESULT Operation86(int* oValue) override;
-  HRESULT Operation87(int iValue) override;
   HRESULT Operation88(int iValue) override;
-  HRESULT Operation89(int* oValue) override;
   HRESULT SetDimensionTextMode(int* iMode) override;
-  HRESULT Operation91(int* oValue) override;
-  HRESULT Operation92(int iValue) override;
-  HRESULT Operation93(int* oValue) override;
-  HRESULT Operation94(int iValue) override;
-  HRESULT Operation95(double* oValue) override;
-  HRESULT Operation96(double iValue) override;
-  HRESULT Operation97(int* iValue) override;
-  HRESULT Operation98(int iValue) override;
-  HRESULT Operation99(int* iValue) override;
-  HRESULT Operation100(int iValue) override;
-  HRESULT Operation101(int* oValue) override;
-  HRESULT Operation102(int iValue) override;
-  HRESULT Operation103(int iIndex, int* oValue) override;
-  HRESULT Operation104(int* oStart, int* oEnd, int* oMode, int* oValue) override;
-  HRESULT Operation105(int iStart, int iEnd, int iMode, int iValue) override;
-  HRESULT Operation106(int* oValue) override;
-  HRESULT Operation107(int iValue) override;
-  HRESULT Operation108(QORUnicodeString* oText) override;
-  HRESULT Operation109(const QORUnicodeString& iText) override;
   HRESULT Operation110(int* iFlag) override;
 
  protected:
   // The annotation: the object this extension extends.
   QORBaseUnknown* Annotation() const { return GetImpl(); }
 
-  // The three roads; each gives the text properties with a reference, or null.
+  // The three places; each gives the text properties with a reference, or null.
   QORIDrwTextProperties_var ComponentProperties() const;
   QORIDrwTextProperties_var FirstComponentProperties() const;
   QORIDrwTextProperties_var AssociatedTextProperties() const;
@@ -131,50 +95,82 @@ class QOREDrwTextPropertiesTPS : public QORDrwExtITextProperties {
   // itself modifiable, QORTPSNotModifiableResult otherwise.
   HRESULT ModifiableResult(HRESULT iReadResult) const;
 
-  // The behaviour groups. Each calls the given operation with the caller's
-  // arguments, unchanged.
-  template <class Operation, class... Args>
-  HRESULT ReadWithModifiableCheck(Operation iOperation, Args&... iArgs);
-  template <class Operation, class... Args>
-  HRESULT WriteToBothComponents(Operation iOperation, Args&... iArgs);
-  template <class Operation, class... Args>
-  HRESULT WriteToBothComponentsAndAssociatedText(Operation iOperation, Args&... iArgs);
-  template <class Operation, class... Args>
-  HRESULT ComponentOnly(Operation iOperation, Args&... iArgs);
-  template <class Operation, class... Args>
-  HRESULT ComponentOnlyOnSubString(Operation iOperation, Args&... iArgs);
+  // The behaviour groups. Each makes the call (the operation with the
+  // caller's arguments, unchanged) on the text properties it reaches.
+  template <class Call>
+  HRESULT ReadWithModifiableCheck(Call&& iCall);
+  template <class Call>
+  HRESULT WriteToBothComponents(Call&& iCall);
+  template <class Call>
+  HRESULT WriteToBothComponentsAndAssociatedText(Call&& iCall);
+  template <class Call>
+  HRESULT ComponentOnly(Call&& iCall);
+  template <class Call>
+  HRESULT ComponentOnlyOnSubString(Call&& iCall);
 
  private:
   bool IsDimension() const;
+  bool AnswersSubString() const;
 };
 
-template <class Operation, class... Args>
-HRESULT QOREDrwTextPropertiesTPS::ReadWithModifiableCheck(Operation iOperation, Args&... iArgs) {
+template <class Ret, bool IsResult, QOROperationName Name, class Call, class CallBase>
+Ret QOREDrwTextPropertiesTPS::QORDelegate(Call&& iCall, CallBase&& iCallBase) {
+  constexpr std::string_view name = Name.View();
+  if constexpr (QOROperationIn(name, kReadWithModifiableCheck))
+    return ReadWithModifiableCheck(iCall);
+  else if constexpr (QOROperationIn(name, kWriteToBothComponents))
+    return WriteToBothComponents(iCall);
+  else if constexpr (QOROperationIn(name, kWriteToBothComponentsAndAssociatedText))
+    return WriteToBothComponentsAndAssociatedText(iCall);
+  else if constexpr (QOROperationIn(name, kComponentOnly))
+    return ComponentOnly(iCall);
+  else if constexpr (QOROperationIn(name, kComponentOnlyOnSubString))
+    return ComponentOnlyOnSubString(iCall);
+  else if constexpr (QOROperationIn(name, kAnsweredNotModifiable))
+    return QORTPSNotModifiableResult;
+  else if constexpr (QOROperationIn(name, kAnsweredFailure))
+    return E_FAIL;
+  else if constexpr (QOROperationIn(name, kPlatformBase))
+    return iCallBase();
+  else {
+    static_assert(QOROperationIn(name, kOwnLogic), "every text-properties operation belongs to a behaviour group");
+    return iCallBase();  // never reached: the class's own operation overrides this one
+  }
+}
+
+template <class Call>
+HRESULT QOREDrwTextPropertiesTPS::ReadWithModifiableCheck(Call&& iCall) {
   QORIDrwTextProperties_var component = ComponentProperties();
   if (!component) return E_FAIL;
-  const HRESULT result = (component.get()->*iOperation)(iArgs...);
+  const HRESULT result = iCall(component.get());
   component = nullptr;
   if (FAILED(result)) return result;
   return ModifiableResult(result);
 }
 
-template <class Operation, class... Args>
-HRESULT QOREDrwTextPropertiesTPS::WriteToBothComponents(Operation iOperation, Args&... iArgs) {
+template <class Call>
+HRESULT QOREDrwTextPropertiesTPS::WriteToBothComponents(Call&& iCall) {
   HRESULT result = E_FAIL;
-  if (QORIDrwTextProperties_var component = ComponentProperties()) result = (component.get()->*iOperation)(iArgs...);
-  if (QORIDrwTextProperties_var first = FirstComponentProperties()) (first.get()->*iOperation)(iArgs...);
+  if (QORIDrwTextProperties_var component = ComponentProperties()) result = iCall(component.get());
+  if (QORIDrwTextProperties_var first = FirstComponentProperties()) iCall(first.get());
   return result;
 }
 
-template <class Operation, class... Args>
-HRESULT QOREDrwTextPropertiesTPS::WriteToBothComponentsAndAssociatedText(Operation iOperation, Args&... iArgs) {
-  const HRESULT result = WriteToBothComponents(iOperation, iArgs...);
-  if (QORIDrwTextProperties_var associated = AssociatedTextProperties()) (associated.get()->*iOperation)(iArgs...);
+template <class Call>
+HRESULT QOREDrwTextPropertiesTPS::WriteToBothComponentsAndAssociatedText(Call&& iCall) {
+  const HRESULT result = WriteToBothComponents(iCall);
+  if (QORIDrwTextProperties_var associated = AssociatedTextProperties()) iCall(associated.get());
   return result;
 }
 
-template <class Operation, class... Args>
-HRESULT QOREDrwTextPropertiesTPS::ComponentOnly(Operation iOperation, Args&... iArgs) {
+template <class Call>
+HRESULT QOREDrwTextPropertiesTPS::ComponentOnly(Call&& iCall) {
   QORIDrwTextProperties_var component = ComponentProperties();
-  return component ? (component.get()->*iOperation)(iArgs...) : E_FAIL;
+  return component ? iCall(component.get()) : E_FAIL;
+}
+
+template <class Call>
+HRESULT QOREDrwTextPropertiesTPS::ComponentOnlyOnSubString(Call&& iCall) {
+  if (!AnswersSubString()) return E_FAIL;
+  return ComponentOnly(iCall);
 }

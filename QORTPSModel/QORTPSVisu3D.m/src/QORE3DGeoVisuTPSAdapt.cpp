@@ -181,8 +181,7 @@ std::vector<QORRep*> QORE3DGeoVisuTPSAdapt::ChildrenOf(const QORRep* iRep) {
 }
 
 QORE3DGeoVisuTPSAdapt* QORE3DGeoVisuTPSAdapt::FromVisu(QORBaseUnknown* iVisu) {
-  auto* tie = dynamic_cast<QORTieBase<QORI3DGeoVisu>*>(iVisu);
-  return tie ? dynamic_cast<QORE3DGeoVisuTPSAdapt*>(tie->TieState().extension) : nullptr;
+  return dynamic_cast<QORE3DGeoVisuTPSAdapt*>(QORObjectModeler::TieExtension(iVisu));
 }
 
 void QORE3DGeoVisuTPSAdapt::ConnectVisuUpdate() {

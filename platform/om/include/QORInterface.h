@@ -24,9 +24,10 @@
 // Delegation. QORDelegation<QORIFoo, Self> (or <QORIFoo, Self, Base>, Base
 // being QORIFoo itself or a class deriving it, for a class that derives the
 // interface) defines every operation of QORIFoo's own list as a call of
-// Self's QORDelegate, which receives the operation's name, whether it
-// returns a result code, a call of the same operation on any target, and a
-// call of Base's own version of it. QOR_DELEGATE_TO(lookup, fallback) is the
+// Self's QORDelegate<Ret, IsResult, Name>(call, callBase): the operation's
+// return type, whether it returns a result code, its name, a call of the same
+// operation with the same arguments on any target pointer, and a call of
+// Base's own version of it (when Base is a class deriving the interface). QOR_DELEGATE_TO(lookup, fallback) is the
 // common QORDelegate: every operation goes to what the lookup gives (a handle
 // or a pointer of the interface), or, when it gives nothing, answers the
 // fallback (operations returning HRESULT), a zero value (other returns) or
@@ -134,19 +135,18 @@ decltype(auto) QORImplementationOf(Class& iExtension) {
 
 // Inside a class: Implementation (constructed from a reference to the class)
 // is the class's implementation for Itf.
-#define QOR_IMPLEMENTATION_FOR(Class, Itf, Implementation)                           \
-  friend Implementation QORImplementationFor(Class& iExtension, QORFor<Itf>) {     \
-    return Implementation(iExtension);                                           \
-  }
+#define QOR_IMPLEMENTATION_FOR(Class, Itf, Implementation) \
+  friend Implementation QORImplementationFor(Class& iExtension, QORFor<Itf>) { return Implementation(iExtension); }
 
 #define QOR_DECLARE_OPERATION(Ret, Op, Params, Args) virtual Ret Op Params = 0;
-#define QOR_FORWARD_OPERATION(Ret, Op, Params, Args)                                                        \
-  Ret Op Params override {                                                                                  \
-    auto&& implementation = QORImplementationOf<Itf>(*this->template Extension<Impl>());                    \
-    static_assert(requires { implementation.Op Args; },                                                     \
-                  "the implementation for the interface named in this instantiation has no operation " #Op \
-                  " taking the interface's parameters");                                                    \
-    return implementation.Op Args;                                                                          \
+#define QOR_FORWARD_OPERATION(Ret, Op, Params, Args)                                             \
+  Ret Op Params override {                                                                       \
+    auto&& implementation = QORImplementationOf<Itf>(*this->template Extension<Impl>());         \
+    static_assert(                                                                               \
+        requires { implementation.Op Args; },                                                    \
+        "the implementation for the interface named in this instantiation has no operation " #Op \
+        " taking the interface's parameters");                                                   \
+    return implementation.Op Args;                                                               \
   }
 
 // The name of an operation, as a template argument of a delegation.
@@ -194,18 +194,29 @@ Ret QORForwardOrAnswer(Target&& iTarget, Call&& iCall, HRESULT iFallback) {
 }
 
 // The common policy of a delegation: every operation to Lookup, else Fallback.
-#define QOR_DELEGATE_TO(Lookup, Fallback)                                                         \
-  template <class QORRet, bool QORIsResult, QOROperationName, class QORCall, class QORCallBase>   \
-  QORRet QORDelegate(QORCall&& iCall, QORCallBase&&) {                                            \
-    return QORForwardOrAnswer<QORRet, QORIsResult>(Lookup, iCall, Fallback);                      \
+#define QOR_DELEGATE_TO(Lookup, Fallback)                                                       \
+  template <class QORRet, bool QORIsResult, QOROperationName, class QORCall, class QORCallBase> \
+  QORRet QORDelegate(QORCall&& iCall, QORCallBase&&) {                                          \
+    return QORForwardOrAnswer<QORRet, QORIsResult>(Lookup, iCall, Fallback);                    \
   }
 
-#define QOR_DELEGATE_OPERATION(Ret, Op, Params, Args)                                                 \
-  Ret Op Params {                                                                                     \
-    return static_cast<Self*>(this)->template QORDelegate<Ret, QORReturnsResult(#Ret), #Op>(        \
-        [&](auto* iTarget) -> Ret { return iTarget->Op Args; },                                       \
-        [&](auto* iSelf) -> Ret { return iSelf->Base::Op Args; });                                    \
+#define QOR_DELEGATE_OPERATION(Ret, Op, Params, Args)                                           \
+  Ret Op Params {                                                                               \
+    return static_cast<QORSelf*>(this)->template QORDelegate<Ret, QORReturnsResult(#Ret), #Op>( \
+        [&](auto* iTarget) -> Ret { return iTarget->Op Args; },                                 \
+        [&]() -> Ret {                                                                          \
+          if constexpr (kBaseImplements)                                                        \
+            return QORLayerBase::Op Args;                                                       \
+          else                                                                                  \
+            return QORNoAnswer<Ret>();                                                          \
+        });                                                                                     \
   }
+
+// What a base call answers where the base has no implementation (never called).
+template <class Ret>
+Ret QORNoAnswer() {
+  if constexpr (!std::is_void_v<Ret>) return Ret{};
+}
 
 // The delegating implementations, by interface.
 template <class Itf>
@@ -241,14 +252,17 @@ using QORDelegation = typename QORDelegationOf<Itf>::template Ops<Self, Base>;
     template <class Impl, class Root>                                                                             \
     using Ops = QORTieOps_##Name<Impl, Root>;                                                                     \
   };                                                                                                              \
-  template <class Self, class Base>                                                                               \
-  class QORDelegationOps_##Name : public Base {                                                                   \
+  template <class QORSelf, class QORLayerBase>                                                                    \
+  class QORDelegationOps_##Name : public QORLayerBase {                                                           \
+    static constexpr bool kBaseImplements =                                                                       \
+        !std::is_same_v<QORLayerBase, QORNoDelegationBase> && !std::is_same_v<QORLayerBase, Name>;                \
+                                                                                                                  \
    public:                                                                                                        \
-    using Base::Base;                                                                                             \
+    using QORLayerBase::QORLayerBase;                                                                             \
     OPERATIONS(QOR_DELEGATE_OPERATION)                                                                            \
   };                                                                                                              \
   template <>                                                                                                     \
   struct QORDelegationOf<Name> {                                                                                  \
-    template <class Self, class Base>                                                                             \
-    using Ops = QORDelegationOps_##Name<Self, Base>;                                                              \
+    template <class QORSelf, class QORLayerBase>                                                                  \
+    using Ops = QORDelegationOps_##Name<QORSelf, QORLayerBase>;                                                   \
   };
