@@ -63,7 +63,6 @@ class QOREDrwTextComponent : public QOREDrwComponent {
  protected:
   QORIDrwText_var ReadSimpleText();
   QORIDrwText_var ReadSimpleTextAt(int iIndex);
-
 };
 
 // The condition of conditional drafting-text extensions: 1 when the object's

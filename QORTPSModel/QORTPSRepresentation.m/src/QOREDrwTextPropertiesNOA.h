@@ -16,15 +16,17 @@ class QOREDrwTextPropertiesNOA
  public:
   // E_NOTIMPL while the note has a ditto; as on the other annotations otherwise.
   static constexpr std::string_view kRefusedWithDitto[] = {
-      "Operation16",  "Operation17",  "GetTextHeight", "SetTextHeight", "GetTextColor", "SetTextColor",
-      "GetAnchorPosition", "Operation25", "GetTextInFront", "Operation27", "GetBlankingMode", "Operation29",
-      "Operation30",  "SetTextMode",  "Operation32",   "SetPlacementCode", "Operation34", "Operation35",
-      "Operation36",  "Operation37",  "Operation38",   "Operation39",   "Operation40",  "Operation41",
-      "GetWidthMode", "SetWidthModeAndValue", "GetWidthValue", "Operation70", "Operation71", "Operation72",
-      "Operation73",  "Operation76",  "Operation77",   "Operation78",   "Operation79",  "Operation80",
-      "Operation81",  "Operation82",  "Operation83",   "Operation84",   "Operation85",  "Operation91",
-      "Operation92",  "Operation93",  "Operation94",   "Operation95",   "Operation96",  "Operation97",
-      "Operation98",  "Operation99",  "Operation100"};
+      "Operation16",          "Operation17",       "GetTextHeight", "SetTextHeight",  "GetTextColor",
+      "SetTextColor",         "GetAnchorPosition", "Operation25",   "GetTextInFront", "Operation27",
+      "GetBlankingMode",      "Operation29",       "Operation30",   "SetTextMode",    "Operation32",
+      "SetPlacementCode",     "Operation34",       "Operation35",   "Operation36",    "Operation37",
+      "Operation38",          "Operation39",       "Operation40",   "Operation41",    "GetWidthMode",
+      "SetWidthModeAndValue", "GetWidthValue",     "Operation70",   "Operation71",    "Operation72",
+      "Operation73",          "Operation76",       "Operation77",   "Operation78",    "Operation79",
+      "Operation80",          "Operation81",       "Operation82",   "Operation83",    "Operation84",
+      "Operation85",          "Operation91",       "Operation92",   "Operation93",    "Operation94",
+      "Operation95",          "Operation96",       "Operation97",   "Operation98",    "Operation99",
+      "Operation100"};
   // E_NOTIMPL on every note with attributes, ditto or not.
   static constexpr std::string_view kAlwaysRefused[] = {"Operation65", "Operation66", "InsertSymbol"};
 

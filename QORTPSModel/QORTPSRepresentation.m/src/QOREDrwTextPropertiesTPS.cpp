@@ -107,7 +107,8 @@ HRESULT QOREDrwTextPropertiesTPS::Operation50(int* iFrameType) {
 // component answered.
 HRESULT
 QOREDrwTextPropertiesTPS::InsertSymbol(const QORUnicodeString& iSymbol) {
-  const HRESULT result = ComponentOnly([&](QORIDrwTextProperties* iProperties) { return iProperties->InsertSymbol(iSymbol); });
+  const HRESULT result =
+      ComponentOnly([&](QORIDrwTextProperties* iProperties) { return iProperties->InsertSymbol(iSymbol); });
   if (QORCallbackManager* manager = GetDefaultCallbackManager(Annotation()))
     manager->DispatchCallbacks(QORDrwTextNotifications::OnAfterSymbolInsertion, nullptr, Annotation());
   return result;

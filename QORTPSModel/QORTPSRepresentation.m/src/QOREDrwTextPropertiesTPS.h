@@ -43,9 +43,9 @@ class QOREDrwTextPropertiesTPS
   // Written to the component properties (whose result is the answer) and to
   // the first-component properties.
   static constexpr std::string_view kWriteToBothComponents[] = {
-      "Operation17", "Operation25", "Operation27", "Operation29", "SetTextMode", "SetPlacementCode", "Operation35",
-      "Operation37", "Operation39", "Operation41", "Operation71", "Operation73", "Operation77",      "Operation79",
-      "Operation81"};
+      "Operation17",      "Operation25", "Operation27", "Operation29", "SetTextMode",
+      "SetPlacementCode", "Operation35", "Operation37", "Operation39", "Operation41",
+      "Operation71",      "Operation73", "Operation77", "Operation79", "Operation81"};
   // The same, then to the associated-text properties.
   static constexpr std::string_view kWriteToBothComponentsAndAssociatedText[] = {"SetTextHeight", "Operation54"};
   // The component properties only.
@@ -66,8 +66,8 @@ class QOREDrwTextPropertiesTPS
   static constexpr std::string_view kPlatformBase[] = {
       "GetColor", "SetColor", "GetOrderedSupportedFrameNames", "GetFrameFillColor", "SetFrameFillColor", "SetValue"};
   // Logic of their own, written out below.
-  static constexpr std::string_view kOwnLogic[] = {"SetTextColor", "Operation46",          "Operation50",
-                                                   "InsertSymbol", "Operation83",          "Operation88",
+  static constexpr std::string_view kOwnLogic[] = {"SetTextColor",         "Operation46", "Operation50",
+                                                   "InsertSymbol",         "Operation83", "Operation88",
                                                    "SetDimensionTextMode", "Operation110"};
 
   template <class Ret, bool IsResult, QOROperationName Name, class Call, class CallBase>

@@ -20,9 +20,9 @@ inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const QO
   vbr::internal::om_guard guard;
   if (!*ioCache) {
     const char* const* lateTypes = iDefinition.lateTypes;
-    QORMetaClass* meta = vbr::internal::fct_RetrieveMetaObject(
-        iDefinition.className, iDefinition.kind, iDefinition.baseMetaObject(), lateTypes[0], iDefinition.framework,
-        iSize);
+    QORMetaClass* meta =
+        vbr::internal::fct_RetrieveMetaObject(iDefinition.className, iDefinition.kind, iDefinition.baseMetaObject(),
+                                              lateTypes[0], iDefinition.framework, iSize);
     if (lateTypes[0]) {
       for (const char* const* lateType = lateTypes + 1; *lateType; ++lateType)
         meta->SetExtensionOf(vbr::internal::fct_FindMetaObject(*lateType));
@@ -33,32 +33,32 @@ inline QORMetaClass* QORRetrieveClassMetaObject(QORMetaClass** ioCache, const QO
   return *ioCache;
 }
 
-#define QOR_DECLARE_CLASS(Class)                          \
- public:                                                  \
-  static const QORClassDefinition& ClassDefinition();     \
-  static QORMetaClass* ClassMetaObject();                 \
-  static QORBaseUnknown* CreateObject();                  \
-  QORMetaClass* GetMetaObject() const override;           \
-  const char* IsA() const override;                       \
-  int IsAKindOf(const char* iClassName) const override;   \
-                                                          \
- private:                                                 \
+#define QOR_DECLARE_CLASS(Class)                        \
+ public:                                                \
+  static const QORClassDefinition& ClassDefinition();   \
+  static QORMetaClass* ClassMetaObject();               \
+  static QORBaseUnknown* CreateObject();                \
+  QORMetaClass* GetMetaObject() const override;         \
+  const char* IsA() const override;                     \
+  int IsAKindOf(const char* iClassName) const override; \
+                                                        \
+ private:                                               \
   static QORMetaClass* metaObjectCache_;
 
 // The definition (kind, base meta-object, framework, late types in order)
 // and the meta-object built from it.
-#define QOR_DEFINE_CLASS_META(Class, Kind, BaseMeta, Framework, ...)                                            \
-  const QORClassDefinition& Class::ClassDefinition() {                                                          \
-    static constexpr const char* lateTypes[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr};                            \
-    static constexpr QORClassDefinition definition{#Class, Kind, +[]() -> QORMetaClass* { return BaseMeta; },  \
-                                                   lateTypes, Framework};                                       \
-    return definition;                                                                                          \
-  }                                                                                                             \
-  QORMetaClass* Class::metaObjectCache_ = nullptr;                                                              \
-  QORMetaClass* Class::ClassMetaObject() {                                                                      \
-    if (metaObjectCache_) return metaObjectCache_;                                                              \
-    return QORRetrieveClassMetaObject(&metaObjectCache_, ClassDefinition(), sizeof(Class));                     \
-  }                                                                                                             \
-  QORMetaClass* Class::GetMetaObject() const { return ClassMetaObject(); }                                      \
-  const char* Class::IsA() const { return ClassMetaObject()->GetClassName(); }                                  \
+#define QOR_DEFINE_CLASS_META(Class, Kind, BaseMeta, Framework, ...)                                          \
+  const QORClassDefinition& Class::ClassDefinition() {                                                        \
+    static constexpr const char* lateTypes[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr};                          \
+    static constexpr QORClassDefinition definition{#Class, Kind, +[]() -> QORMetaClass* { return BaseMeta; }, \
+                                                   lateTypes, Framework};                                     \
+    return definition;                                                                                        \
+  }                                                                                                           \
+  QORMetaClass* Class::metaObjectCache_ = nullptr;                                                            \
+  QORMetaClass* Class::ClassMetaObject() {                                                                    \
+    if (metaObjectCache_) return metaObjectCache_;                                                            \
+    return QORRetrieveClassMetaObject(&metaObjectCache_, ClassDefinition(), sizeof(Class));                   \
+  }                                                                                                           \
+  QORMetaClass* Class::GetMetaObject() const { return ClassMetaObject(); }                                    \
+  const char* Class::IsA() const { return ClassMetaObject()->GetClassName(); }                                \
   int Class::IsAKindOf(const char* iClassName) const { return QORMetaClass::IsAKindOf(ClassMetaObject(), iClassName); }

@@ -79,7 +79,7 @@ QORBaseUnknown* QORCreateModuleObject() {
   return static_cast<T*>(object);
 }
 
-#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                   \
+#define QOR_DEFINE_CLASS(Class, Kind, BaseMeta, Track, ...)                                     \
   QOR_DEFINE_CLASS_META(Class, Kind, BaseMeta, QOR_MODULE_FRAMEWORK __VA_OPT__(, ) __VA_ARGS__) \
   QORBaseUnknown* Class::CreateObject() { return QORCreateModuleObject<Class, Track>(); }
 
