@@ -24,7 +24,9 @@ void Assert(const char* iKind, const char* iMessage, int iLine) {
   QORAssertionReport(iKind, iMessage, kSourceFile, iLine);
 }
 
-// The lines of the assertions of one road of the advisor's choice.
+// The source lines of the assertions of one call of the advisor's choice:
+// among the designated surface sets alone, or among the annotation's own and
+// the designated ones.
 struct ChoiceLines {
   int creationFails;
   int noAdvisor;

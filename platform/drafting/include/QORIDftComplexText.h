@@ -1,9 +1,7 @@
 // A complex drafting text: two operations passed through by the module
 // without relying on their meaning. Operation16 takes a string by value (the
 // component gets its own copy); Operation17's address argument points to the
-// text's own data (QORDftComplexTextData, never defined here), a type of its
-// own so that an extension class answering this interface and
-// QORIDrwPrivateText keeps the two Operation17 apart.
+// text's own data (QORDftComplexTextData, never defined here).
 #pragma once
 
 #include "QORInterface.h"

@@ -1,6 +1,6 @@
 // A drafting datum feature: the datum's label in 2D. Its first ten operations
-// form the simple-text head, which also opens the drafting datum target and
-// roughness interfaces:
+// are the simple-text operations, with which the drafting datum target and
+// roughness interfaces open as well:
 //
 //   GetIntegerValue, GetSecondIntegerValue   int reads
 //   GetRealValue                             a real read

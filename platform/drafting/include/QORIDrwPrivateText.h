@@ -3,12 +3,11 @@
 // (GetTextVersion: the drafting text's format version; texts above version 26
 // take the annotation's own visual properties on their frame).
 //
-// Their address arguments point to the drafting text's own data blocks; they
-// have a type of their own (QORDrwPrivateTextData, never defined here) so that
-// an extension class answering both this interface and
-// QORIDrwAnnotationComponent, whose operations of the same names take plain
-// addresses, keeps the two apart. Operation26 takes an interface handle by
-// value: the component gets its own reference.
+// Their address arguments point to the drafting text's own data blocks, of a
+// type of their own (QORDrwPrivateTextData, never defined here).
+// Operation26 takes an interface handle by value: the component gets its own
+// reference. QORIDrwAnnotationComponent has operations of the same names: a
+// class answering both names its implementation for each.
 #pragma once
 
 #include "QORInterface.h"

@@ -1,5 +1,5 @@
-// A sub-text of a drafting text, handed over by handle (the simple-text head
-// of datum features, datum targets and roughness symbols). Its content is the
+// A sub-text of a drafting text, handed over by handle (to the simple-text
+// operations of datum features, datum targets and roughness symbols). Its content is the
 // drafting model's; the module only passes it on or releases it.
 #pragma once
 
