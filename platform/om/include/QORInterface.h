@@ -139,14 +139,14 @@ decltype(auto) QORImplementationOf(Class& iExtension) {
   friend Implementation QORImplementationFor(Class& iExtension, QORFor<Itf>) { return Implementation(iExtension); }
 
 #define QOR_DECLARE_OPERATION(Ret, Op, Params, Args) virtual Ret Op Params = 0;
-#define QOR_FORWARD_OPERATION(Ret, Op, Params, Args)                                             \
-  Ret Op Params override {                                                                       \
-    auto&& implementation = QORImplementationOf<Itf>(*this->template Extension<Impl>());         \
-    static_assert(                                                                               \
-        requires { implementation.Op Args; },                                                    \
-        "the implementation for the interface named in this instantiation has no operation " #Op \
-        " taking the interface's parameters");                                                   \
-    return implementation.Op Args;                                                               \
+#define QOR_FORWARD_OPERATION(Ret, Op, Params, Args)                                                  \
+  Ret Op Params override {                                                                            \
+    auto&& implementation = QORImplementationOf<Itf>(*this->template Extension<Impl>());              \
+    static_assert(                                                                                    \
+        requires { implementation.Op Args; },                                                         \
+        "the class's implementation for the interface of QORTieOps_<interface> has no operation " #Op \
+        " taking the interface's parameters");                                                        \
+    return implementation.Op Args;                                                                    \
   }
 
 // The name of an operation, as a template argument of a delegation.
