@@ -16,6 +16,12 @@
   OP(void, Touch, (int* ioTouches), (ioTouches))
 QOR_DECLARE_INTERFACE(QORITestDelegated, QORBaseUnknown, "QORTestFramework", QORITestDelegated_OPERATIONS)
 
+// The operation names an interface declares, for the policy tables.
+inline constexpr std::string_view kMisspelt[] = {"Read", "Reed"};
+inline constexpr std::string_view kDeclared[] = {"Read", "Touch"};
+static_assert(QOROperationsOf<QORITestDelegated>(kDeclared));
+static_assert(!QOROperationsOf<QORITestDelegated>(kMisspelt));
+
 namespace {
 
 // The object calls are forwarded to: records them.

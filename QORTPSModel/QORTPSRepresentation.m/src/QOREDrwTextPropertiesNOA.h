@@ -44,3 +44,7 @@ class QOREDrwTextPropertiesNOA
   // Whether a ditto represents the note now (looked up at every call).
   bool HasDitto() const;
 };
+
+static_assert(QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesNOA::kRefusedWithDitto) &&
+                  QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesNOA::kAlwaysRefused),
+              "the ditto tables name operations of QORIDrwTextProperties");

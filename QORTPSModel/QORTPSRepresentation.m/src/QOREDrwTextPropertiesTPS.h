@@ -113,6 +113,18 @@ class QOREDrwTextPropertiesTPS
   bool AnswersSubString() const;
 };
 
+static_assert(
+    QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kReadWithModifiableCheck) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kWriteToBothComponents) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kWriteToBothComponentsAndAssociatedText) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kComponentOnly) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kComponentOnlyOnSubString) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kAnsweredNotModifiable) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kAnsweredFailure) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kPlatformBase) &&
+        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kOwnLogic),
+    "the behaviour groups name operations of QORIDrwTextProperties");
+
 template <class Ret, bool IsResult, QOROperationName Name, class Call, class CallBase>
 Ret QOREDrwTextPropertiesTPS::QORDelegate(Call&& iCall, CallBase&& iCallBase) {
   constexpr std::string_view name = Name.View();

@@ -19,6 +19,7 @@
 // The operations the base answers itself, by forwarding.
 inline constexpr std::string_view QORDrwExtITextPropertiesForwarded[] = {
     "GetColor", "SetColor", "GetOrderedSupportedFrameNames", "GetFrameFillColor", "SetFrameFillColor", "SetValue"};
+static_assert(QOROperationsOf<QORIDrwTextProperties>(QORDrwExtITextPropertiesForwarded));
 
 class QORDrwExtITextProperties
     : public QORDelegation<QORIDrwTextProperties, QORDrwExtITextProperties, QORIDrwTextProperties> {

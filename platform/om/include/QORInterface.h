@@ -149,6 +149,17 @@ decltype(auto) QORImplementationOf(Class& iExtension) {
     return implementation.Op Args;                                                                    \
   }
 
+#define QOR_MATCH_OPERATION(Ret, Op, Params, Args) iOperation == #Op ||
+
+// Whether every name of a table is an operation that Itf declares (the
+// tables of delegation policies are checked so at compile time).
+template <class Itf, std::size_t N>
+constexpr bool QOROperationsOf(const std::string_view (&iTable)[N]) {
+  for (std::string_view entry : iTable)
+    if (!Itf::QORDeclaresOperation(entry)) return false;
+  return true;
+}
+
 // The name of an operation, as a template argument of a delegation.
 template <std::size_t N>
 struct QOROperationName {
@@ -238,6 +249,9 @@ using QORDelegation = typename QORDelegationOf<Itf>::template Ops<Self, Base>;
       return meta;                                                                                                \
     }                                                                                                             \
     OPERATIONS(QOR_DECLARE_OPERATION)                                                                             \
+    static constexpr bool QORDeclaresOperation(std::string_view iOperation) {                                     \
+      return OPERATIONS(QOR_MATCH_OPERATION) false;                                                               \
+    }                                                                                                             \
   };                                                                                                              \
   using Name##_var = QORVar<Name>;                                                                                \
   template <class Impl, class Root>                                                                               \
