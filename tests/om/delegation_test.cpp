@@ -21,6 +21,13 @@ inline constexpr std::string_view kMisspelt[] = {"Read", "Reed"};
 inline constexpr std::string_view kDeclared[] = {"Read", "Touch"};
 static_assert(QOROperationsOf<QORITestDelegated>(kDeclared));
 static_assert(!QOROperationsOf<QORITestDelegated>(kMisspelt));
+inline constexpr std::string_view kResults[] = {"Read", "Write"};
+inline constexpr std::string_view kValues[] = {"Count", "Ratio", "Flag", "Touch"};
+inline constexpr std::string_view kSomeValues[] = {"Count", "Ratio", "Flag"};
+static_assert(QOREachOperationInOneTable<QORITestDelegated>(kResults, kValues));
+static_assert(!QOREachOperationInOneTable<QORITestDelegated>(kResults, kSomeValues));         // Touch in none
+static_assert(!QOREachOperationInOneTable<QORITestDelegated>(kResults, kValues, kDeclared));  // Read twice
+static_assert(!QOREachOperationInOneTable<QORITestDelegated>(kResults, kValues, kMisspelt));
 
 namespace {
 

@@ -113,17 +113,13 @@ class QOREDrwTextPropertiesTPS
   bool AnswersSubString() const;
 };
 
-static_assert(
-    QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kReadWithModifiableCheck) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kWriteToBothComponents) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kWriteToBothComponentsAndAssociatedText) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kComponentOnly) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kComponentOnlyOnSubString) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kAnsweredNotModifiable) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kAnsweredFailure) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kPlatformBase) &&
-        QOROperationsOf<QORIDrwTextProperties>(QOREDrwTextPropertiesTPS::kOwnLogic),
-    "the behaviour groups name operations of QORIDrwTextProperties");
+static_assert(QOREachOperationInOneTable<QORIDrwTextProperties>(
+                  QOREDrwTextPropertiesTPS::kReadWithModifiableCheck, QOREDrwTextPropertiesTPS::kWriteToBothComponents,
+                  QOREDrwTextPropertiesTPS::kWriteToBothComponentsAndAssociatedText,
+                  QOREDrwTextPropertiesTPS::kComponentOnly, QOREDrwTextPropertiesTPS::kComponentOnlyOnSubString,
+                  QOREDrwTextPropertiesTPS::kAnsweredNotModifiable, QOREDrwTextPropertiesTPS::kAnsweredFailure,
+                  QOREDrwTextPropertiesTPS::kPlatformBase, QOREDrwTextPropertiesTPS::kOwnLogic),
+              "every operation of QORIDrwTextProperties is in exactly one behaviour group");
 
 template <class Ret, bool IsResult, QOROperationName Name, class Call, class CallBase>
 Ret QOREDrwTextPropertiesTPS::QORDelegate(Call&& iCall, CallBase&& iCallBase) {
@@ -144,10 +140,8 @@ Ret QOREDrwTextPropertiesTPS::QORDelegate(Call&& iCall, CallBase&& iCallBase) {
     return E_FAIL;
   else if constexpr (QOROperationIn(name, kPlatformBase))
     return iCallBase();
-  else {
-    static_assert(QOROperationIn(name, kOwnLogic), "every text-properties operation belongs to a behaviour group");
-    return iCallBase();  // never reached: the class's own operation overrides this one
-  }
+  else
+    return iCallBase();  // kOwnLogic, never reached: the class's own operation overrides this one
 }
 
 template <class Call>

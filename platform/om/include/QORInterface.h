@@ -150,6 +150,15 @@ decltype(auto) QORImplementationOf(Class& iExtension) {
   }
 
 #define QOR_MATCH_OPERATION(Ret, Op, Params, Args) iOperation == #Op ||
+#define QOR_NAME_OPERATION(Ret, Op, Params, Args) std::string_view(#Op),
+
+// Whether a name is among a table's (the policy tables of delegations).
+template <std::size_t N>
+constexpr bool QOROperationIn(std::string_view iName, const std::string_view (&iTable)[N]) {
+  for (std::string_view entry : iTable)
+    if (entry == iName) return true;
+  return false;
+}
 
 // Whether every name of a table is an operation that Itf declares (the
 // tables of delegation policies are checked so at compile time).
@@ -157,6 +166,16 @@ template <class Itf, std::size_t N>
 constexpr bool QOROperationsOf(const std::string_view (&iTable)[N]) {
   for (std::string_view entry : iTable)
     if (!Itf::QORDeclaresOperation(entry)) return false;
+  return true;
+}
+
+// Whether tables split Itf's own operations: each table names only operations
+// of Itf, and each operation is in exactly one table.
+template <class Itf, class... Tables>
+constexpr bool QOREachOperationInOneTable(const Tables&... iTables) {
+  if (!(QOROperationsOf<Itf>(iTables) && ...)) return false;
+  for (const std::string_view* name = Itf::QOROperationNames; !name->empty(); ++name)
+    if ((0 + ... + static_cast<int>(QOROperationIn(*name, iTables))) != 1) return false;
   return true;
 }
 
@@ -172,14 +191,6 @@ struct QOROperationName {
 
 // Whether an operation's declared return type is the result code.
 constexpr bool QORReturnsResult(std::string_view iReturnType) { return iReturnType == "HRESULT"; }
-
-// Whether a name is among a table's (the policy tables of delegations).
-template <std::size_t N>
-constexpr bool QOROperationIn(std::string_view iName, const std::string_view (&iTable)[N]) {
-  for (std::string_view entry : iTable)
-    if (entry == iName) return true;
-  return false;
-}
 
 // The empty base of a delegation that derives no interface.
 struct QORNoDelegationBase {};
@@ -252,6 +263,8 @@ using QORDelegation = typename QORDelegationOf<Itf>::template Ops<Self, Base>;
     static constexpr bool QORDeclaresOperation(std::string_view iOperation) {                                     \
       return OPERATIONS(QOR_MATCH_OPERATION) false;                                                               \
     }                                                                                                             \
+    /* The names of the operations it declares, then an empty one. */                                             \
+    static constexpr std::string_view QOROperationNames[] = {OPERATIONS(QOR_NAME_OPERATION) std::string_view()};  \
   };                                                                                                              \
   using Name##_var = QORVar<Name>;                                                                                \
   template <class Impl, class Root>                                                                               \
