@@ -27,12 +27,15 @@
 // Self's QORDelegate<Ret, IsResult, Name>(call, callBase): the operation's
 // return type, whether it returns a result code, its name, a call of the same
 // operation with the same arguments on any target pointer, and a call of
-// Base's own version of it (when Base is a class deriving the interface). QOR_DELEGATE_TO(lookup, fallback) is the
-// common QORDelegate: every operation goes to what the lookup gives (a handle
-// or a pointer of the interface), or, when it gives nothing, answers the
-// fallback (operations returning HRESULT), a zero value (other returns) or
-// nothing (void). Self declares the operations that do more than forward
-// itself; they hide, or override, the generated ones.
+// Base's own version of it (when Base is a class deriving the interface).
+// QOR_DELEGATE_TO(lookup, fallback), in Self's public part, is the common
+// QORDelegate: every operation goes to what the lookup gives (a handle or a
+// pointer of the interface, looked up at every call), or, when it gives
+// nothing, answers the fallback (operations returning HRESULT), a zero value
+// (other returns) or nothing (void). Self declares the operations that do
+// more than forward itself; they hide, or override, the generated ones.
+// Policies that choose by name keep their tables of names beside the class;
+// QOROperationsOf and QOREachOperationInOneTable check them at compile time.
 #pragma once
 
 #include <cstddef>
