@@ -93,12 +93,13 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
 
   bool Iso() const { return standardMode_ && *standardMode_ == 0; }
   bool Asme() const { return standardMode_ && *standardMode_ == 1; }
-  void A(int iFlag) { first_->Set(iFlag); }
-  void B(int iFlag) { second_->Set(iFlag); }
-  void A(std::initializer_list<int> iFlags) {
+  // Set flags of the first and of the second result record.
+  void SetFirstFlags(int iFlag) { first_->Set(iFlag); }
+  void SetSecondFlags(int iFlag) { second_->Set(iFlag); }
+  void SetFirstFlags(std::initializer_list<int> iFlags) {
     for (int flag : iFlags) first_->Set(flag);
   }
-  void B(std::initializer_list<int> iFlags) {
+  void SetSecondFlags(std::initializer_list<int> iFlags) {
     for (int flag : iFlags) second_->Set(flag);
   }
 

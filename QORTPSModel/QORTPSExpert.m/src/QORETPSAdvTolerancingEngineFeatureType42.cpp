@@ -81,26 +81,26 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
     case 232:
     case 150:
     case 151:
-      A(79);
+      SetFirstFlags(79);
       return;
     case 222:
-      A(79);
-      B(78);
+      SetFirstFlags(79);
+      SetSecondFlags(78);
       return;
     case 332: {
-      A(79);
+      SetFirstFlags(79);
       if (iMembers.Size() < 2) return;
       std::optional<Member> first = ReadMember(iMembers, 1);
       if (!first) return;
       std::optional<Member> second = ReadMember(iMembers, 2);
       if (!second) return;
-      if (first->advancedClass == 8 && second->advancedClass == 8) B(78);
+      if (first->advancedClass == 8 && second->advancedClass == 8) SetSecondFlags(78);
       return;
     }
     case 220:
     case 223:
-      A(87);
-      B(86);
+      SetFirstFlags(87);
+      SetSecondFlags(86);
       return;
     case 230:
     case 233:
@@ -109,7 +109,7 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
     case 334:
     case 335:
     case 351:
-      A(87);
+      SetFirstFlags(87);
       return;
     case 250: {
       if (!twoMembers) return;
@@ -121,7 +121,7 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       for (int i = 0; i < 2 && revolute < 0; ++i)
         if (members[i]->cls == kRevolute) revolute = i;
       if (revolute < 0) {
-        A(87);
+        SetFirstFlags(87);
         return;
       }
       const Member& r = *members[revolute];
@@ -133,12 +133,12 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       QORTTRSGeometryServices services;
       if (!ReferencePlane(p, plane) || !ReferenceLine(r, line) ||
           FAILED(services.GetModelPrecision(precision, 1, this)) || precision == QORdoubleMax) {
-        A(87);
+        SetFirstFlags(87);
         return;
       }
       const QORMathVector n = plane.GetNormal().Normalized(), d = line.GetDirection().Normalized();
       const bool square = std::fabs(QORPIBY2 - n.GetAngleTo(d)) <= precision;
-      A(square && notClass3 ? 79 : 87);
+      SetFirstFlags(square && notClass3 ? 79 : 87);
       return;
     }
     case 253:
@@ -151,14 +151,14 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       const Member* revolute = first->cls == kRevolute ? &*first : (second->cls == kRevolute ? &*second : nullptr);
       if (iOwnCase == 253) {
         if (!revolute) {
-          A(87);
+          SetFirstFlags(87);
         } else if (revolute->advancedClass == 3) {
-          A(79);
+          SetFirstFlags(79);
         } else if (revolute->advancedClass >= 4 && revolute->advancedClass <= 6) {
-          A(87);
+          SetFirstFlags(87);
         }
       } else {
-        A(revolute && revolute->advancedClass == 3 ? 87 : 79);
+        SetFirstFlags(revolute && revolute->advancedClass == 3 ? 87 : 79);
       }
       return;
     }
@@ -187,20 +187,20 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       QORTTRSGeometryServices services;
       if (FAILED(services.GetModelPrecision(precision, 0, this)) || precision == QORdoubleMax) return;
       if (iOwnCase == 550 && planarCount == 2) {
-        A(87);
+        SetFirstFlags(87);
         return;
       }
       if (planar < 0) {
         int diagnostic = -1;
         const double distance = LineDistance(lines[0], lines[1], diagnostic);
-        A(distance > precision && diagnostic == 1 ? 79 : 87);
+        SetFirstFlags(distance > precision && diagnostic == 1 ? 79 : 87);
         return;
       }
       const QORMathLine& other = lines[1 - planar];
       if (lines[planar].GetDirection().IsOrthogonal(other.GetDirection())) {
-        if (std::fabs(planarPlane.DistanceTo(other.GetOrigin())) > precision) A(79);
+        if (std::fabs(planarPlane.DistanceTo(other.GetOrigin())) > precision) SetFirstFlags(79);
       } else {
-        A(87);
+        SetFirstFlags(87);
       }
       return;
     }
@@ -212,7 +212,7 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       if (!second) return;
       const int a = first->advancedClass, b = second->advancedClass;
       if (a < 3 || a > 6 || b < 3 || b > 6) return;
-      A(a == 3 && b == 3 ? 79 : 87);
+      SetFirstFlags(a == 3 && b == 3 ? 79 : 87);
       return;
     }
     case 552: {
@@ -222,7 +222,7 @@ void QORETPSAdvTolerancingEngine::AnalyseFeatureType42(int iOwnCase, QORListValQ
       std::optional<Member> second = ReadMember(iMembers, 2);
       if (!second) return;
       const int count = (first->advancedClass == 3 ? 1 : 0) + (second->advancedClass == 3 ? 1 : 0);
-      A(count == 1 ? 87 : 79);
+      SetFirstFlags(count == 1 ? 87 : 79);
       return;
     }
     default:

@@ -22,7 +22,7 @@ constexpr double kCoverage = 0.51;
 void QORETPSAdvTolerancingEngine::ChamferTest(QORBaseUnknown* iTTRS) {
   bool isChamfer = false;
   if (SUCCEEDED(QORTTRSUtility::GetChamferDimUsingSelectionTTRS(iTTRS, isChamfer, nullptr, nullptr)) && isChamfer)
-    A(113);
+    SetFirstFlags(113);
 }
 
 void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iTTRS, int iBits) {
@@ -33,66 +33,66 @@ void QORETPSAdvTolerancingEngine::ApplyBitRule(int iFeatureType, QORIZEKTTRS* iT
     case 20:
       if (!second_) return;
       if (high) {
-        A({0, 25, 16, 72, 99, 101, 106});
-        B({20, 75});
+        SetFirstFlags({0, 25, 16, 72, 99, 101, 106});
+        SetSecondFlags({20, 75});
       } else {
-        A({1, 26, 17, 73, 100, 102, 107});
-        B({21, 76});
+        SetFirstFlags({1, 26, 17, 73, 100, 102, 107});
+        SetSecondFlags({21, 76});
       }
       return;
     case 22:
       if (!second_ || !standardMode_ || !high) return;
-      A({0, 12, 6});
+      SetFirstFlags({0, 12, 6});
       ChamferTest(iTTRS);
-      B({25, 20});
-      A({99, 101, 106});
+      SetSecondFlags({25, 20});
+      SetFirstFlags({99, 101, 106});
       return;
     case 23:
       if (high)
-        A({0, 25, 20, 10, 89, 79, 99, 101, 106});
+        SetFirstFlags({0, 25, 20, 10, 89, 79, 99, 101, 106});
       else
-        A({1, 26, 21, 11, 73, 100, 102, 107});
+        SetFirstFlags({1, 26, 21, 11, 73, 100, 102, 107});
       return;
     case 24:
       if (!second_) return;
       if (high) {
-        A({0, 18, 16, 10, 6, 72, 99, 101, 106});
-        B({25, 20, 75});
+        SetFirstFlags({0, 18, 16, 10, 6, 72, 99, 101, 106});
+        SetSecondFlags({25, 20, 75});
       } else {
-        A({1, 19, 17, 11, 7, 73, 100, 102, 107});
-        B({26, 21, 76});
+        SetFirstFlags({1, 19, 17, 11, 7, 73, 100, 102, 107});
+        SetSecondFlags({26, 21, 76});
       }
       return;
     case 26:
       if (!second_) return;
       if (high) {
-        A({0, 16, 72, 101, 106});
-        B({20, 75});
+        SetFirstFlags({0, 16, 72, 101, 106});
+        SetSecondFlags({20, 75});
       } else {
-        A({1, 17, 73, 102, 107});
-        B({21, 76});
+        SetFirstFlags({1, 17, 73, 102, 107});
+        SetSecondFlags({21, 76});
       }
       return;
     case 27:
       if (!iTTRS || !second_) return;
       if (high) {
-        A({0, 25, 16, 10, 6});
-        B(20);
+        SetFirstFlags({0, 25, 16, 10, 6});
+        SetSecondFlags(20);
         ChamferTest(iTTRS);
-        A({84, 99, 101, 106});
+        SetFirstFlags({84, 99, 101, 106});
       } else {
-        A({1, 26, 17, 11, 7});
-        B(21);
-        A({85, 100, 102, 107});
+        SetFirstFlags({1, 26, 17, 11, 7});
+        SetSecondFlags(21);
+        SetFirstFlags({85, 100, 102, 107});
       }
       return;
     case 85:
       if (high) {
-        A({0, 25, 16, 10, 20, 99, 101, 106});
+        SetFirstFlags({0, 25, 16, 10, 20, 99, 101, 106});
       } else {
-        A({1, 26, 17, 11, 21});
+        SetFirstFlags({1, 26, 17, 11, 21});
         ChamferTest(iTTRS);
-        A({100, 102, 107});
+        SetFirstFlags({100, 102, 107});
       }
       return;
     default:
@@ -137,92 +137,92 @@ void QORETPSAdvTolerancingEngine::ApplyFeatureType28(QORIZEKTTRS* iTTRS, int iBi
     }
   }
   if (iBits & kBit4000) {
-    A(0);
-    if (Iso()) A(24);
-    A({16, 25});
+    SetFirstFlags(0);
+    if (Iso()) SetFirstFlags(24);
+    SetFirstFlags({16, 25});
     if (x) {
-      A(91);
-      B(93);
+      SetFirstFlags(91);
+      SetSecondFlags(93);
     } else {
-      B(91);
-      A(93);
+      SetSecondFlags(91);
+      SetFirstFlags(93);
     }
     if (y) {
-      A(95);
-      B(97);
+      SetFirstFlags(95);
+      SetSecondFlags(97);
     } else {
-      B(95);
-      A(97);
+      SetSecondFlags(95);
+      SetFirstFlags(97);
     }
-    A({99, 101, 106});
-    B(20);
+    SetFirstFlags({99, 101, 106});
+    SetSecondFlags(20);
   } else if (iBits & kBit4) {
-    A(1);
-    if (Iso()) A(29);
-    A({17, 26});
+    SetFirstFlags(1);
+    if (Iso()) SetFirstFlags(29);
+    SetFirstFlags({17, 26});
     if (x) {
-      A(92);
-      B(94);
+      SetFirstFlags(92);
+      SetSecondFlags(94);
     } else {
-      B(92);
-      A(94);
+      SetSecondFlags(92);
+      SetFirstFlags(94);
     }
     if (y) {
-      A(96);
-      B(98);
+      SetFirstFlags(96);
+      SetSecondFlags(98);
     } else {
-      B(96);
-      A(98);
+      SetSecondFlags(96);
+      SetFirstFlags(98);
     }
-    A({100, 102, 107});
-    B(21);
+    SetFirstFlags({100, 102, 107});
+    SetSecondFlags(21);
   }
 }
 
 void QORETPSAdvTolerancingEngine::ApplyFeatureType32(QORIZEKTTRS* iTTRS, int iBits, int iSubtype) {
   if (!iTTRS || !second_) return;
-  if (iSubtype != 3) A({0, 99, 25});
-  A(20);
+  if (iSubtype != 3) SetFirstFlags({0, 99, 25});
+  SetFirstFlags(20);
   switch (iSubtype) {
     case 3:
-      A({75, 101, 106});
-      B(72);
+      SetFirstFlags({75, 101, 106});
+      SetSecondFlags(72);
       return;
     case 4:
-      A({93, 97, 101, 106});
-      B({91, 95});
+      SetFirstFlags({93, 97, 101, 106});
+      SetSecondFlags({91, 95});
       return;
     case 5: {
       bool isChamfer = false;
       if ((iBits & kBit4000) &&
           SUCCEEDED(QORTTRSUtility::GetChamferDimUsingSelectionTTRS(iTTRS, isChamfer, nullptr, nullptr)) && isChamfer)
-        A(113);
-      A({101, 106});
-      B(84);
+        SetFirstFlags(113);
+      SetFirstFlags({101, 106});
+      SetSecondFlags(84);
       return;
     }
     default:
-      A({101, 106});
+      SetFirstFlags({101, 106});
       return;
   }
 }
 
 void QORETPSAdvTolerancingEngine::ApplyFeatureType48() {
   if (!second_ || !standardMode_) return;
-  A(129);
+  SetFirstFlags(129);
   const bool coplanar = HaveCoplanarComponentFaces();
   if (coplanar) {
     if (!third_) third_ = new (std::nothrow) QORTPSExpertTolerances();
     if (third_) third_->Set(1);
   }
   if (Iso()) {
-    A(130);
-    if (coplanar) A({154, 152});
-    B({157, 159});
+    SetFirstFlags(130);
+    if (coplanar) SetFirstFlags({154, 152});
+    SetSecondFlags({157, 159});
   } else if (Asme()) {
-    A({157, 159});
+    SetFirstFlags({157, 159});
   }
-  A({128, 124, 126});
+  SetFirstFlags({128, 124, 126});
 }
 
 void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iFirstCode,
@@ -243,79 +243,79 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       ApplyFeatureType28(iTTRS, iBits);
       return;
     case 21:
-      A({0, 101, 106});
+      SetFirstFlags({0, 101, 106});
       return;
     case 25:
-      A({0, 10, 101, 106});
+      SetFirstFlags({0, 10, 101, 106});
       return;
     case 29:
     case 31:
       if (!second_) return;
-      A({0, 25, 20});
+      SetFirstFlags({0, 25, 20});
       if (iSubtype == (iFeatureType == 29 ? 2 : 8)) {
-        A(75);
-        B(72);
+        SetFirstFlags(75);
+        SetSecondFlags(72);
       }
-      A({99, 101, 106});
+      SetFirstFlags({99, 101, 106});
       return;
     case 30:
     case 33:
-      A({0, 25, 20, 99, 101, 106});
+      SetFirstFlags({0, 25, 20, 99, 101, 106});
       return;
     case 32:
       ApplyFeatureType32(iTTRS, iBits, iSubtype);
       return;
     case 34:
       if (!second_) return;
-      A({0, 25, 20});
-      if (iSubtype == 18 || iSubtype == 21) A(75);
-      if (iSubtype == 21) B(72);
-      A({99, 101, 106});
+      SetFirstFlags({0, 25, 20});
+      if (iSubtype == 18 || iSubtype == 21) SetFirstFlags(75);
+      if (iSubtype == 21) SetSecondFlags(72);
+      SetFirstFlags({99, 101, 106});
       return;
     case 84:
       if (!second_ || !standardMode_) return;
-      A(0);
-      if (Iso()) A(24);
-      A({25, 20, 72, 99, 101, 106});
-      B(75);
+      SetFirstFlags(0);
+      if (Iso()) SetFirstFlags(24);
+      SetFirstFlags({25, 20, 72, 99, 101, 106});
+      SetSecondFlags(75);
       return;
     case 35:
       if (!second_) return;
-      A({2, 14, 8, 78, 100, 103, 108});
-      B(79);
+      SetFirstFlags({2, 14, 8, 78, 100, 103, 108});
+      SetSecondFlags(79);
       return;
     case 36:
       if (!second_) return;
-      A({2, 14, 8, 86});
+      SetFirstFlags({2, 14, 8, 86});
       ChamferTest(iTTRS);
-      A({100, 103, 108});
-      B(87);
+      SetFirstFlags({100, 103, 108});
+      SetSecondFlags(87);
       return;
     case 37:
       if (!second_) return;
-      A({2, 8, 26, 21, 80, 100, 103, 108});
-      B(79);
+      SetFirstFlags({2, 8, 26, 21, 80, 100, 103, 108});
+      SetSecondFlags(79);
       return;
     case 38:
-      A({4, 28, 23, 82, 80, 100, 104, 109});
+      SetFirstFlags({4, 28, 23, 82, 80, 100, 104, 109});
       return;
     case 39:
-      A({4, 28, 23, 81, 82, 77, 100, 104, 109});
+      SetFirstFlags({4, 28, 23, 81, 82, 77, 100, 104, 109});
       return;
     case 40:
-      A({4, 28, 23, 81, 82, 100, 104, 109});
+      SetFirstFlags({4, 28, 23, 81, 82, 100, 104, 109});
       return;
     case 41:
-      A({4, 28, 23});
-      A(iFirstCode != 0 ? 100 : 99);
-      A({104, 109});
+      SetFirstFlags({4, 28, 23});
+      SetFirstFlags(iFirstCode != 0 ? 100 : 99);
+      SetFirstFlags({104, 109});
       return;
     case 42:
       AnalyseFeatureType42(iOwnCase, iMembers);
       return;
     case 43:
     case 44:
-      A({115, 117});
+      SetFirstFlags({115, 117});
       return;
     case 45:
     case 63:
@@ -323,184 +323,184 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       return;
     case 46:
       if (!second_) return;
-      A({129, 130, 157, 159});
+      SetFirstFlags({129, 130, 157, 159});
       if (QORTTRSUtility::AreSpheresWithSameRadius(iMembers, 1)) {
-        A(131);
-        B(132);
+        SetFirstFlags(131);
+        SetSecondFlags(132);
       }
-      A({128, 124, 126});
+      SetFirstFlags({128, 124, 126});
       return;
     case 47:
-      A({129, 130, 124, 126});
+      SetFirstFlags({129, 130, 124, 126});
       return;
     case 48:
       ApplyFeatureType48();
       return;
     case 49:
       if (!standardMode_) return;
-      A(129);
-      if (classOneIso) A(153);
-      A({130, 157, 159});
-      if (HaveSameThreadDesignation(iMembers)) A(135);
-      if (HaveSameThreadSize(iMembers)) A(187);
-      A({128, 124, 126});
+      SetFirstFlags(129);
+      if (classOneIso) SetFirstFlags(153);
+      SetFirstFlags({130, 157, 159});
+      if (HaveSameThreadDesignation(iMembers)) SetFirstFlags(135);
+      if (HaveSameThreadSize(iMembers)) SetFirstFlags(187);
+      SetFirstFlags({128, 124, 126});
       return;
     case 50:
       if (!standardMode_ || !second_) return;
-      A(129);
-      if (classOneIso) A(153);
-      A({130, 157, 159});
+      SetFirstFlags(129);
+      if (classOneIso) SetFirstFlags(153);
+      SetFirstFlags({130, 157, 159});
       if (QORTTRSUtility::AreCylindersWithSameDiameter(iMembers, 1)) {
-        A(131);
-        B(132);
+        SetFirstFlags(131);
+        SetSecondFlags(132);
       }
-      A({128, 124, 126});
+      SetFirstFlags({128, 124, 126});
       return;
     case 51:
       if (!standardMode_ || !second_) return;
-      A(129);
-      if (classOneIso) A(153);
-      A({130, 124, 126});
+      SetFirstFlags(129);
+      if (classOneIso) SetFirstFlags(153);
+      SetFirstFlags({130, 124, 126});
       return;
     case 52:
       if (!standardMode_ || !second_) return;
-      A(129);
-      if (iClass == 4) A(Iso() ? 153 : 130);
-      if (iClass == 5) A(130);
-      A(157);
+      SetFirstFlags(129);
+      if (iClass == 4) SetFirstFlags(Iso() ? 153 : 130);
+      if (iClass == 5) SetFirstFlags(130);
+      SetFirstFlags(157);
       if (QORTTRSUtility::AreCirclesWithSameDiameter(iMembers, 1)) {
-        A(131);
-        B(132);
+        SetFirstFlags(131);
+        SetSecondFlags(132);
       }
-      A({124, 126});
+      SetFirstFlags({124, 126});
       return;
     case 53:
       if (!standardMode_) return;
-      A(129);
-      if (iClass == 4) A(Iso() ? 153 : 130);
-      if (iClass == 5) A(130);
-      A({159, 157});
-      if (HaveSameConeAngle(iMembers)) A(134);
-      A({128, 124, 126});
+      SetFirstFlags(129);
+      if (iClass == 4) SetFirstFlags(Iso() ? 153 : 130);
+      if (iClass == 5) SetFirstFlags(130);
+      SetFirstFlags({159, 157});
+      if (HaveSameConeAngle(iMembers)) SetFirstFlags(134);
+      SetFirstFlags({128, 124, 126});
       return;
     case 54:
       HandleFeatureType54WithoutContext(iClass, iMembers);
       return;
     case 55:
       if (!standardMode_) return;
-      A(178);
+      SetFirstFlags(178);
       if (iClass == 2 && Iso()) {
         if (AreCoplanar(iMembers))
-          A({15, 9});
+          SetFirstFlags({15, 9});
         else
-          A(136);
+          SetFirstFlags(136);
       } else {
-        A(136);
+        SetFirstFlags(136);
       }
-      if (HaveSameTabSlotDistance(iMembers)) A(133);
-      A({128, 174, 176});
+      if (HaveSameTabSlotDistance(iMembers)) SetFirstFlags(133);
+      SetFirstFlags({128, 174, 176});
       return;
     case 56:
-      A({180, 159, 157});
-      if (HaveSameAngularTabSlotAngle(iMembers)) A(134);
-      A({128, 175, 177});
+      SetFirstFlags({180, 159, 157});
+      if (HaveSameAngularTabSlotAngle(iMembers)) SetFirstFlags(134);
+      SetFirstFlags({128, 175, 177});
       return;
     case 57:
-      A({178, 136, 159, 157});
-      if (HaveSameCylTabSlotDistance(iMembers)) A(133);
-      A({128, 174, 176});
+      SetFirstFlags({178, 136, 159, 157});
+      if (HaveSameCylTabSlotDistance(iMembers)) SetFirstFlags(133);
+      SetFirstFlags({128, 174, 176});
       return;
     case 58:
-      A({179, 160, 158});
-      if (HaveSameElongPinHoleSize(iMembers)) A({146, 147});
-      A({128, 125, 127});
+      SetFirstFlags({179, 160, 158});
+      if (HaveSameElongPinHoleSize(iMembers)) SetFirstFlags({146, 147});
+      SetFirstFlags({128, 125, 127});
       return;
     case 59:
-      A({179, 160, 158});
-      if (HaveSameRectRoundPinHoleSize(iMembers)) A({146, 147, 132});
-      A({128, 125, 127});
+      SetFirstFlags({179, 160, 158});
+      if (HaveSameRectRoundPinHoleSize(iMembers)) SetFirstFlags({146, 147, 132});
+      SetFirstFlags({128, 125, 127});
       return;
     case 60:
-      A({179, 160, 158});
-      if (HaveSameRectPinHoleSize(iMembers)) A({146, 147});
-      A({128, 125, 127});
+      SetFirstFlags({179, 160, 158});
+      if (HaveSameRectPinHoleSize(iMembers)) SetFirstFlags({146, 147});
+      SetFirstFlags({128, 125, 127});
       return;
     case 61:
-      A({179, 160, 158, 128, 125, 127});
+      SetFirstFlags({179, 160, 158, 128, 125, 127});
       return;
     case 62:
-      A({245, 246});
+      SetFirstFlags({245, 246});
       return;
     case 64:
-      A({223, 218});
-      if (QORTTRSUtility::AreSpheresWithSameRadius(iMembers, 1)) A(182);
-      A({242, 236, 239});
+      SetFirstFlags({223, 218});
+      if (QORTTRSUtility::AreSpheresWithSameRadius(iMembers, 1)) SetFirstFlags(182);
+      SetFirstFlags({242, 236, 239});
       return;
     case 65:
-      A({236, 239});
+      SetFirstFlags({236, 239});
       return;
     case 66:
-      A({217, 215});
+      SetFirstFlags({217, 215});
       CheckSameChamferSize(iMembers);
-      A({242, 236, 239});
+      SetFirstFlags({242, 236, 239});
       return;
     case 67:
-      A({216, 223, 220});
-      if (HaveSameThreadDesignation(iMembers)) A(186);
-      if (HaveSameThreadSize(iMembers)) A(187);
-      A({242, 236, 239});
+      SetFirstFlags({216, 223, 220});
+      if (HaveSameThreadDesignation(iMembers)) SetFirstFlags(186);
+      if (HaveSameThreadSize(iMembers)) SetFirstFlags(187);
+      SetFirstFlags({242, 236, 239});
       return;
     case 68:
-      A({219, 218, 216, 215});
-      if (QORTTRSUtility::AreCylindersWithSameDiameter(iMembers, 1)) A(182);
-      A({242, 236, 239});
+      SetFirstFlags({219, 218, 216, 215});
+      if (QORTTRSUtility::AreCylindersWithSameDiameter(iMembers, 1)) SetFirstFlags(182);
+      SetFirstFlags({242, 236, 239});
       return;
     case 69:
-      A({216, 236, 239});
+      SetFirstFlags({216, 236, 239});
       return;
     case 70:
-      A(218);
-      if (QORTTRSUtility::AreCirclesWithSameDiameter(iMembers, 1)) A(182);
-      A({236, 239});
+      SetFirstFlags(218);
+      if (QORTTRSUtility::AreCirclesWithSameDiameter(iMembers, 1)) SetFirstFlags(182);
+      SetFirstFlags({236, 239});
       return;
     case 71:
-      A({218, 223, 216, 215});
-      if (HaveSameConeAngle(iMembers)) A(185);
+      SetFirstFlags({218, 223, 216, 215});
+      if (HaveSameConeAngle(iMembers)) SetFirstFlags(185);
       CheckSameChamferSize(iMembers);
-      A({242, 236, 239});
+      SetFirstFlags({242, 236, 239});
       return;
     case 72:
       HandleFeatureType72WithoutContext(iMembers);
       return;
     case 73:
-      A({229, 228});
-      if (HaveSameTabSlotDistance(iMembers)) A(184);
-      A({242, 236, 239});
+      SetFirstFlags({229, 228});
+      if (HaveSameTabSlotDistance(iMembers)) SetFirstFlags(184);
+      SetFirstFlags({242, 236, 239});
       return;
     case 74:
-      A({244, 215});
-      if (HaveSameAngularTabSlotAngle(iMembers)) A(185);
-      A({242, 236, 239});
+      SetFirstFlags({244, 215});
+      if (HaveSameAngularTabSlotAngle(iMembers)) SetFirstFlags(185);
+      SetFirstFlags({242, 236, 239});
       return;
     case 75:
-      A({228, 223, 220});
-      if (HaveSameCylTabSlotDistance(iMembers)) A(184);
-      A({242, 236, 239});
+      SetFirstFlags({228, 223, 220});
+      if (HaveSameCylTabSlotDistance(iMembers)) SetFirstFlags(184);
+      SetFirstFlags({242, 236, 239});
       return;
     case 76:
-      A({224, 221});
-      if (HaveSameElongPinHoleSize(iMembers)) A({189, 190});
-      A({242, 237, 240});
+      SetFirstFlags({224, 221});
+      if (HaveSameElongPinHoleSize(iMembers)) SetFirstFlags({189, 190});
+      SetFirstFlags({242, 237, 240});
       return;
     case 77:
-      A({224, 221});
-      if (HaveSameRectRoundPinHoleSize(iMembers)) A({189, 190, 183});
-      A({242, 237, 240});
+      SetFirstFlags({224, 221});
+      if (HaveSameRectRoundPinHoleSize(iMembers)) SetFirstFlags({189, 190, 183});
+      SetFirstFlags({242, 237, 240});
       return;
     case 78:
-      A({224, 221});
-      if (HaveSameRectPinHoleSize(iMembers)) A({189, 190});
-      A({242, 237, 240});
+      SetFirstFlags({224, 221});
+      if (HaveSameRectPinHoleSize(iMembers)) SetFirstFlags({189, 190});
+      SetFirstFlags({242, 237, 240});
       return;
     case 79: {
       if (iMembers.Size() == 0) return;
@@ -509,27 +509,27 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       int composite = 0;
       first->IsComposite(&composite);
       if (composite == 1)
-        A({224, 221, 237, 240});
+        SetFirstFlags({224, 221, 237, 240});
       else if (composite == 0)
-        A({225, 222, 238, 241});
-      A(242);
+        SetFirstFlags({225, 222, 238, 241});
+      SetFirstFlags(242);
       return;
     }
     case 80:
     case 81:
-      A({247, 248});
+      SetFirstFlags({247, 248});
       return;
     case 86:
       if (!standardMode_) return;
-      if (Iso()) A({27, 22});
-      A({78, 103, 108});
+      if (Iso()) SetFirstFlags({27, 22});
+      SetFirstFlags({78, 103, 108});
       return;
     case 87:
       if (!second_) return;
-      B(79);
+      SetSecondFlags(79);
       return;
     case 88:
-      A(187);
+      SetFirstFlags(187);
       return;
     default:
       return;
@@ -585,5 +585,5 @@ void QORETPSAdvTolerancingEngine::CheckSameChamferSize(QORListValQORBaseUnknown_
     }
     if (!same) return;
   }
-  A(114);
+  SetFirstFlags(114);
 }

@@ -55,41 +55,41 @@ void QORETPSAdvTolerancingEngine::HandleToriWithoutContext(const int iFlags[4],
                                                            QORListValQORBaseUnknown_var& iMembers) {
   if (QORTTRSUtility::AreToriWithSameMinorDiameter(iMembers, 1)) {
     if (AllCover(iMembers, true)) {
-      A(iFlags[0]);
-      B(iFlags[1]);
+      SetFirstFlags(iFlags[0]);
+      SetSecondFlags(iFlags[1]);
     } else {
-      B(iFlags[0]);
-      A(iFlags[1]);
+      SetSecondFlags(iFlags[0]);
+      SetFirstFlags(iFlags[1]);
     }
   }
   if (QORTTRSUtility::AreToriWithSameHighDiameter(iMembers, 1)) {
     if (AllCover(iMembers, false)) {
-      A(iFlags[2]);
-      B(iFlags[3]);
+      SetFirstFlags(iFlags[2]);
+      SetSecondFlags(iFlags[3]);
     } else {
-      B(iFlags[2]);
-      A(iFlags[3]);
+      SetSecondFlags(iFlags[2]);
+      SetFirstFlags(iFlags[3]);
     }
   }
 }
 
 void QORETPSAdvTolerancingEngine::HandleFeatureType72WithoutContext(QORListValQORBaseUnknown_var& iMembers) {
   if (!first_ || !standardMode_ || !second_) return;
-  if (Iso()) A(226);
-  A({218, 223});
+  if (Iso()) SetFirstFlags(226);
+  SetFirstFlags({218, 223});
   static const int flags[4] = {191, 192, 193, 194};
   HandleToriWithoutContext(flags, iMembers);
-  A({242, 236, 239});
+  SetFirstFlags({242, 236, 239});
 }
 
 void QORETPSAdvTolerancingEngine::HandleFeatureType54WithoutContext(int iClass,
                                                                     QORListValQORBaseUnknown_var& iMembers) {
   if (!first_ || !standardMode_ || !second_) return;
-  A(129);
-  if (iClass == 4) A(Iso() ? 153 : 130);
-  if (iClass == 5) A(130);
-  A({159, 157});
+  SetFirstFlags(129);
+  if (iClass == 4) SetFirstFlags(Iso() ? 153 : 130);
+  if (iClass == 5) SetFirstFlags(130);
+  SetFirstFlags({159, 157});
   static const int flags[4] = {148, 149, 150, 151};
   HandleToriWithoutContext(flags, iMembers);
-  A({128, 124, 126});
+  SetFirstFlags({128, 124, 126});
 }
