@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "QORITTRS.h"
+#include "QORIZEKTTRS.h"
 #include "QORMathComputeRGE.h"
 #include "TTRSBuilders.h"
 
@@ -77,6 +78,59 @@ TEST_F(ComputeRGE, ListOfOneGivesItBackAndSeveralCombineTheFirstTwo) {
   EXPECT_EQ(code, 120);
   list.Append(nullptr);
   EXPECT_EQ(QORMathComputeRGE::ComputeRGE(list, &code, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(ComputeRGE, CombinedElementTakesTheCodeSetWithEverySetItStandsFor) {
+  TestSet cylinder(1), first(2), second(2), third(2);
+  cylinder.With(Cylinder(5));
+  first.With(Plane(0));
+  second.With(Plane(1));
+  third.With(Plane(2));
+  auto axis = GeometryOf(cylinder.get());
+  auto a = GeometryOf(first.get());
+  auto b = GeometryOf(second.get());
+  auto c = GeometryOf(third.get());
+  QORRawCollPV datums;
+  datums.Append(a.get());
+  datums.Append(b.get());
+  datums.Append(c.get());
+  int code = -1;
+  std::unique_ptr<QORMathRGE> combined(
+      QORMathComputeRGE::ComputeRGE(datums, &code, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(combined);
+  EXPECT_EQ(combined->GetSources().size(), 3u);
+
+  // Codes set with two of the three sets only: the class rule (cylindrical
+  // and complex).
+  QORMathComputeRGE::SetPairCode(cylinder.get(), first.get(), 362);
+  QORMathComputeRGE::SetPairCode(second.get(), cylinder.get(), 362);
+  std::unique_ptr<QORMathRGE> pair(
+      QORMathComputeRGE::ComputeRGE(axis.get(), combined.get(), &code, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(code, 370);
+  QORMathComputeRGE::SetPairCode(cylinder.get(), third.get(), 362);
+  pair.reset(QORMathComputeRGE::ComputeRGE(axis.get(), combined.get(), &code, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(code, 362);
+  // Codes that disagree: the class rule again.
+  QORMathComputeRGE::SetPairCode(cylinder.get(), third.get(), 361);
+  pair.reset(QORMathComputeRGE::ComputeRGE(axis.get(), combined.get(), &code, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(code, 370);
+
+  QORMathComputeRGE::SetGivesNoListElement(true);
+  EXPECT_EQ(QORMathComputeRGE::ComputeRGE(datums, &code, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(ComputeRGE, SurfaceSetAssociationCaseTakesTheCodeSetForThePair) {
+  TestSet cylinder(1), plane(2);
+  cylinder.With(Cylinder(5));
+  plane.With(Plane(0));
+  QORIZEKTTRS_var ttrs = QORIZEKTTRS_var::FromQuery(cylinder.get());
+  ASSERT_TRUE(ttrs);
+  int code = 0;
+  EXPECT_EQ(ttrs->GetAssociationCase(plane.get(), &code), S_OK);
+  EXPECT_EQ(code, 230);
+  QORMathComputeRGE::SetPairCode(plane.get(), cylinder.get(), 233);
+  EXPECT_EQ(ttrs->GetAssociationCase(plane.get(), &code), S_OK);
+  EXPECT_EQ(code, 233);
 }
 
 TEST_F(ComputeRGE, ConvertedCaseIsTheOneSetElseTheCode) {

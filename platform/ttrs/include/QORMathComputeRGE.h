@@ -5,7 +5,8 @@
 //
 // The host's computation of the code is not ours to know; this stand-in gives
 // the code a test set for the pair of surface sets the two elements were taken
-// from (either order), else the class rule 100 * min(a, b) + 10 * max(a, b),
+// from (either order; for a combined element, the same code set with every
+// surface set it stands for), else the class rule 100 * min(a, b) + 10 * max(a, b),
 // 0 when a class has no digit. The four further codes are 0. Every call is
 // counted, and every element handed out is a QORMathRGE, counted alive.
 #pragma once
@@ -23,16 +24,23 @@ class QORMathComputeRGE {
                                 int* oThird, int* oFourth, int* oFifth);
   // The element of a list of QORMathRGE pointers: one element gives a copy of
   // it back (code 0), several a new element as for the pair of the first two
-  // (with their code); null for an empty list or a null entry.
+  // (with their code) that stands for every element of the list; null for an
+  // empty list, a null entry, or while the combination gives none
+  // (SetGivesNoListElement).
   static QORMathRGE* ComputeRGE(const QORRawCollPV& iElements, int* oCode, int* oSecond, int* oThird, int* oFourth,
                                 int* oFifth);
 
   // The code of a pair of surface sets (either order), for the elements taken
   // from them.
   static void SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int iCode);
+  // The code set for a pair of surface sets (either order): false when none.
+  static bool FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode);
+  // The combination of a list gives no element (as the host's does when the
+  // elements make none), until Reset.
+  static void SetGivesNoListElement(bool iNone);
   // Calls of ComputeRGE since the last reset.
   static int Calls();
-  // Forgets every code set and the call count.
+  // Forgets every code set, the call count and SetGivesNoListElement.
   static void Reset();
 };
 

@@ -3,6 +3,8 @@
 // A surface set's GetGeometry hands out a new one that the caller deletes.
 #pragma once
 
+#include <vector>
+
 #include "QORMathLine.h"
 #include "QORMathPlane.h"
 #include "QORMathPoint.h"
@@ -54,6 +56,10 @@ class QORMathRGE {
   // none): combined elements use it to find codes set per pair of sets.
   const void* GetSource() const { return source_; }
   void SetSource(const void* iSource) { source_ = iSource; }
+  // The surface sets an element stands for: those of the elements a combined
+  // element was made of, else its own source (none when it has none).
+  std::vector<const void*> GetSources() const;
+  void SetCombinedSources(std::vector<const void*> iSources) { combinedSources_ = std::move(iSources); }
 
  private:
   int class_ = 6;
@@ -64,5 +70,6 @@ class QORMathRGE {
   bool hasLine_ = false;
   bool hasPlane_ = false;
   const void* source_ = nullptr;
+  std::vector<const void*> combinedSources_;
   static inline int live_ = 0;
 };

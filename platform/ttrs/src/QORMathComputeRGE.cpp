@@ -10,6 +10,7 @@ struct ComputeState {
   std::map<std::pair<const void*, const void*>, int> pairCodes;
   std::map<int, int> convertedCases;
   int calls = 0;
+  bool givesNoListElement = false;
 };
 
 ComputeState& State() {
@@ -30,17 +31,34 @@ void Write(int* oValue, int iValue) {
   if (oValue) *oValue = iValue;
 }
 
-int PairCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond) {
+// The code set for every pair of the two sides' surface sets, when they all
+// have one and agree; 0 otherwise.
+int SetCode(const std::vector<const void*>& iFirst, const std::vector<const void*>& iSecond) {
   const auto& codes = State().pairCodes;
-  if (iFirst.GetSource() && iSecond.GetSource()) {
-    auto found = codes.find({iFirst.GetSource(), iSecond.GetSource()});
-    if (found == codes.end()) found = codes.find({iSecond.GetSource(), iFirst.GetSource()});
-    if (found != codes.end()) return found->second;
+  if (iFirst.empty() || iSecond.empty()) return 0;
+  int code = 0;
+  for (const void* first : iFirst) {
+    for (const void* second : iSecond) {
+      auto found = codes.find({first, second});
+      if (found == codes.end()) found = codes.find({second, first});
+      if (found == codes.end() || (code != 0 && found->second != code)) return 0;
+      code = found->second;
+    }
   }
+  return code;
+}
+
+int PairCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond) {
+  if (const int code = SetCode(iFirst.GetSources(), iSecond.GetSources())) return code;
   const int a = QORMathRGE::AssociationDigit(iFirst.GetTTRSclass());
   const int b = QORMathRGE::AssociationDigit(iSecond.GetTTRSclass());
   if (!a || !b) return 0;
   return 100 * std::min(a, b) + 10 * std::max(a, b);
+}
+
+void AddSources(std::vector<const void*>& ioSources, const QORMathRGE& iElement) {
+  for (const void* source : iElement.GetSources())
+    if (std::find(ioSources.begin(), ioSources.end(), source) == ioSources.end()) ioSources.push_back(source);
 }
 }  // namespace
 
@@ -54,6 +72,10 @@ QORMathRGE* QORMathComputeRGE::ComputeRGE(const QORMathRGE* iFirst, const QORMat
   if (!combined) return nullptr;
   combined->SetTTRSclass(5);
   combined->SetSource(nullptr);
+  std::vector<const void*> sources;
+  AddSources(sources, *iFirst);
+  AddSources(sources, *iSecond);
+  combined->SetCombinedSources(std::move(sources));
   return combined;
 }
 
@@ -69,23 +91,46 @@ QORMathRGE* QORMathComputeRGE::ComputeRGE(const QORRawCollPV& iElements, int* oC
       ++State().calls;
       return nullptr;
     }
+  if (State().givesNoListElement) {
+    ++State().calls;
+    return nullptr;
+  }
   const auto* first = static_cast<const QORMathRGE*>(iElements[1]);
   if (iElements.Size() == 1) {
     ++State().calls;
     return new (std::nothrow) QORMathRGE(*first);
   }
-  return ComputeRGE(first, static_cast<const QORMathRGE*>(iElements[2]), oCode, oSecond, oThird, oFourth, oFifth);
+  QORMathRGE* combined =
+      ComputeRGE(first, static_cast<const QORMathRGE*>(iElements[2]), oCode, oSecond, oThird, oFourth, oFifth);
+  if (combined && iElements.Size() > 2) {
+    // The combined element stands for every element of the list.
+    std::vector<const void*> sources = combined->GetSources();
+    for (int position = 3; position <= iElements.Size(); ++position)
+      AddSources(sources, *static_cast<const QORMathRGE*>(iElements[position]));
+    combined->SetCombinedSources(std::move(sources));
+  }
+  return combined;
 }
 
 void QORMathComputeRGE::SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int iCode) {
   State().pairCodes[{IdentityOf(iFirstTTRS), IdentityOf(iSecondTTRS)}] = iCode;
 }
 
+bool QORMathComputeRGE::FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode) {
+  const int code = SetCode({IdentityOf(iFirstTTRS)}, {IdentityOf(iSecondTTRS)});
+  if (!code) return false;
+  Write(oCode, code);
+  return true;
+}
+
+void QORMathComputeRGE::SetGivesNoListElement(bool iNone) { State().givesNoListElement = iNone; }
+
 int QORMathComputeRGE::Calls() { return State().calls; }
 
 void QORMathComputeRGE::Reset() {
   State().pairCodes.clear();
   State().calls = 0;
+  State().givesNoListElement = false;
 }
 
 int QORTPSConvertAssocCase(int iCode) {

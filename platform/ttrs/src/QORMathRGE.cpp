@@ -19,8 +19,15 @@ QORMathRGE::QORMathRGE(const QORMathRGE& iOther)
       hasPoint_(iOther.hasPoint_),
       hasLine_(iOther.hasLine_),
       hasPlane_(iOther.hasPlane_),
-      source_(iOther.source_) {
+      source_(iOther.source_),
+      combinedSources_(iOther.combinedSources_) {
   ++live_;
+}
+
+std::vector<const void*> QORMathRGE::GetSources() const {
+  if (!combinedSources_.empty()) return combinedSources_;
+  if (source_) return {source_};
+  return {};
 }
 
 int QORMathRGE::AssociationDigit(int iClass) {

@@ -9,6 +9,7 @@
 #include "QORITTRSFeatureType.h"
 #include "QORITTRSRespecQuantDataManager.h"
 #include "QORIZEKTTRS.h"
+#include "QORMathComputeRGE.h"
 #include "QORRGEObject.h"
 
 namespace {
@@ -137,6 +138,7 @@ class QORMmrTTRSObject::ZEKTTRSFacet : public QORFacet<QORIZEKTTRS, QORMmrTTRSOb
     owner().Record("ZEK.GetAssociationCase");
     if (!oCase) return E_POINTER;
     if (!iOther) return E_INVALIDARG;
+    if (QORMathComputeRGE::FindPairCode(&owner(), iOther, oCase)) return S_OK;
     QORITTRS* other = nullptr;
     if (FAILED(iOther->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(&other))) || !other) return E_FAIL;
     int otherClass = 6;
