@@ -1,0 +1,39 @@
+// An entry of a reference frame's table of datums and modifiers
+// (QORIZEKDRFServices::GetDRFHashTable): a key whose first character is the
+// compartment digit ("1", "2", "3"), a datum (may be null) and the modifier
+// names ("degree_of_freedom_constraint_x", "plane", "orientation", ...). An
+// entry whose key is contained in the keys of the entries that follow heads
+// a group of them. Entries alive are counted, so that a test can see every
+// entry it was handed freed.
+#pragma once
+
+#include "QORListValQORBaseUnknown_var.h"
+#include "QORListValQORUnicodeString.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+class QORTPSDRFHashComp {
+ public:
+  QORTPSDRFHashComp(const QORUnicodeString& iKey, QORBaseUnknown* iDatum, const QORListValQORUnicodeString& iModifiers)
+      : key_(iKey), datum_(iDatum), modifiers_(iModifiers) {
+    ++live_;
+  }
+  QORTPSDRFHashComp(const QORTPSDRFHashComp& iOther)
+      : key_(iOther.key_), datum_(iOther.datum_), modifiers_(iOther.modifiers_) {
+    ++live_;
+  }
+  QORTPSDRFHashComp& operator=(const QORTPSDRFHashComp&) = default;
+  ~QORTPSDRFHashComp() { --live_; }
+
+  const QORUnicodeString& GetKey() const { return key_; }
+  const QORBaseUnknown_var& GetDatum() const { return datum_; }
+  const QORListValQORUnicodeString& GetModifiers() const { return modifiers_; }
+
+  static int LiveCount() { return live_; }
+
+ private:
+  QORUnicodeString key_;
+  QORBaseUnknown_var datum_;
+  QORListValQORUnicodeString modifiers_;
+  static inline int live_ = 0;
+};
