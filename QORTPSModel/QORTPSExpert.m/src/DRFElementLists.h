@@ -1,15 +1,13 @@
 // The geometry of the datums of a reference frame, gathered for one
-// evaluation of the advisor engine: their points, lines and planes.
+// evaluation of the advisor engine: their distinct points, lines and planes.
+// Each list (positions from 1) holds copies that the engine allocates and
+// owns: QORMathPoint*, QORMathLine* and QORMathPlane* in this order.
 #pragma once
 
-#include <vector>
-
-#include "QORMathLine.h"
-#include "QORMathPlane.h"
-#include "QORMathPoint.h"
+#include "QORRawCollPV.h"
 
 struct DRFElementLists {
-  std::vector<QORMathPoint> points;
-  std::vector<QORMathLine> lines;
-  std::vector<QORMathPlane> planes;
+  QORRawCollPV points;
+  QORRawCollPV lines;
+  QORRawCollPV planes;
 };

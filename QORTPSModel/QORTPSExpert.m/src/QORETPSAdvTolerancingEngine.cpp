@@ -276,15 +276,3 @@ void QORETPSAdvTolerancingEngine::ComputeForTTRSList(QORListValQORBaseUnknown_va
   if (intersection.Get(59)) first_->Set(composite == 1 ? 207 : 208);
   if (intersection.Get(65)) first_->Set(composite == 1 ? 210 : 211);
 }
-
-HRESULT QORETPSAdvTolerancingEngine::AnalyseReferenceFrame(QORIZEKTTRS*, int*, QORListValQORBaseUnknown_var&,
-                                                           QORListValQORBaseUnknown_var&, QORRawCollint&) {
-  // The analysis of a reference frame is not available in this engine: a
-  // computation against a frame sets nothing.
-  return E_NOTIMPL;
-}
-
-void QORETPSAdvTolerancingEngine::FreeDRFElementLists() {
-  delete drfElements_;
-  drfElements_ = nullptr;
-}

@@ -12,7 +12,11 @@
 #include "QORRawCollint.h"
 #include "QORTPSExpertTolerances.h"
 
-class QORIZEKTTRS;
+#include "QORIZEKTTRS.h"
+#include "QORMathPlane.h"
+#include "QORRawCollPV.h"
+#include "QORSysSimpleHashTable.h"
+
 struct DRFElementLists;
 
 class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
@@ -58,6 +62,78 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   // plane with one orientation.
   bool HaveCoplanarComponentFaces();
 
+  // ---- reference-frame analysis -------------------------------------------
+  // The frame's analysis: fills the association code, the location and
+  // orientation datum lists and the reference-frame variants.
+  HRESULT AnalyseReferenceFrame(QORIZEKTTRS* iTTRS, int* oAssociationCase, QORListValQORBaseUnknown_var& oLocation,
+                                QORListValQORBaseUnknown_var& oOrientation, QORRawCollint& oVariants);
+  // Its detailed path, through the frame's table of datums and modifiers.
+  HRESULT AnalyseDegreesOfFreedom(QORIZEKTTRS* iTTRS, int* oAssociationCase, QORListValQORBaseUnknown_var& oLocation,
+                                  QORListValQORBaseUnknown_var& oOrientation, QORRawCollint& oVariants);
+  // The ISO reading of the table's modifiers into the two datum lists.
+  HRESULT AnalyseDatumModifiers(const QORSysSimpleHashTable& iTable, QORListValQORBaseUnknown_var& ioLocation,
+                                QORListValQORBaseUnknown_var& ioOrientation);
+  // The association code of the surface set against a list of datum surface sets.
+  HRESULT ComputeAssociationCase(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iDatums, int* oCode);
+  // 1 when the code is one of the class set of the class (0 spherical ... 5 complex).
+  static bool IsInClassSet(int iCode, int iClass);
+
+  // ---- reference-frame element lists --------------------------------------
+  // Replaces the element lists by those of the datums (none for an empty list).
+  void BuildDRFElementLists(const QORListValQORBaseUnknown_var& iDatums);
+  HRESULT AddDRFElements(const QORListValQORBaseUnknown_var& iDatums, QORRawCollPV& ioPoints, QORRawCollPV& ioLines,
+                         QORRawCollPV& ioPlanes);
+  void FreeDRFElementLists();
+  const DRFElementLists* DRFElements() const { return drfElements_; }
+  // The median plane of a surface set of feature type 37 with two components.
+  HRESULT ComputeMedianPlane(const QORBaseUnknown_var& iTTRS, QORMathPlane& oPlane);
+  // Whether the line of the second surface set is parallel to the plane of the first.
+  bool IsLineParallelToPlane(const QORIZEKTTRS_var& iPlaneTTRS, const QORIZEKTTRS_var& iLineTTRS);
+
+  // ---- predicates on the toleranced set against the element lists ----------
+  bool IsAxisOnDRFLine(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines);
+  bool IsAxisOnTwoDRFPlanes(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPlanes);
+  bool IsAxisThroughTwoDRFPoints(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPoints);
+  bool IsAxisPerpendicularToDRF(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines, const QORRawCollPV& iPlanes);
+  bool IsAxisParallelToDRF(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines, const QORRawCollPV& iPlanes);
+  bool IsRevoluteAxisInDRFPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPlanes);
+  bool IsDRFPointInTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPoints);
+  bool IsDRFPlaneOnTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPlanes);
+  bool IsDRFLineInTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines);
+  bool AreTwoDRFLinesInTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines);
+  bool AreDRFPointAndLineInTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPoints, const QORRawCollPV& iLines);
+  bool AreThreeDRFPointsInTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPoints);
+  bool IsDRFPerpendicularToTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines, const QORRawCollPV& iPlanes);
+  bool IsDRFParallelToTTRSPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines, const QORRawCollPV& iPlanes);
+  bool IsCenterOnDRFPoint(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPoints);
+  bool IsCenterOnDRFLine(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines);
+  bool IsCenterOnTwoDRFPlanes(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPlanes);
+  bool IsCenterOnDRFLineAndPlane(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines, const QORRawCollPV& iPlanes);
+  bool IsCenterOnTwoDRFLines(QORIZEKTTRS* iTTRS, const QORRawCollPV& iLines);
+  bool IsCenterOnThreeDRFPlanes(QORIZEKTTRS* iTTRS, const QORRawCollPV& iPlanes);
+
+  // The precision of the surface set's model (0 linear, 1 angular); false
+  // when the model gives none.
+  bool ReadModelPrecision(int iType, double& oValue);
+
+  // ---- steps shared by the handlers ----------------------------------------
+  // The material-modifier test of the frame: whether it is marked, and the result.
+  HRESULT IsDRFWithoutMaterialModifier(bool* oMarked);
+  // Its forms: M (marked and a success), M (2018) (ASME against a 2009
+  // revision only), M (marked).
+  bool PassesMaterialModifierTest();
+  bool PassesMaterialModifierTest2018();
+  bool IsMaterialModifierTestMarked();
+  // The plane-and-axis test (the datum as the plane, the set as the line)
+  // and its reversed form.
+  bool PlaneAndAxisTest(QORIZEKTTRS* iTTRS, const QORListValQORBaseUnknown_var& iLocation);
+  bool PlaneAndAxisTestReversed(QORIZEKTTRS* iTTRS, const QORListValQORBaseUnknown_var& iLocation);
+  // A213 while the surface set's versioning level is below 25 (or unknown).
+  void VersioningGate();
+  // Frees the element lists and keeps in the first record only the
+  // tolerances with a reference frame of the variants left.
+  void ReferenceFrameTail(QORRawCollint& ioVariants);
+
   // ---- state, for diagnostics ---------------------------------------------
   const int* StandardModeCell() const { return standardMode_; }
   QORBaseUnknown* Context() const { return context_; }
@@ -83,13 +159,35 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   void HandleFeatureType72WithoutContext(QORListValQORBaseUnknown_var& iMembers);
   void HandleFeatureType54WithoutContext(int iClass, QORListValQORBaseUnknown_var& iMembers);
   void HandleToriWithoutContext(const int iFlags[4], QORListValQORBaseUnknown_var& iMembers);
-  // The frame's analysis; fills the association code, the datum lists and
-  // the reference-frame variants.
-  HRESULT AnalyseReferenceFrame(QORIZEKTTRS* iTTRS, int* oAssociationCase, QORListValQORBaseUnknown_var& oLocation,
-                                QORListValQORBaseUnknown_var& oOrientation, QORRawCollint& oVariants);
+  // The rules against the context, by feature type.
+  void ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits, int iAssociationCase,
+                            QORListValQORBaseUnknown_var& iLocation, QORListValQORBaseUnknown_var& iOrientation,
+                            QORRawCollint& iVariants);
+  // The code against the orientation datum list when the analysis gave none.
+  void ApplyAssociationFallback(QORIZEKTTRS* iTTRS, int& ioAssociationCase,
+                                const QORListValQORBaseUnknown_var& iOrientation);
+  // The handlers of the axis feature types against the context.
+  void HandleFeatureType23(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                           QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType24(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                           QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType25(QORIZEKTTRS* iTTRS, int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                           QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureTypes49And50(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase,
+                                 QORListValQORBaseUnknown_var& iLocation, QORListValQORBaseUnknown_var& iOrientation,
+                                 QORRawCollint& iVariants);
+  // What types 23, 24 and 25 share.
+  void HandleCylindricalFeatureType(int iFeatureType, QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase,
+                                    QORListValQORBaseUnknown_var& iLocation, QORListValQORBaseUnknown_var& iOrientation,
+                                    QORRawCollint& iVariants);
+  // The handlers' guard: the first and second records and the mode cell.
+  bool HandlerRecordsPresent() const { return first_ && second_ && standardMode_; }
+  // Whether the handler runs itself once more against the orientation datum
+  // list, and with which code.
+  bool NeedsSecondListPass(QORIZEKTTRS* iTTRS, int iAssociationCase, const QORListValQORBaseUnknown_var& iLocation,
+                           const QORListValQORBaseUnknown_var& iOrientation, int* oPassCase);
   // The annotation set of the surface set's document, with a reference.
   HRESULT FindAnnotationSet(QORBaseUnknown** oSet);
-  void FreeDRFElementLists();
 
   bool Iso() const { return standardMode_ && *standardMode_ == 0; }
   bool Asme() const { return standardMode_ && *standardMode_ == 1; }

@@ -64,9 +64,10 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
     return E_FAIL;
   }
 
-  // With a context the handlers of the reference-frame rules would run here;
-  // the analysis above does not succeed in this engine, so none is reached.
-  if (context_) return S_OK;
+  if (context_) {
+    ApplyRuleWithContext(iFeatureType, ttrs.get(), cls, bits, associationCase, location, orientation, variants);
+    return S_OK;
+  }
 
   int ownCase = 0;
   if (iFeatureType == 22 || iFeatureType == 42 || iFeatureType == 85) {
@@ -78,4 +79,44 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
 
   ApplyRuleWithoutContext(iFeatureType, ttrs.get(), firstCode, cls, bits, subtype, ownCase, members);
   return S_OK;
+}
+
+void QORETPSAdvTolerancingEngine::ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits,
+                                                       int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                                                       QORListValQORBaseUnknown_var& iOrientation,
+                                                       QORRawCollint& iVariants) {
+  switch (iFeatureType) {
+    case 23:
+      HandleFeatureType23(iTTRS, iBits, iAssociationCase, iLocation, iOrientation, iVariants);
+      return;
+    case 24:
+      HandleFeatureType24(iTTRS, iBits, iAssociationCase, iLocation, iOrientation, iVariants);
+      return;
+    case 25:
+      HandleFeatureType25(iTTRS, iAssociationCase, iLocation, iOrientation, iVariants);
+      return;
+    case 49:
+    case 50:
+      HandleFeatureTypes49And50(iTTRS, iClass, iAssociationCase, iLocation, iOrientation, iVariants);
+      return;
+    case 48:
+      // A planar set of coplanar faces has its own handler, the others take
+      // the class-set rule: neither sets a flag in this engine yet, so the
+      // faces are not read.
+      return;
+    case 55:
+    case 59:
+    case 61:
+    case 76:
+    case 77:
+    case 78:
+    case 79:
+      // These rules read the code against the orientation datums when the
+      // analysis gave none; their handlers set no flag in this engine yet.
+      ApplyAssociationFallback(iTTRS, iAssociationCase, iOrientation);
+      return;
+    default:
+      // The other feature types' rules against a frame set nothing here yet.
+      return;
+  }
 }
