@@ -7,33 +7,26 @@
 // entry it was handed freed.
 #pragma once
 
-#include "QORListValQORBaseUnknown_var.h"
 #include "QORListValQORUnicodeString.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
 
 class QORTPSDRFHashComp {
  public:
-  QORTPSDRFHashComp(const QORUnicodeString& iKey, QORBaseUnknown* iDatum, const QORListValQORUnicodeString& iModifiers)
-      : key_(iKey), datum_(iDatum), modifiers_(iModifiers) {
-    ++live_;
-  }
-  QORTPSDRFHashComp(const QORTPSDRFHashComp& iOther)
-      : key_(iOther.key_), datum_(iOther.datum_), modifiers_(iOther.modifiers_) {
-    ++live_;
-  }
+  QORTPSDRFHashComp(const QORUnicodeString& iKey, QORBaseUnknown* iDatum, const QORListValQORUnicodeString& iModifiers);
+  QORTPSDRFHashComp(const QORTPSDRFHashComp& iOther);
   QORTPSDRFHashComp& operator=(const QORTPSDRFHashComp&) = default;
-  ~QORTPSDRFHashComp() { --live_; }
+  ~QORTPSDRFHashComp();
 
   const QORUnicodeString& GetKey() const { return key_; }
   const QORBaseUnknown_var& GetDatum() const { return datum_; }
   const QORListValQORUnicodeString& GetModifiers() const { return modifiers_; }
 
-  static int LiveCount() { return live_; }
+  // The entries alive now (counted by the platform, wherever they are freed).
+  static int LiveCount();
 
  private:
   QORUnicodeString key_;
   QORBaseUnknown_var datum_;
   QORListValQORUnicodeString modifiers_;
-  static inline int live_ = 0;
 };

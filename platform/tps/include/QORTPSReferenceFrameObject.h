@@ -73,6 +73,7 @@ class QORTPSReferenceFrameObject : public QORTPSAnnotation {
   };
   void AddHashEntry(const QORUnicodeString& iKey, QORBaseUnknown* iDatum,
                     std::initializer_list<const char*> iModifiers);
+  void AddHashEntry(const QORUnicodeString& iKey, QORBaseUnknown* iDatum, const QORListValQORUnicodeString& iModifiers);
   const std::vector<HashEntry>& HashEntries() const { return hashEntries_; }
 
   // The operation (by name) fails with E_FAIL: for one compartment, or for

@@ -164,7 +164,12 @@ void QORTPSReferenceFrameObject::AddHashEntry(const QORUnicodeString& iKey, QORB
                                               std::initializer_list<const char*> iModifiers) {
   QORListValQORUnicodeString modifiers;
   for (const char* modifier : iModifiers) modifiers.Append(QORUnicodeString(modifier));
-  hashEntries_.push_back(HashEntry{iKey, QORBaseUnknown_var(iDatum), modifiers});
+  AddHashEntry(iKey, iDatum, modifiers);
+}
+
+void QORTPSReferenceFrameObject::AddHashEntry(const QORUnicodeString& iKey, QORBaseUnknown* iDatum,
+                                              const QORListValQORUnicodeString& iModifiers) {
+  hashEntries_.push_back(HashEntry{iKey, QORBaseUnknown_var(iDatum), iModifiers});
 }
 
 bool QORTPSReferenceFrameObject::Fails(const std::string& iOperation, int iCompartment) const {
