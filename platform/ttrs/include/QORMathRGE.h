@@ -13,16 +13,16 @@
 class QORMathRGE {
  public:
   // An element with no part set yet.
-  QORMathRGE() { ++live_; }
+  QORMathRGE();
   // An element with all three parts.
   QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMathLine& iLine, const QORMathPlane& iPlane);
   QORMathRGE(const QORMathRGE& iOther);
   QORMathRGE& operator=(const QORMathRGE& iOther) = default;
-  virtual ~QORMathRGE() { --live_; }
+  virtual ~QORMathRGE();
 
   // The elements alive now, so that a test can see every element it was
-  // handed deleted.
-  static int LiveCount() { return live_; }
+  // handed deleted (counted by the platform, wherever they are made or freed).
+  static int LiveCount();
   // The digit of a surface-set class in an association code: 1 spherical,
   // 2 planar, 3 cylindrical, 5 revolute, 6 prismatic, 7 complex; 0 for no class.
   static int AssociationDigit(int iClass);
@@ -71,5 +71,4 @@ class QORMathRGE {
   bool hasPlane_ = false;
   const void* source_ = nullptr;
   std::vector<const void*> combinedSources_;
-  static inline int live_ = 0;
 };

@@ -1,5 +1,15 @@
 #include "QORMathRGE.h"
 
+namespace {
+int live = 0;
+}  // namespace
+
+QORMathRGE::QORMathRGE() { ++live; }
+
+QORMathRGE::~QORMathRGE() { --live; }
+
+int QORMathRGE::LiveCount() { return live; }
+
 QORMathRGE::QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMathLine& iLine, const QORMathPlane& iPlane)
     : class_(iTTRSClass),
       point_(iPoint),
@@ -8,7 +18,7 @@ QORMathRGE::QORMathRGE(int iTTRSClass, const QORMathPoint& iPoint, const QORMath
       hasPoint_(true),
       hasLine_(true),
       hasPlane_(true) {
-  ++live_;
+  ++live;
 }
 
 QORMathRGE::QORMathRGE(const QORMathRGE& iOther)
@@ -21,7 +31,7 @@ QORMathRGE::QORMathRGE(const QORMathRGE& iOther)
       hasPlane_(iOther.hasPlane_),
       source_(iOther.source_),
       combinedSources_(iOther.combinedSources_) {
-  ++live_;
+  ++live;
 }
 
 std::vector<const void*> QORMathRGE::GetSources() const {
