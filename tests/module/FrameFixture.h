@@ -79,8 +79,8 @@ class FrameTest : public AdvisorTest {
     return set;
   }
   // The surface set lies in a document whose one annotation set has the
-  // standard and revision.
-  void InDocument(QORMmrTTRSObject* iSet, const char* iStandard, int iYear) {
+  // standard and revision (the set is the document's).
+  QORTPSSetObject* InDocument(QORMmrTTRSObject* iSet, const char* iStandard, int iYear) {
     auto* part = new QORPLMRepReferenceObject();
     auto* annotationSet = new QORTPSSetObject();
     annotationSet->SetStandardName(iStandard);
@@ -89,6 +89,7 @@ class FrameTest : public AdvisorTest {
     annotationSet->Release();
     iSet->SetPLMObject(part);
     part->Release();
+    return annotationSet;
   }
 
   QORTPSDatumObject* NewDatum(QORMmrTTRSObject* iSet) {

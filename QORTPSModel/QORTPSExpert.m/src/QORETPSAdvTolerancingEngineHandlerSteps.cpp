@@ -98,6 +98,7 @@ bool QORETPSAdvTolerancingEngine::PlaneAndAxisTestReversed(QORIZEKTTRS* iTTRS,
 }
 
 void QORETPSAdvTolerancingEngine::VersioningGate() {
+  if (!first_) return;
   if (!versioning_) ReadTTRSVersioning();
   if (!versioning_ || *versioning_ == 0) SetFirstFlags(213);
 }
