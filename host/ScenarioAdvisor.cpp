@@ -1,11 +1,13 @@
 // The advisor scenario of the host program: the sample part's surface sets
 // (a plane, a cylinder, a pattern of holes) are asked for their tolerancing
 // engine, which is run in the ISO and the ASME reading without a reference
-// frame; the admissible tolerances are printed by number.
+// frame, then the cylinder and the holes against the frame on datum A (the
+// plane); the admissible tolerances are printed by number.
 #include <cstdio>
 #include <string>
 
 #include "QORITPSAdvisorTolerancingEngine.h"
+#include "QORTPSSampleFrame.h"
 #include "QORTTRSSampleModel.h"
 #include "Scenarios.h"
 
@@ -17,7 +19,7 @@ std::string FlagList(const QORTPSExpertTolerances& iRecord) {
   return list.empty() ? "(none)" : list;
 }
 
-void AdviseOn(const char* iName, QORMmrTTRSObject* iSet) {
+void AdviseOn(const char* iName, QORMmrTTRSObject* iSet, QORBaseUnknown* iFrame = nullptr) {
   QORITPSAdvisorTolerancingEngine* engine = nullptr;
   if (FAILED(iSet->QueryInterface(IID_QORITPSAdvisorTolerancingEngine, reinterpret_cast<void**>(&engine))) || !engine) {
     std::printf("  %s: no tolerancing engine\n", iName);
@@ -27,7 +29,7 @@ void AdviseOn(const char* iName, QORMmrTTRSObject* iSet) {
   for (int mode = 0; mode <= 1; ++mode) {
     QORTPSExpertTolerances admissible, others;
     HRESULT result = engine->SetStandardMode(mode);
-    if (SUCCEEDED(result)) result = engine->SetContext(nullptr);
+    if (SUCCEEDED(result)) result = engine->SetContext(iFrame);
     if (SUCCEEDED(result)) result = engine->ComputeTolerances(nullptr);
     if (SUCCEEDED(result)) result = engine->GetTolerances(&admissible, false);
     if (FAILED(result)) {
@@ -48,4 +50,8 @@ void RunAdvisorScenario() {
   AdviseOn("plane", model.Plane());
   AdviseOn("cylinder", model.Cylinder());
   AdviseOn("pattern of holes", model.Holes());
+  std::printf("== Advisor tolerancing engine against the frame on datum A\n");
+  QORTPSSampleFrame frame(model);
+  AdviseOn("cylinder | A", model.Cylinder(), frame.Frame());
+  AdviseOn("pattern of holes | A", model.Holes(), frame.Frame());
 }
