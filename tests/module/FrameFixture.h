@@ -2,7 +2,8 @@
 // toleranced surface set, datum surface sets of given geometry and feature
 // type, datums and frames of the platform's stand-ins, and the computation
 // against a frame. Every element, table entry and module object handed out
-// must be freed by the end of each test.
+// must be freed by the end of each test; the platform's codes, conversions
+// and calls are put back by the module fixture's platform reset.
 #pragma once
 
 #include <vector>
@@ -20,9 +21,6 @@ class FrameTest : public AdvisorTest {
  protected:
   void SetUp() override {
     AdvisorTest::SetUp();
-    QORMathComputeRGE::Reset();
-    QORTPSResetConvertedAssocCases();
-    QORTPSDRFServices::ClearCalls();
     liveElements_ = QORMathRGE::LiveCount();
     liveEntries_ = QORTPSDRFHashComp::LiveCount();
   }
@@ -32,9 +30,6 @@ class FrameTest : public AdvisorTest {
     AdvisorTest::TearDown();
     EXPECT_EQ(QORMathRGE::LiveCount(), liveElements_) << "every element handed out is deleted";
     EXPECT_EQ(QORTPSDRFHashComp::LiveCount(), liveEntries_) << "every table entry handed out is freed";
-    QORMathComputeRGE::Reset();
-    QORTPSResetConvertedAssocCases();
-    QORTPSDRFServices::ClearCalls();
   }
 
   // A surface set of the class with the given geometry and feature type (in

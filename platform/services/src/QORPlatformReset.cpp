@@ -15,8 +15,10 @@
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORError.h"
 #include "QORLog.h"
+#include "QORMathComputeRGE.h"
 #include "QORPrint2DRepImage.h"
 #include "QORSysSettingRepository.h"
+#include "QORTPSDRFServices.h"
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
@@ -71,4 +73,8 @@ void QORResetPlatform() {
   QORTPSViewService::Reset();
   QORTTRSAdvisorStandIn::Reset();
   QORETPSVisuUpdateAdapt::ClearRequests();
+  QORTPSDRFServices::ClearCalls();
+  // ttrs
+  QORMathComputeRGE::Reset();
+  QORTPSResetConvertedAssocCases();
 }

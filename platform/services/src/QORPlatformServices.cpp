@@ -3,6 +3,7 @@
 // service registers itself when the platform loads.
 #include "QORComponentFactory.h"
 #include "QORPLMLinkable.h"
+#include "QORTPSDRFServices.h"
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
@@ -18,6 +19,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::TPS, 26, &QORTPSDimPlacementServices::Create},
       {nullptr, QORFactory::TPSBase, 45, &QORTPSViewService::Create},
       {nullptr, QORFactory::ZEK, 23, &QORZEKModelServices::Create},
+      {nullptr, QORFactory::ZEK, 72, &QORTPSDRFServices::Create},
   };
   return services;
 }

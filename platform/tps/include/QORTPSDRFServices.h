@@ -1,5 +1,5 @@
 // The platform's reference-frame service, component 72 of
-// QORZEKInstantiateComponent (bound at platform start). It answers
+// QORZEKInstantiateComponent (an entry of the factories' default table). It answers
 // QORIZEKDRFServices; a new one is made for each creation.
 //
 // GetDRFHashTable reads the frame's entries (QORTPSReferenceFrameObject::

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORTPSDRFHashComp.h"
 #include "QORTPSReferenceFrameObject.h"
 
@@ -52,10 +51,3 @@ HRESULT QORTPSDRFServices::QueryOwnInterface(const QORIID& iid, void** oObject) 
   if (iid == IID_QORIZEKDRFServices) return ProvideFacet<ServicesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEK, 72, &QORTPSDRFServices::Create);
-  return true;
-}();
-}  // namespace
