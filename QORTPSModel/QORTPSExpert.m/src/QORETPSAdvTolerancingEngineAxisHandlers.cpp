@@ -82,6 +82,31 @@ void QORETPSAdvTolerancingEngine::HandleCylindricalFeatureType(int iFeatureType,
     return drfElements_ != nullptr;
   };
 
+  // How the axis sits on the datums' lines, planes (and points), in the ISO
+  // reading; in the ASME reading only against a 2009 frame without material
+  // modifier, and A45 always.
+  auto isoAxisRule = [&](bool iWithPoints) {
+    if (IsAxisOnDRFLine(iTTRS, drfElements_->lines)) {
+      setA({52});
+      setB({45});
+    } else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes) ||
+               (iWithPoints && IsAxisThroughTwoDRFPoints(iTTRS, drfElements_->points))) {
+      setA({54});
+      setB({45});
+    } else {
+      setA({45});
+    }
+  };
+  auto asmeAxisRule = [&] {
+    if (PassesMaterialModifierTest2018()) {
+      if (IsAxisOnDRFLine(iTTRS, drfElements_->lines))
+        setA({52});
+      else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes))
+        setA({54});
+    }
+    setA({45});
+  };
+
   switch (iAssociationCase) {
     case 130:
       setA({45});
@@ -190,25 +215,10 @@ void QORETPSAdvTolerancingEngine::HandleCylindricalFeatureType(int iFeatureType,
         ReferenceFrameTail(iVariants);
         return;
       }
-      if (Iso()) {
-        if (IsAxisOnDRFLine(iTTRS, drfElements_->lines)) {
-          setA({52});
-          setB({45});
-        } else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes)) {
-          setA({54});
-          setB({45});
-        } else {
-          setA({45});
-        }
-      } else {
-        if (PassesMaterialModifierTest2018()) {
-          if (IsAxisOnDRFLine(iTTRS, drfElements_->lines))
-            setA({52});
-          else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes))
-            setA({54});
-        }
-        setA({45});
-      }
+      if (Iso())
+        isoAxisRule(false);
+      else
+        asmeAxisRule();
       if (!reRun) setA({41});
       break;
     case 370:
@@ -216,26 +226,12 @@ void QORETPSAdvTolerancingEngine::HandleCylindricalFeatureType(int iFeatureType,
         ReferenceFrameTail(iVariants);
         return;
       }
-      if (Iso()) {
-        if (IsAxisOnDRFLine(iTTRS, drfElements_->lines)) {
-          setA({52});
-          setB({45});
-        } else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes) ||
-                   IsAxisThroughTwoDRFPoints(iTTRS, drfElements_->points)) {
-          setA({54});
-          setB({45});
-        } else {
-          setA({45});
-        }
-      } else {
-        if (!type25 && PassesMaterialModifierTest2018()) {
-          if (IsAxisOnDRFLine(iTTRS, drfElements_->lines))
-            setA({52});
-          else if (IsAxisOnTwoDRFPlanes(iTTRS, drfElements_->planes))
-            setA({54});
-        }
+      if (Iso())
+        isoAxisRule(true);
+      else if (type25)
         setA({45});
-      }
+      else
+        asmeAxisRule();
       if (!reRun) {
         if (IsAxisPerpendicularToDRF(iTTRS, drfElements_->lines, drfElements_->planes)) {
           setA({37});

@@ -37,6 +37,15 @@ bool HoldsAny(const QORListValQORUnicodeString& iModifiers, std::initializer_lis
 
 bool Contains(const QORUnicodeString& iKey, const QORUnicodeString& iPart) { return iKey.SearchSubString(iPart) >= 0; }
 
+// The analysis starts with no code, no datum and no variant.
+void ClearAnalysis(int* oAssociationCase, QORListValQORBaseUnknown_var& oLocation,
+                   QORListValQORBaseUnknown_var& oOrientation, QORRawCollint& oVariants) {
+  *oAssociationCase = 0;
+  oLocation.RemoveAll();
+  oOrientation.RemoveAll();
+  oVariants.RemoveAll();
+}
+
 void AppendVariants(QORRawCollint& ioVariants, std::initializer_list<int> iVariants) {
   for (int variant : iVariants) ioVariants.Append(variant);
 }
@@ -80,10 +89,7 @@ HRESULT QORETPSAdvTolerancingEngine::AnalyseReferenceFrame(QORIZEKTTRS* iTTRS, i
                                                            QORListValQORBaseUnknown_var& oOrientation,
                                                            QORRawCollint& oVariants) {
   if (!iTTRS || !context_ || !standardMode_ || !oAssociationCase) return E_INVALIDARG;
-  *oAssociationCase = 0;
-  oLocation.RemoveAll();
-  oOrientation.RemoveAll();
-  oVariants.RemoveAll();
+  ClearAnalysis(oAssociationCase, oLocation, oOrientation, oVariants);
 
   // The first compartment that carries a modifier sends the analysis on
   // its detailed path.
@@ -147,10 +153,7 @@ HRESULT QORETPSAdvTolerancingEngine::AnalyseDegreesOfFreedom(QORIZEKTTRS* iTTRS,
                                                              QORListValQORBaseUnknown_var& oOrientation,
                                                              QORRawCollint& oVariants) {
   if (!iTTRS || !context_ || !standardMode_ || !oAssociationCase) return E_INVALIDARG;
-  *oAssociationCase = 0;
-  oLocation.RemoveAll();
-  oOrientation.RemoveAll();
-  oVariants.RemoveAll();
+  ClearAnalysis(oAssociationCase, oLocation, oOrientation, oVariants);
 
   QORIZEKDRFServices_var services;
   if (FAILED(QORZEKInstantiateComponent(72, IID_QORIZEKDRFServices, services.OutPointer())) || !services) return E_FAIL;
