@@ -25,8 +25,6 @@ class FrameTest : public AdvisorTest {
     liveEntries_ = QORTPSDRFHashComp::LiveCount();
   }
   void TearDown() override {
-    engines_.clear();
-    objects_.clear();
     AdvisorTest::TearDown();
     EXPECT_EQ(QORMathRGE::LiveCount(), liveElements_) << "every element handed out is deleted";
     EXPECT_EQ(QORTPSDRFHashComp::LiveCount(), liveEntries_) << "every table entry handed out is freed";
@@ -87,21 +85,12 @@ class FrameTest : public AdvisorTest {
     return annotationSet;
   }
 
-  QORTPSDatumObject* NewDatum(QORMmrTTRSObject* iSet) {
-    auto* datum = new QORTPSDatumObject();
-    if (iSet) datum->AddTTRS(iSet);
-    objects_.emplace_back(datum);
-    datum->Release();
-    return datum;
-  }
+  QORTPSDatumObject* NewDatum(QORMmrTTRSObject* iSet) { return model_->AddDatum(iSet); }
   // A frame whose own surface set is given, with a datum on each set (in order).
   QORTPSReferenceFrameObject* NewFrame(QORMmrTTRSObject* iOwnSet,
                                        std::initializer_list<QORMmrTTRSObject*> iDatums = {}) {
-    auto* frame = new QORTPSReferenceFrameObject();
-    if (iOwnSet) frame->AddTTRS(iOwnSet);
+    QORTPSReferenceFrameObject* frame = model_->AddReferenceFrame(iOwnSet);
     for (QORMmrTTRSObject* set : iDatums) frame->AddDatum(NewDatum(set));
-    objects_.emplace_back(frame);
-    frame->Release();
     return frame;
   }
 
@@ -119,7 +108,6 @@ class FrameTest : public AdvisorTest {
     return engine;
   }
 
-  std::vector<QORBaseUnknown_var> objects_;
   int liveElements_ = 0;
   int liveEntries_ = 0;
 };

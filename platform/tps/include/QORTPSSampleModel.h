@@ -35,7 +35,9 @@
 #include "QORMathPlane.h"
 #include "QORMmrTTRSObject.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSDatumObject.h"
 #include "QORTPSModelNode.h"
+#include "QORTPSReferenceFrameObject.h"
 
 // The nodes of an annotation tree built by QORTPSSampleModel::AddTree.
 struct QORTPSSampleTree {
@@ -108,6 +110,13 @@ class QORTPSSampleModel {
                                   unsigned iAnswers = QORMmrTTRSObject::RoleAll & ~QORMmrTTRSObject::RoleRespec);
   // A face on the surface, added to the set; the surface's reference is handed over.
   static void AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
+
+  // A datum on the surface set (null: a datum without one), and a reference
+  // frame whose own surface set is given (null: none), listing the datums
+  // given (QORITPSReferenceFrame::GetDatums, in order).
+  QORTPSDatumObject* AddDatum(QORMmrTTRSObject* iSet, const QORUnicodeString& iLabel = QORUnicodeString());
+  QORTPSReferenceFrameObject* AddReferenceFrame(QORMmrTTRSObject* iOwnSet,
+                                                std::initializer_list<QORTPSDatumObject*> iDatums = {});
 
   // Any other object the model is to keep (the model takes a reference).
   void Keep(QORBaseUnknown* iObject);

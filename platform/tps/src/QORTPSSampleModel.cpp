@@ -107,6 +107,22 @@ void QORTPSSampleModel::AddFace(QORMmrTTRSObject* ioSet, QORSurface* iSurface, s
   iSurface->Release();
 }
 
+QORTPSDatumObject* QORTPSSampleModel::AddDatum(QORMmrTTRSObject* iSet, const QORUnicodeString& iLabel) {
+  auto* datum = new QORTPSDatumObject(iLabel);
+  objects_.push_back(datum);
+  if (iSet) datum->AddTTRS(iSet);
+  return datum;
+}
+
+QORTPSReferenceFrameObject* QORTPSSampleModel::AddReferenceFrame(QORMmrTTRSObject* iOwnSet,
+                                                                 std::initializer_list<QORTPSDatumObject*> iDatums) {
+  auto* frame = new QORTPSReferenceFrameObject();
+  objects_.push_back(frame);
+  if (iOwnSet) frame->AddTTRS(iOwnSet);
+  for (QORTPSDatumObject* datum : iDatums) frame->AddDatum(datum);
+  return frame;
+}
+
 void QORTPSSampleModel::Keep(QORBaseUnknown* iObject) {
   if (!iObject) return;
   iObject->AddRef();
