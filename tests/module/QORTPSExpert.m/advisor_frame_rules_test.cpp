@@ -214,6 +214,32 @@ TEST_F(FrameTest, DegreesOfFreedomSortTheDatumsAndTheOrientationPassRestrictsThe
   }
 }
 
+TEST_F(FrameTest, OrientationPassRunsForFewerOrientationDatumsEvenWithTheSameCode) {
+  struct Case {
+    const char* name;
+    bool secondDatumRotates;  // D2 constrains rotations too: both lists hold D1 and D2
+    FlagSet first;
+  };
+  for (const Case& c : {Case{"fewer orientation datums: the pass runs", false, {45, 57, 62}},
+                        Case{"the same datums and code: no pass", true, {33, 45, 57, 62}}}) {
+    QORMmrTTRSObject* t = Toleranced(24);
+    QORMmrTTRSObject* d1 = LineSet(QORMathPoint(0, 0, 5), kZ);
+    QORMmrTTRSObject* d2 = LineSet(QORMathPoint(0, 0, 9), kZ);
+    QORMathComputeRGE::SetPairCode(t, d1, 330);
+    QORMathComputeRGE::SetPairCode(t, d2, 330);
+    QORTPSReferenceFrameObject* frame = NewFrame(SetOf(5, QORMathRGE(), 0));
+    frame->SetCompartmentValue(1, 1);
+    frame->AddHashEntry("1", NewDatum(d1), {"degree_of_freedom_constraint_x", "degree_of_freedom_constraint_u"});
+    if (c.secondDatumRotates)
+      frame->AddHashEntry("2", NewDatum(d2), {"degree_of_freedom_constraint_y", "degree_of_freedom_constraint_v"});
+    else
+      frame->AddHashEntry("2", NewDatum(d2), {"degree_of_freedom_constraint_y"});
+    const Records records = RecordsOf(RunAgainst(t, frame, {24}, 1));
+    EXPECT_EQ(records.first, c.first) << c.name;
+    EXPECT_EQ(records.second, FlagSet{}) << c.name;
+  }
+}
+
 TEST_F(FrameTest, DatumModifiersNameTheSituationFeaturesOfTheCompartment) {
   struct Case {
     const char* name;
