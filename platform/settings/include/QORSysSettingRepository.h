@@ -9,6 +9,11 @@
 // ReadAttr fills the values only when the attribute exists with at least the
 // count asked (S_OK); otherwise nothing is written and the result is E_FAIL.
 // Every read is counted by attribute, so that a test can tell what was read.
+//
+// Writing an attribute fires Repository_Modified (publisher: the repository)
+// with a QORSettingNotif naming it ("name\t"); Notify fires it for several
+// names at once, as the host does when a settings page is applied. A
+// repository that goes takes the callbacks registered on it with it.
 #pragma once
 
 #include <map>
@@ -19,6 +24,16 @@
 
 class QORSysSettingRepository {
  public:
+  QORSysSettingRepository() = default;
+  ~QORSysSettingRepository();
+  QORSysSettingRepository(const QORSysSettingRepository&) = delete;
+  QORSysSettingRepository& operator=(const QORSysSettingRepository&) = delete;
+
+  static const char* Repository_Modified();
+  // The host's form: name, a reserved 0, the access type and a controller,
+  // not used by this platform.
+  static QORSysSettingRepository* GetRepository(const char* iName, int iReserved, int iAccess, void* iController);
+
   // The repository of that name, or null when it does not exist.
   static QORSysSettingRepository* GetRepository(const char* iName);
   // Makes the repository exist (it is kept until RemoveAll) and answers it.
@@ -30,6 +45,13 @@ class QORSysSettingRepository {
   HRESULT WriteAttr(const char* iAttribute, const int* iValues, int iCount);
   void WriteAttr(const char* iAttribute, int iValue) { WriteAttr(iAttribute, &iValue, 1); }
   void RemoveAttr(const char* iAttribute) { attributes_.erase(iAttribute); }
+  // ReadAttr under the host's other name.
+  HRESULT ReadSetting(const char* iAttribute, int* oValues, int iCount) {
+    return ReadAttr(iAttribute, oValues, iCount);
+  }
+  // Fires Repository_Modified with the names, each followed by a tab;
+  // answers how many callbacks ran.
+  int Notify(const std::vector<std::string>& iNames);
 
   // How many times an attribute was read.
   int ReadCount(const char* iAttribute) const;
@@ -38,3 +60,5 @@ class QORSysSettingRepository {
   std::map<std::string, std::vector<int>> attributes_;
   std::map<std::string, int> reads_;
 };
+
+using QORSettingRepository = QORSysSettingRepository;

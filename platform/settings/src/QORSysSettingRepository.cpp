@@ -1,6 +1,10 @@
 #include "QORSysSettingRepository.h"
 
 #include <memory>
+#include <new>
+
+#include "QOREventSubscriber.h"
+#include "QORSettingNotif.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<QORSysSettingRepository>>& Repositories() {
@@ -36,6 +40,7 @@ HRESULT QORSysSettingRepository::ReadAttr(const char* iAttribute, int* oValues, 
 HRESULT QORSysSettingRepository::WriteAttr(const char* iAttribute, const int* iValues, int iCount) {
   if (!iAttribute || !iValues || iCount <= 0) return E_INVALIDARG;
   attributes_[iAttribute].assign(iValues, iValues + iCount);
+  Notify({iAttribute});
   return S_OK;
 }
 
@@ -43,4 +48,25 @@ int QORSysSettingRepository::ReadCount(const char* iAttribute) const {
   if (!iAttribute) return 0;
   auto found = reads_.find(iAttribute);
   return found == reads_.end() ? 0 : found->second;
+}
+
+QORSysSettingRepository::~QORSysSettingRepository() { QOREventSystem::RemovePublisher(this); }
+
+const char* QORSysSettingRepository::Repository_Modified() {
+  static const char name[] = "Repository_Modified";
+  return name;
+}
+
+QORSysSettingRepository* QORSysSettingRepository::GetRepository(const char* iName, int, int, void*) {
+  return GetRepository(iName);
+}
+
+int QORSysSettingRepository::Notify(const std::vector<std::string>& iNames) {
+  std::string text;
+  for (const std::string& name : iNames) text += name + "\t";
+  QORSettingNotif* notification = new (std::nothrow) QORSettingNotif(text);
+  if (!notification) return 0;
+  const int called = QOREventSystem::Fire(this, Repository_Modified(), notification);
+  notification->Release();
+  return called;
 }

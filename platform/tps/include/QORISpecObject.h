@@ -2,9 +2,18 @@
 //
 //   GetContainer(oContainer)   the object's container (reference for the
 //                              caller), null when none.
+//   SetUpToDate(iUpToDate)     marks the object up to date (1) or out of date (0).
+//   Update(iContext)           brings the object up to date; the host's
+//                              update may throw a QORError (callers run it
+//                              in the exception frame).
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORISpecObject_OPERATIONS(OP) OP(HRESULT, GetContainer, (QORBaseUnknown * *oContainer), (oContainer))
+// clang-format off
+#define QORISpecObject_OPERATIONS(OP)                                      \
+  OP(HRESULT, GetContainer, (QORBaseUnknown * *oContainer), (oContainer)) \
+  OP(HRESULT, SetUpToDate, (int iUpToDate), (iUpToDate))                   \
+  OP(HRESULT, Update, (QORBaseUnknown * iContext), (iContext))
+// clang-format on
 QOR_DECLARE_INTERFACE(QORISpecObject, QORBaseUnknown, "QORSpecInterfaces", QORISpecObject_OPERATIONS)

@@ -5,11 +5,15 @@
 //   GetSemanticType(oType)       the identifier of the type interface of the
 //                                annotation's semantic kind (QORTPSTypeInterfaces.h);
 //                                E_FAIL when the annotation has none.
+//   ComputeValidityStatus(iMode, oStatus, iOptions)   computes the validity
+//                                status now (the same values); E_POINTER
+//                                for a null out-pointer.
 #pragma once
 
 #include "QORInterface.h"
 
 #define QORITPSSemanticValidity_OPERATIONS(OP)              \
   OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus)) \
-  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType))
+  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType)) \
+  OP(HRESULT, ComputeValidityStatus, (int iMode, int* oStatus, int iOptions), (iMode, oStatus, iOptions))
 QOR_DECLARE_INTERFACE(QORITPSSemanticValidity, QORBaseUnknown, "QORTPSInterfaces", QORITPSSemanticValidity_OPERATIONS)

@@ -36,8 +36,11 @@
 //   ParallelOnScreen  QORIZEKParallelOnScreen: its own parallel-on-screen
 //                     choice and whether its screen part is geometry.
 //   DrwAnnotation     QORIDrwAnnotation: its position in its plane.
-//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans)
-//                     and the objects that point at the annotation.
+//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans,
+//                     integers by key) and the objects that point at the
+//                     annotation.
+//   TPSParallelOnScreen  QORITPSParallelOnScreen: shown parallel to the
+//                     screen, and the second flag of that layout.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
@@ -82,6 +85,7 @@ enum : unsigned {
   ParallelOnScreen = 1u << 20,
   DrwAnnotation = 1u << 21,
   SpecAttrAccess = 1u << 22,
+  TPSParallelOnScreen = 1u << 23,
 };
 }  // namespace QORTPSRole
 
@@ -229,6 +233,24 @@ class QORTPSAnnotation : public QORObject {
     Give(QORTPSRole::SpecAttrAccess);
     booleans_[iName] = iValue;
   }
+  // Spec attribute access: an integer attribute, holding a value or none
+  // (GetAttrKey, TestAttributeValue, SetInteger); IntegerAttribute reads it
+  // back (the default when it holds none).
+  void AddIntegerAttribute(const std::string& iName, bool iHasValue, int iValue = 0) {
+    Give(QORTPSRole::SpecAttrAccess);
+    integerNames_.push_back(iName);
+    if (iHasValue) integers_[iName] = iValue;
+  }
+  int IntegerAttribute(const std::string& iName, int iDefault = 0) const {
+    auto found = integers_.find(iName);
+    return found == integers_.end() ? iDefault : found->second;
+  }
+  // QORITPSParallelOnScreen: shown parallel to the screen, and its second flag.
+  void SetTPSParallelOnScreen(bool iOn, bool iSecondFlag) {
+    Give(QORTPSRole::TPSParallelOnScreen);
+    tpsParallelOnScreen_ = iOn;
+    tpsSecondFlag_ = iSecondFlag;
+  }
   void AddTypeInterface(const QORIID& iType) { types_.push_back(iType); }
   void SetSet(QORBaseUnknown* iSet) {
     Give(QORTPSRole::TPS);
@@ -287,6 +309,7 @@ class QORTPSAnnotation : public QORObject {
   class ParallelOnScreenFacet;
   class DrwAnnotationFacet;
   class SpecAttrAccessFacet;
+  class TPSParallelOnScreenFacet;
   template <class Itf>
   class TypeFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
@@ -334,6 +357,14 @@ class QORTPSAnnotation : public QORObject {
   std::map<std::string, double> doubles_;
   std::map<std::string, int> booleans_;
   std::vector<QORIID> types_;
+  std::vector<std::string> integerNames_;
+  std::map<std::string, int> integers_;
+  bool tpsParallelOnScreen_ = false;
+  bool tpsSecondFlag_ = false;
+  const std::string* IntegerName(int iKey) const {
+    if (iKey < 1 || iKey > static_cast<int>(integerNames_.size())) return nullptr;
+    return &integerNames_[static_cast<std::size_t>(iKey - 1)];
+  }
   QORBaseUnknown_var set_;
   QORBaseUnknown_var view_;
   QORBaseUnknown_var sketch_;

@@ -23,13 +23,15 @@
 //   PLMNavReference    QORIPLMNavReference: the instances of the reference.
 //   SupportPlane       QORIDibSupportPlane (presence only).
 //   SupplementalGeometry  QORIDifSupplementalGeometry (presence only).
-//   SpecObject         QORISpecObject: no container.
+//   SpecObject         QORISpecObject: no container; Update records and, once
+//                      a test gave an error (SetUpdateError), throws it.
 //   MfBRep             QORIMfBRep: the feature of the geometry.
 //   ZEKGeometry        QORIZEKGeometry (presence only): construction geometry.
 //   RGE                QORIRGE: the geometry of the element, class 2.
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "QORListValQORBaseUnknown_var.h"
@@ -77,6 +79,8 @@ class QORTPSModelNode : public QORObject {
   void AddInstance(QORBaseUnknown* iInstance);
   void SetFeature(QORBaseUnknown* iFeature);
   void SetGeometry(QORBaseUnknown* iGeometry);
+  // The identifier of the QORError that QORISpecObject::Update throws (empty: none).
+  void SetUpdateError(const std::string& iIdentifier) { updateError_ = iIdentifier; }
 
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
@@ -106,4 +110,5 @@ class QORTPSModelNode : public QORObject {
   std::map<const void*, Weak> subNodes_;
   Weak set_, graphFather_, feature_, geometry_;
   std::vector<Weak> path_, views_, shownViews_, instances_;
+  std::string updateError_;
 };

@@ -15,6 +15,7 @@
 #include "QORITPSList.h"
 #include "QORITPSNoaRepresentation.h"
 #include "QORITPSRoughness.h"
+#include "QORITPSParallelOnScreen.h"
 #include "QORITPSSemanticValidity.h"
 #include "QORITTRS.h"
 #include "QORITTRSWorkModeStatus.h"
@@ -297,6 +298,14 @@ class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPS
     *oContainer = QORBaseUnknown_var(owner().container_).Detach();
     return S_OK;
   }
+  HRESULT SetUpToDate(int iUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "SetUpToDate", iUpToDate);
+    return S_OK;
+  }
+  HRESULT Update(QORBaseUnknown* iContext) override {
+    owner().calls_.Record("QORISpecObject", "Update", iContext);
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::SettingsProviderFacet : public QORFacet<QORIDibSettingsProvider, QORTPSAnnotation> {
@@ -358,6 +367,29 @@ class QORTPSAnnotation::SemanticValidityFacet : public QORFacet<QORITPSSemanticV
     if (!oType) return E_POINTER;
     if (!owner().hasSemanticType_) return E_FAIL;
     *oType = owner().semanticType_;
+    return S_OK;
+  }
+  HRESULT ComputeValidityStatus(int iMode, int* oStatus, int iOptions) override {
+    owner().calls_.Record("QORITPSSemanticValidity", "ComputeValidityStatus", iMode, iOptions);
+    if (!oStatus) return E_POINTER;
+    *oStatus = owner().validityStatus_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::TPSParallelOnScreenFacet : public QORFacet<QORITPSParallelOnScreen, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsParallelOnScreen(bool* oOn) override {
+    owner().calls_.Record("QORITPSParallelOnScreen", "IsParallelOnScreen");
+    if (!oOn) return E_POINTER;
+    *oOn = owner().tpsParallelOnScreen_;
+    return S_OK;
+  }
+  HRESULT TestSecondFlag(bool* oSecond) override {
+    owner().calls_.Record("QORITPSParallelOnScreen", "TestSecondFlag");
+    if (!oSecond) return E_POINTER;
+    *oSecond = owner().tpsSecondFlag_;
     return S_OK;
   }
 };
@@ -432,6 +464,30 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     *oValue = found->second ? 1 : 0;
     return S_OK;
   }
+  HRESULT GetAttrKey(const char* iName, int* oKey) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetAttrKey", iName ? iName : "");
+    if (!iName || !oKey) return E_POINTER;
+    const auto& names = owner().integerNames_;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      if (names[index] != iName) continue;
+      *oKey = static_cast<int>(index) + 1;
+      return S_OK;
+    }
+    return E_FAIL;
+  }
+  HRESULT TestAttributeValue(int iKey) override {
+    owner().calls_.Record("QORISpecAttrAccess", "TestAttributeValue", iKey);
+    const std::string* name = owner().IntegerName(iKey);
+    if (!name) return E_INVALIDARG;
+    return owner().integers_.count(*name) ? S_OK : S_FALSE;
+  }
+  HRESULT SetInteger(int iKey, int iValue, int iIndex) override {
+    owner().calls_.Record("QORISpecAttrAccess", "SetInteger", iKey, iValue, iIndex);
+    const std::string* name = owner().IntegerName(iKey);
+    if (!name) return E_INVALIDARG;
+    owner().integers_[*name] = iValue;
+    return S_OK;
+  }
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
     owner().calls_.Record("QORISpecAttrAccess", "ListPointingObjects");
     QORListValQORBaseUnknown_var* list = new (std::nothrow) QORListValQORBaseUnknown_var();
@@ -472,6 +528,10 @@ HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) 
   QOR_TPS_TYPE_FACET(QORITPSEdgeOfUndefinedShape)
   QOR_TPS_TYPE_FACET(QORITPSTransitionSpecification)
   QOR_TPS_TYPE_FACET(QORITPSTextVisu)
+  QOR_TPS_TYPE_FACET(QORITPSDimension)
+  QOR_TPS_TYPE_FACET(QORITPSDimensionPattern)
+  QOR_TPS_TYPE_FACET(QORIZEKDefaultAnnotation)
+  QOR_TPS_TYPE_FACET(QORITPSGeometry)
 #undef QOR_TPS_TYPE_FACET
   return E_NOINTERFACE;
 }
@@ -546,6 +606,8 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwAnnotation && Has(QORTPSRole::DrwAnnotation)) return ProvideFacet<DrwAnnotationFacet>(oObject);
   if (iid == IID_QORISpecAttrAccess && Has(QORTPSRole::SpecAttrAccess))
     return ProvideFacet<SpecAttrAccessFacet>(oObject);
+  if (iid == IID_QORITPSParallelOnScreen && Has(QORTPSRole::TPSParallelOnScreen))
+    return ProvideFacet<TPSParallelOnScreenFacet>(oObject);
   if (SUCCEEDED(QueryTypeInterface(iid, oObject))) return S_OK;
   return QORObject::QueryOwnInterface(iid, oObject);
 }

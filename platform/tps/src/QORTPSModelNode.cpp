@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "QORError.h"
+
 #include "QORIDibSupportPlane.h"
 #include "QORIDifSupplementalGeometry.h"
 #include "QORIMfBRep.h"
@@ -169,6 +171,16 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
     owner().calls_.Record("QORISpecObject", "GetContainer");
     if (!oContainer) return E_POINTER;
     *oContainer = nullptr;
+    return S_OK;
+  }
+  HRESULT SetUpToDate(int iUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "SetUpToDate", iUpToDate);
+    return S_OK;
+  }
+  // Throws the error a test gave (SetUpdateError) after recording the call.
+  HRESULT Update(QORBaseUnknown* iContext) override {
+    owner().calls_.Record("QORISpecObject", "Update", iContext);
+    if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
     return S_OK;
   }
 };

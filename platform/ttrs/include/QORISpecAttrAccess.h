@@ -8,6 +8,14 @@
 //                               point at the object and answer the interface
 //                               iid, in order; the caller deletes it. Never
 //                               null (an empty list when none).
+//   GetAttrKey(iName, oKey)     the key (positive) of an integer attribute;
+//                               E_FAIL when the object has no such attribute.
+//   TestAttributeValue(iKey)    S_OK when the attribute holds a value,
+//                               S_FALSE when it holds none, E_INVALIDARG for
+//                               a key the object does not know.
+//   SetInteger(iKey, iValue, iIndex)   writes the value (index 0: the
+//                               attribute's only value); E_INVALIDARG for an
+//                               unknown key.
 #pragma once
 
 #include "QORInterface.h"
@@ -17,5 +25,8 @@
   OP(HRESULT, GetDouble, (const char* iName, double* oValue), (iName, oValue))                         \
   OP(HRESULT, GetBoolean, (const char* iName, int* oValue), (iName, oValue))                           \
   OP(QORListValQORBaseUnknown_var*, ListPointingObjects, (const QORIID& iid, int iFirst, int iSecond), \
-     (iid, iFirst, iSecond))
+     (iid, iFirst, iSecond))                                                                          \
+  OP(HRESULT, GetAttrKey, (const char* iName, int* oKey), (iName, oKey))                               \
+  OP(HRESULT, TestAttributeValue, (int iKey), (iKey))                                                  \
+  OP(HRESULT, SetInteger, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))
 QOR_DECLARE_INTERFACE(QORISpecAttrAccess, QORBaseUnknown, "QORTPSInterfaces", QORISpecAttrAccess_OPERATIONS)

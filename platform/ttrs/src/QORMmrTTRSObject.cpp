@@ -234,6 +234,11 @@ class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORM
     (*oObject)->AddRef();
     return S_OK;
   }
+  // Surface sets of this model belong to no document of their own.
+  QORBaseUnknown_var GetDocument() override {
+    owner().Record("GetDocument");
+    return QORBaseUnknown_var();
+  }
 };
 
 QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), class_(iClass) {}

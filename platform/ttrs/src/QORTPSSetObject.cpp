@@ -43,6 +43,13 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
     *oValue = found->second != 0.0 ? 1 : 0;
     return S_OK;
   }
+  // A set's attributes are numbers: it has no integer attribute.
+  HRESULT GetAttrKey(const char* iName, int* oKey) override {
+    if (!iName || !oKey) return E_POINTER;
+    return E_FAIL;
+  }
+  HRESULT TestAttributeValue(int) override { return E_INVALIDARG; }
+  HRESULT SetInteger(int, int, int) override { return E_INVALIDARG; }
   // Nothing points at a set in this model: an empty list.
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID&, int, int) override {
     return new (std::nothrow) QORListValQORBaseUnknown_var();

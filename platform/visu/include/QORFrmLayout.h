@@ -3,16 +3,26 @@
 //
 // GetCurrentWindow answers the window made current, or, when none was, the
 // only window of a layout that has exactly one; else null.
+//
+// A layout may have a property dialog (none at start). A layout that goes
+// takes the callbacks registered on it, and on its dialog, with it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "QORFrmWindow.h"
+#include "QORPropertyDialog.h"
 #include "QORTypes.h"
+#include "QORVar.h"
 
 class QORFrmLayout {
  public:
+  QORFrmLayout() = default;
+  ~QORFrmLayout();
+  QORFrmLayout(const QORFrmLayout&) = delete;
+  QORFrmLayout& operator=(const QORFrmLayout&) = delete;
+
   static QORFrmLayout* GetCurrentLayout();
   // Makes a new, empty current layout (the former one is destroyed).
   static QORFrmLayout* CreateCurrentLayout();
@@ -24,8 +34,17 @@ class QORFrmLayout {
   // E_INVALIDARG for a window that is not one of the layout's (null clears).
   HRESULT SetCurrentWindow(QORFrmWindow* iWindow);
   QORFrmWindow* GetCurrentWindow() const;
+  // The windows in order (the arguments, a filter of the host, are not used
+  // by this platform: pass 0, 0).
+  std::vector<QORFrmWindow*> GetWindowList(int iFirst, int iSecond) const;
+
+  // The property dialog (no reference), or null.
+  QORPropertyDialog* GetPropertyDialog() const { return dialog_.get(); }
+  QORPropertyDialog* CreatePropertyDialog();
+  void RemovePropertyDialog() { dialog_ = nullptr; }
 
  private:
   std::vector<std::unique_ptr<QORFrmWindow>> windows_;
   QORFrmWindow* current_ = nullptr;
+  QORVar<QORPropertyDialog> dialog_;
 };

@@ -1,5 +1,7 @@
 #include "QORFrmLayout.h"
 
+#include "QOREventSubscriber.h"
+
 namespace {
 std::unique_ptr<QORFrmLayout>& Current() {
   static std::unique_ptr<QORFrmLayout> layout;
@@ -36,4 +38,17 @@ HRESULT QORFrmLayout::SetCurrentWindow(QORFrmWindow* iWindow) {
 QORFrmWindow* QORFrmLayout::GetCurrentWindow() const {
   if (current_) return current_;
   return windows_.size() == 1 ? windows_.front().get() : nullptr;
+}
+
+QORFrmLayout::~QORFrmLayout() { QOREventSystem::RemovePublisher(this); }
+
+std::vector<QORFrmWindow*> QORFrmLayout::GetWindowList(int, int) const {
+  std::vector<QORFrmWindow*> windows;
+  for (const auto& window : windows_) windows.push_back(window.get());
+  return windows;
+}
+
+QORPropertyDialog* QORFrmLayout::CreatePropertyDialog() {
+  if (!dialog_) dialog_ = QORVar<QORPropertyDialog>::Adopt(new QORPropertyDialog());
+  return dialog_.get();
 }

@@ -1,0 +1,3 @@
+#include "QORSettingNotif.h"
+
+QOR_VISU_DEFINE_CLASS(QORSettingNotif, QORNotification)
