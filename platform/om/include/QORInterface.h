@@ -141,9 +141,19 @@ decltype(auto) QORImplementationOf(Class& iExtension) {
 #define QOR_IMPLEMENTATION_FOR(Class, Itf, Implementation) \
   friend Implementation QORImplementationFor(Class& iExtension, QORFor<Itf>) { return Implementation(iExtension); }
 
+// The scope a tie opens around each forwarded call: the class's
+// QORTieCallContext when it declares one (QORStackContext.h), else nothing.
+template <class Impl, class = void>
+struct QORTieCallScope {};
+template <class Impl>
+struct QORTieCallScope<Impl, std::void_t<typename Impl::QORTieCallContext>> {
+  typename Impl::QORTieCallContext context;
+};
+
 #define QOR_DECLARE_OPERATION(Ret, Op, Params, Args) virtual Ret Op Params = 0;
 #define QOR_FORWARD_OPERATION(Ret, Op, Params, Args)                                                  \
   Ret Op Params override {                                                                            \
+    [[maybe_unused]] QORTieCallScope<Impl> scope;                                                     \
     auto&& implementation = QORImplementationOf<Itf>(*this->template Extension<Impl>());              \
     static_assert(                                                                                    \
         requires { implementation.Op Args; },                                                         \

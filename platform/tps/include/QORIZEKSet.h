@@ -1,14 +1,33 @@
 // An annotation set of the model.
 //
-//   GetViews(mode, oViews)   fills the list with the set's views, in order
-//                            (mode 0: every view). E_POINTER for a null list.
+//   GetViews(mode, oViews)     fills the list with the set's views, in order
+//                              (mode 0: every view). E_POINTER for a null list.
+//   GetTPSList(oList, 0, 0)    the set's annotations, a new list (reference for
+//                              the caller; items from 0).
+//   GetGeometryList(oList, 0)  the set's construction geometry, the same way.
+//   GetGrid(oGrid, 0)          the set's grid (reference); null when none.
+//   GetOwner(oOwner)           the feature that owns the set (reference); null
+//                              when none.
+//   GetLinkMode(oMode)         how the set is linked to its part (0 or 1).
+//   GetAccessContainer(oContainer)   the set's drafting access container.
+//   Connect() / Disconnect()   start and stop following the set's model.
+// E_POINTER for a null out-pointer.
 #pragma once
 
+#include "QORIUnknownList.h"
 #include "QORInterface.h"
 #include "QORListValQORBaseUnknown_var.h"
 
 // clang-format off
 #define QORIZEKSet_OPERATIONS(OP) \
-  OP(HRESULT, GetViews, (int iMode, QORListValQORBaseUnknown_var* oViews), (iMode, oViews))
+  OP(HRESULT, GetViews, (int iMode, QORListValQORBaseUnknown_var* oViews), (iMode, oViews)) \
+  OP(HRESULT, GetTPSList, (QORIUnknownList** oList, int iFirst, int iSecond), (oList, iFirst, iSecond)) \
+  OP(HRESULT, GetGeometryList, (QORIUnknownList** oList, int iMode), (oList, iMode)) \
+  OP(HRESULT, GetGrid, (QORBaseUnknown** oGrid, int iMode), (oGrid, iMode)) \
+  OP(HRESULT, GetOwner, (QORBaseUnknown** oOwner), (oOwner)) \
+  OP(HRESULT, GetLinkMode, (int* oMode), (oMode)) \
+  OP(HRESULT, GetAccessContainer, (QORBaseUnknown** oContainer), (oContainer)) \
+  OP(HRESULT, Connect, (), ()) \
+  OP(HRESULT, Disconnect, (), ())
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKSet, QORBaseUnknown, "QORTPSInterfaces", QORIZEKSet_OPERATIONS)

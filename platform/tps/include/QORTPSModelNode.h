@@ -18,7 +18,8 @@
 //   VisuUpdate         QORITPSVisuUpdate: records every operation; the graph
 //                      father; the other operations answer S_OK.
 //   PathAccess         QORIPathAccess: the path of the object, root first.
-//   ZEKSet             QORIZEKSet: the views of the set.
+//   ZEKSet             QORIZEKSet: the views of the set (its other operations
+//                      answer E_NOTIMPL: see QORTPSSetObject).
 //   ExtractionView     QORITPSExtractionView: the views it shows.
 //   PLMNavReference    QORIPLMNavReference: the instances of the reference.
 //   SupportPlane       QORIDibSupportPlane (presence only).

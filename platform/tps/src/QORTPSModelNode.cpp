@@ -130,6 +130,16 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
     Fill(owner().views_, oViews);
     return S_OK;
   }
+  // A set of the tree models its views only: the other operations are the
+  // set stand-in's (QORTPSSetObject).
+  HRESULT GetTPSList(QORIUnknownList**, int, int) override { return E_NOTIMPL; }
+  HRESULT GetGeometryList(QORIUnknownList**, int) override { return E_NOTIMPL; }
+  HRESULT GetGrid(QORBaseUnknown**, int) override { return E_NOTIMPL; }
+  HRESULT GetOwner(QORBaseUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetLinkMode(int*) override { return E_NOTIMPL; }
+  HRESULT GetAccessContainer(QORBaseUnknown**) override { return E_NOTIMPL; }
+  HRESULT Connect() override { return E_NOTIMPL; }
+  HRESULT Disconnect() override { return E_NOTIMPL; }
 };
 
 class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionView, QORTPSModelNode> {

@@ -6,6 +6,7 @@ namespace {
 struct ToolBoxState {
   QORStandInCalls calls;
   std::map<const void*, int> delegations;  // by identity
+  HRESULT viewProfilResult = S_OK;
 };
 ToolBoxState& State() {
   static ToolBoxState state;
@@ -25,6 +26,14 @@ HRESULT QORTPSModelToolBox::AddDelegationBetweenTPSDFT(QORITPS* iAnnotation) {
   return S_OK;
 }
 
+HRESULT QORTPSModelToolBox::UpdateViewProfil(const QORIZEKSet_var& iSet, unsigned char iFlag) {
+  State().calls.Record("QORTPSModelToolBox", "UpdateViewProfil", IdentityOf(iSet.get()), iFlag);
+  if (!iSet) return E_INVALIDARG;
+  return State().viewProfilResult;
+}
+
+void QORTPSModelToolBox::SetUpdateViewProfilResult(HRESULT iResult) { State().viewProfilResult = iResult; }
+
 int QORTPSModelToolBox::DelegationCount(QORBaseUnknown* iObject) {
   auto found = State().delegations.find(IdentityOf(iObject));
   return found == State().delegations.end() ? 0 : found->second;
@@ -35,4 +44,5 @@ const QORStandInCalls& QORTPSModelToolBox::Calls() { return State().calls; }
 void QORTPSModelToolBox::ClearCalls() {
   State().calls.Clear();
   State().delegations.clear();
+  State().viewProfilResult = S_OK;
 }

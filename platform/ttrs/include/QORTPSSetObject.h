@@ -5,17 +5,68 @@
 // what the versioning services and the ASME 2018 condition read. Its named
 // number attributes ("LayoutRatio", ...) are answered through
 // QORISpecAttrAccess once a test sets one.
+//
+// The set's other interfaces are answered once a test gives their role
+// (QORTPSSetRole); the setters of a role's data give the role. Every object
+// the set is given is kept by weak reference (annotations hold their set),
+// and every call of those interfaces is recorded.
+//   ZEKSet             QORIZEKSet: annotations, construction geometry, grid,
+//                      owner, link mode, access container; Connect and
+//                      Disconnect counted (ConnectDepth: connects less
+//                      disconnects).
+//   SpecObject         QORISpecObject: the container; SetUpToDate and Update
+//                      recorded.
+//   Linkable           QORILinkableObject: the document.
+//   ResultSet          QORIZEKResultSet (presence only).
+//   VisuManagement     QORIZEKSetVisuManagement: whether the visu is active.
+//   StdModifObserver   QORIDftStdModifObserver (presence only).
+//   DesignTableAlert   QORIZEKMainDesignTableChangeAlert: Connect and
+//                      Disconnect recorded.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "QORObject.h"
+#include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
+#include "QORWeakRef.h"
+
+namespace QORTPSSetRole {
+enum : unsigned {
+  ZEKSet = 1u << 0,
+  SpecObject = 1u << 1,
+  Linkable = 1u << 2,
+  ResultSet = 1u << 3,
+  VisuManagement = 1u << 4,
+  StdModifObserver = 1u << 5,
+  DesignTableAlert = 1u << 6,
+};
+}  // namespace QORTPSSetRole
+
+class QORIUnknownList;
 
 class QORTPSSetObject : public QORObject {
  public:
-  QORTPSSetObject();
+  explicit QORTPSSetObject(const char* iLateType = "QORTPSSet", unsigned iRoles = 0);
+
+  void Give(unsigned iRoles) { roles_ |= iRoles; }
+  void Withdraw(unsigned iRoles) { roles_ &= ~iRoles; }
+  bool Has(unsigned iRoles) const { return (roles_ & iRoles) == iRoles; }
+  const QORStandInCalls& Calls() const { return calls_; }
+  void ClearCalls() { calls_.Clear(); }
+
+  void AddAnnotation(QORBaseUnknown* iAnnotation);
+  void AddGeometry(QORBaseUnknown* iGeometry);
+  void SetGrid(QORBaseUnknown* iGrid);
+  void SetOwner(QORBaseUnknown* iOwner);
+  void SetLinkMode(int iMode);
+  void SetAccessContainer(QORBaseUnknown* iContainer);
+  void SetContainer(QORBaseUnknown* iContainer);
+  void SetDocument(QORBaseUnknown* iDocument);
+  void SetVisuActive(bool iActive);
+  int ConnectDepth() const { return connects_; }
 
   void SetStandardName(const QORUnicodeString& iName) { standardName_ = iName; }
   const QORUnicodeString& GetStandardName() const { return standardName_; }
@@ -49,6 +100,24 @@ class QORTPSSetObject : public QORObject {
  private:
   class SetFacet;
   class AttributesFacet;
+  class ZEKSetFacet;
+  class SpecObjectFacet;
+  class LinkableFacet;
+  template <class Itf>
+  class MarkerFacet;
+  class VisuManagementFacet;
+  class DesignTableFacet;
+  using Weak = QORWeakRef<QORBaseUnknown>;
+  static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
+  static HRESULT HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
+
+  unsigned roles_ = 0;
+  QORStandInCalls calls_;
+  std::vector<Weak> annotations_, geometry_;
+  Weak grid_, owner_, accessContainer_, container_, document_;
+  int linkMode_ = 0;
+  bool visuActive_ = false;
+  int connects_ = 0;
   std::map<std::string, double> doubles_;
   QORUnicodeString standardName_{"ISO"};
   int revisionYear_ = 2009;

@@ -1,0 +1,74 @@
+#include "QORTPSSetStateService.h"
+
+#include <new>
+
+#include "QORComponentFactory.h"
+
+namespace {
+struct ServiceState {
+  bool testSet = false;
+  bool testSetInEditor = false;
+  QORStandInCalls calls;
+};
+ServiceState& State() {
+  static ServiceState state;
+  return state;
+}
+const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
+}  // namespace
+
+class QORTPSSetStateService::ServiceFacet : public QORFacet<SetStateService, QORTPSSetStateService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT SetCode(QORBaseUnknown* iSet, int iCode) override {
+    State().calls.Record("SetStateService", "SetCode", IdentityOf(iSet), iCode);
+    return iSet ? S_OK : E_INVALIDARG;
+  }
+  HRESULT Signal(QORBaseUnknown* iSet, bool iOn) override {
+    State().calls.Record("SetStateService", "Signal", IdentityOf(iSet), iOn);
+    return iSet ? S_OK : E_INVALIDARG;
+  }
+  HRESULT SetCodePair(QORBaseUnknown* iSet, int iFirst, int iSecond) override {
+    State().calls.Record("SetStateService", "SetCodePair", IdentityOf(iSet), iFirst, iSecond);
+    return iSet ? S_OK : E_INVALIDARG;
+  }
+  HRESULT TestSet(QORBaseUnknown* iSet, bool* oResult) override {
+    State().calls.Record("SetStateService", "TestSet", IdentityOf(iSet));
+    if (!oResult) return E_POINTER;
+    if (!iSet) return E_INVALIDARG;
+    *oResult = State().testSet;
+    return S_OK;
+  }
+  HRESULT TestSetInEditor(QORBaseUnknown* iSet, QORBaseUnknown* iEditor, bool* oResult) override {
+    State().calls.Record("SetStateService", "TestSetInEditor", IdentityOf(iSet), IdentityOf(iEditor));
+    if (!oResult) return E_POINTER;
+    if (!iSet) return E_INVALIDARG;
+    *oResult = State().testSetInEditor;
+    return S_OK;
+  }
+};
+
+QORTPSSetStateService::QORTPSSetStateService() : QORObject("QORTPSSetStateService") {}
+
+QORBaseUnknown* QORTPSSetStateService::Create() { return new (std::nothrow) QORTPSSetStateService(); }
+
+void QORTPSSetStateService::SetTests(bool iTestSet, bool iTestSetInEditor) {
+  State().testSet = iTestSet;
+  State().testSetInEditor = iTestSetInEditor;
+}
+
+const QORStandInCalls& QORTPSSetStateService::Calls() { return State().calls; }
+
+void QORTPSSetStateService::Reset() { State() = ServiceState(); }
+
+HRESULT QORTPSSetStateService::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_SetStateService) return ProvideFacet<ServiceFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}
+
+namespace {
+const bool bound = [] {
+  QORComponentFactory::BindService(QORFactory::TPSBase, 60, &QORTPSSetStateService::Create);
+  return true;
+}();
+}  // namespace
