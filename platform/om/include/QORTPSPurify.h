@@ -1,7 +1,8 @@
 // The memory-tracking switch and its bookkeeping. When QORTPSPurifyEnv is
 // non-zero, tracked objects call QORTPSPurifyPush at construction and
-// QORTPSPurifyPop at destruction; the platform keeps the set of tracked
-// objects so that a test can see the balance.
+// QORTPSPurifyPop at destruction; the platform keeps the tracked objects,
+// one entry per push (a class and its base may both track the object), so
+// that a test can see the balance.
 #pragma once
 
 // Set at platform start when the environment variable "QORTPSPurifyEnv" is

@@ -5,7 +5,7 @@
 
 namespace {
 struct PurifyState {
-  std::unordered_set<const void*> tracked;
+  std::unordered_multiset<const void*> tracked;  // an object pushed twice is popped twice
   long unmatchedPops = 0;
 };
 PurifyState& State() {
@@ -19,7 +19,12 @@ int QORTPSPurifyEnv = std::getenv("QORTPSPurifyEnv") != nullptr ? 1 : 0;
 void QORTPSPurifyPush(const void* iObject) { State().tracked.insert(iObject); }
 
 void QORTPSPurifyPop(const void* iObject) {
-  if (State().tracked.erase(iObject) == 0) ++State().unmatchedPops;
+  auto found = State().tracked.find(iObject);
+  if (found == State().tracked.end()) {
+    ++State().unmatchedPops;
+    return;
+  }
+  State().tracked.erase(found);
 }
 
 long QORTPSPurifyBalance() { return static_cast<long>(State().tracked.size()); }

@@ -2,6 +2,7 @@
 // annotation set made by the platform.
 #include <atomic>
 
+#include "QORITPS.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORObject.h"
 #include "QORTPSSetObject.h"
@@ -28,6 +29,12 @@ class QORTTRSVersionningServices : public QORObject {
       if (!iObject) return E_INVALIDARG;
       if (!oFirst || !oLevel) return E_POINTER;
       QORTPSSetObject* set = QORTPSSetObject::FromObject(iObject);
+      // An annotation was written at the levels of its set.
+      if (!set) {
+        QORBaseUnknown_var owner;
+        if (QORITPS_var annotation = QORQuery<QORITPS>(iObject)) annotation->GetSet(owner.Out());
+        set = QORTPSSetObject::FromObject(owner.get());
+      }
       if (!set) return E_FAIL;
       set->CountVersioningRead();
       *oFirst = set->FirstLevel();

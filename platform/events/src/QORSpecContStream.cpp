@@ -1,0 +1,6 @@
+#include "QORSpecContStream.h"
+
+const char* QORSpecContStream::EvtRemoveContainer() {
+  static const char name[] = "EvtRemoveContainer";
+  return name;
+}

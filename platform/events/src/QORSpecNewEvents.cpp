@@ -1,0 +1,6 @@
+#include "QORSpecNewEvents.h"
+
+const char* QORSpecNewEvents::UpdateStampEvent() {
+  static const char name[] = "UpdateStampEvent";
+  return name;
+}
