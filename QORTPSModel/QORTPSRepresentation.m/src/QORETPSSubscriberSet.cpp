@@ -232,7 +232,8 @@ void QORETPSSubscriberSet::AttachToOwner(const QORBaseUnknown_var& iOwner) {
 
   QORIDftStdModifObservable_var observable = QORQuery<QORIDftStdModifObservable>(DocumentOf(iOwner.get()));
   QORVar<QORIDftStdModifObserver> observer = QORQuery<QORIDftStdModifObserver>(this);
-  if (observable && observer) observable->AddObserver(observer.get());
+  if (observable && observer && !standardObserverAttached_)
+    standardObserverAttached_ = SUCCEEDED(observable->AddObserver(observer.get())) ? 1 : 0;
 }
 
 HRESULT QORETPSSubscriberSet::FollowEditor() {
@@ -343,6 +344,7 @@ void QORETPSSubscriberSet::DetachFromOwner() {
   QORIDftStdModifObservable_var observable = QORQuery<QORIDftStdModifObservable>(DocumentOf(owner.get()));
   QORVar<QORIDftStdModifObserver> observer = QORQuery<QORIDftStdModifObserver>(this);
   if (observable && observer) observable->RemoveObserver(observer.get());
+  standardObserverAttached_ = 0;
 }
 
 int QORETPSSubscriberSet::IsSubscribed() {

@@ -15,7 +15,8 @@
 //   container       EvtRemoveContainer          OnContainerRemoved (this extension)
 //   "QORTPSEditor", "QORTPSCheckHdr"  Repository_Modified  Callback (this extension)
 //   property dialog PropModified                OnPropertiesModified (this extension)
-//   the owner document's drafting-standard observable: the set's observer.
+//   the owner document's drafting-standard observable: the set's observer
+//                                               (removed too).
 // The editor and layout callbacks are not registered when QOR_834572_LA was
 // set at load. A repeated Subscribe registers nothing twice. The part-warning
 // listener (on the part's global dispatcher, and on the part itself when
@@ -86,6 +87,7 @@ class QORETPSSubscriberSet : public QOREventSubscriber {
   int followingEditor_ = 0;  // an editor was followed (it may be gone since)
   int partListenerAttached_ = 0;
   int lightLoadObserverAttached_ = 0;
+  int standardObserverAttached_ = 0;
   ProductService* productService_ = nullptr;
   SetStateService* setStateService_ = nullptr;
 };
