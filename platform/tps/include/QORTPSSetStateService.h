@@ -35,6 +35,7 @@ class QORTPSSetStateService : public QORObject {
   // The calls received by every instance, in order: the set recorded as its
   // identity's address.
   static const QORStandInCalls& Calls();
+  static void ClearCalls();
   static void Reset();
 
  protected:

@@ -59,6 +59,8 @@ void QORTPSSetStateService::SetTests(bool iTestSet, bool iTestSetInEditor) {
 
 const QORStandInCalls& QORTPSSetStateService::Calls() { return State().calls; }
 
+void QORTPSSetStateService::ClearCalls() { State().calls.Clear(); }
+
 void QORTPSSetStateService::Reset() { State() = ServiceState(); }
 
 HRESULT QORTPSSetStateService::QueryOwnInterface(const QORIID& iid, void** oObject) {
