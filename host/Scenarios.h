@@ -7,3 +7,4 @@ void RunVisu3DScenario();
 void RunVisuUpdateScenario();
 void RunStatusScenario();
 void RunAdvisorScenario();
+void RunSubscribersScenario();

@@ -172,5 +172,7 @@ int main(int argc, char** argv) {
   RunVisuUpdateScenario();
   std::printf("\n");
   RunAdvisorScenario();
+  std::printf("\n");
+  RunSubscribersScenario();
   return 0;
 }

@@ -46,7 +46,8 @@ bool HasDefaultAndUnfoldedViews(QORBaseUnknown* iMember) {
   if (!QORQuery<QORIRGE>(iMember) || !access) return false;
   QORPathElement* path = nullptr;
   if (FAILED(access->GetPathElement(&path)) || !path) return false;
-  QORIMfViewResult_var views = QORVar<QORIMfViewResult>::Adopt(static_cast<QORIMfViewResult*>(path->Search(IID_QORIMfViewResult)));
+  QORIMfViewResult_var views =
+      QORVar<QORIMfViewResult>::Adopt(static_cast<QORIMfViewResult*>(path->Search(IID_QORIMfViewResult)));
   path->Release();
   return views && views->GetView("MfDefault3DView") && views->GetView("MfUnfoldedView");
 }

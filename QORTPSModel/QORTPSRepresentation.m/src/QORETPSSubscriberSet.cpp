@@ -55,10 +55,10 @@ const char* const kCheckRepository = "QORTPSCheckHdr";
 
 // The settings whose change redisplays every annotation and construction
 // geometry of the set, in the order they are tested.
-const char* const kRedisplaySettings[] = {"DimDesignMode",       "AnnotOnDelGeom",       "AnnotOnDelGeomCol",
-                                          "AnnotOnUnloadGeom",   "AnnotOnUnloadGeomCol", "AnnotInvalid",
-                                          "AnnotInvalidCol",     "DimTrue",              "DimTrueColor",
-                                          "DimFake",             "DimFakeColor",         "AnnotationBlanking"};
+const char* const kRedisplaySettings[] = {
+    "DimDesignMode",        "AnnotOnDelGeom", "AnnotOnDelGeomCol", "AnnotOnUnloadGeom",
+    "AnnotOnUnloadGeomCol", "AnnotInvalid",   "AnnotInvalidCol",   "DimTrue",
+    "DimTrueColor",         "DimFake",        "DimFakeColor",      "AnnotationBlanking"};
 const char* const kGridSetting = "TPS_GRIDDISPLAY_SETTING";
 
 // The window kinds that show a set's editor: navigation graphic windows that
@@ -183,9 +183,8 @@ HRESULT QORETPSSubscriberSet::Subscribe() {
     const char* name;
     int* id;
   };
-  for (const RepositoryCallback& repository :
-       {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
-        RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
+  for (const RepositoryCallback& repository : {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
+                                               RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
     QORSettingRepository* settings = QORSettingRepository::GetRepository(repository.name, 0, 1, nullptr);
     if (settings && !*repository.id)
       *repository.id = AddCallback(settings, QORSettingRepository::Repository_Modified(),
@@ -193,14 +192,12 @@ HRESULT QORETPSSubscriberSet::Subscribe() {
   }
 
   if (set) set->Connect();
-  if (QORIZEKMainDesignTableChangeAlert_var alert = QORQuery<QORIZEKMainDesignTableChangeAlert>(this))
-    alert->Connect();
+  if (QORIZEKMainDesignTableChangeAlert_var alert = QORQuery<QORIZEKMainDesignTableChangeAlert>(this)) alert->Connect();
 
   QORFrmLayout* layout = QORFrmLayout::GetCurrentLayout();
   if (!propertyDialogCallbackId_ && layout && layout->GetPropertyDialog())
-    propertyDialogCallbackId_ =
-        AddCallback(PublisherOf(layout->GetPropertyDialog()), QORPropertyDialog::PropModified(),
-                    QORCallbackOf(&QORETPSSubscriberSet::OnPropertiesModified), nullptr);
+    propertyDialogCallbackId_ = AddCallback(PublisherOf(layout->GetPropertyDialog()), QORPropertyDialog::PropModified(),
+                                            QORCallbackOf(&QORETPSSubscriberSet::OnPropertiesModified), nullptr);
   return S_OK;
 }
 
@@ -269,9 +266,9 @@ HRESULT QORETPSSubscriberSet::FollowEditor() {
   followedEditor_ = QORWeakRefBase(editor);
   followingEditor_ = 1;
   if (!editorCallbackId_ && !QOR834572LA)
-    editorCallbackId_ = ::AddCallback(subscriber.get(), PublisherOf(editor),
-                                      QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(),
-                                      QORCallbackOf(&QORITPSSubscriber::Callback), nullptr);
+    editorCallbackId_ =
+        ::AddCallback(subscriber.get(), PublisherOf(editor), QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(),
+                      QORCallbackOf(&QORITPSSubscriber::Callback), nullptr);
   return S_OK;
 }
 
@@ -313,9 +310,8 @@ HRESULT QORETPSSubscriberSet::Unsubscribe() {
     const char* name;
     int* id;
   };
-  for (const RepositoryCallback& repository :
-       {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
-        RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
+  for (const RepositoryCallback& repository : {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
+                                               RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
     if (!*repository.id) continue;
     if (QORSettingRepository* settings = QORSettingRepository::GetRepository(repository.name, 0, 1, nullptr))
       RemoveCallback(settings, *repository.id);
@@ -534,7 +530,8 @@ bool QORETPSSubscriberSet::IsShownInWindows(const QORBaseUnknown_var& iProduct) 
     if (iProduct) {
       QORBaseUnknown_var part = QORBaseUnknown_var::Adopt(active.Search(IID_QORIPrtPart));
       if (ofFollowed && !part) return true;
-      QORIPrdObject_var product = QORIPrdObject_var::Adopt(static_cast<QORIPrdObject*>(active.Search(IID_QORIPrdObject)));
+      QORIPrdObject_var product =
+          QORIPrdObject_var::Adopt(static_cast<QORIPrdObject*>(active.Search(IID_QORIPrdObject)));
       QORBaseUnknown_var reference;
       if (product && SUCCEEDED(product->GetReference(reference.Out(), IID_QORBaseUnknown)) &&
           QORComCmp(reference.get(), iProduct.get()))

@@ -4,12 +4,13 @@
 //   RemoveObserver(observer)   removes it; S_FALSE when it was not there.
 #pragma once
 
-#include "QORInterface.h"
 #include "QORIDftStdModifObserver.h"
+#include "QORInterface.h"
 
 // clang-format off
 #define QORIDftStdModifObservable_OPERATIONS(OP) \
   OP(HRESULT, AddObserver, (QORIDftStdModifObserver* iObserver), (iObserver)) \
   OP(HRESULT, RemoveObserver, (QORIDftStdModifObserver* iObserver), (iObserver))
 // clang-format on
-QOR_DECLARE_INTERFACE(QORIDftStdModifObservable, QORBaseUnknown, "QORDraftingInterfaces", QORIDftStdModifObservable_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIDftStdModifObservable, QORBaseUnknown, "QORDraftingInterfaces",
+                      QORIDftStdModifObservable_OPERATIONS)

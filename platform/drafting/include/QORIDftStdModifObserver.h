@@ -7,4 +7,5 @@
 // clang-format off
 #define QORIDftStdModifObserver_OPERATIONS(OP)
 // clang-format on
-QOR_DECLARE_INTERFACE(QORIDftStdModifObserver, QORBaseUnknown, "QORDraftingInterfaces", QORIDftStdModifObserver_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIDftStdModifObserver, QORBaseUnknown, "QORDraftingInterfaces",
+                      QORIDftStdModifObserver_OPERATIONS)

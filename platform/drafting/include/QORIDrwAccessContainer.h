@@ -10,4 +10,5 @@
 #define QORIDrwAccessContainer_OPERATIONS(OP) \
   OP(HRESULT, GetComponent, (const QORIID& iid, QORBaseUnknown** oComponent), (iid, oComponent))
 // clang-format on
-QOR_DECLARE_INTERFACE(QORIDrwAccessContainer, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwAccessContainer_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIDrwAccessContainer, QORBaseUnknown, "QORDraftingInterfaces",
+                      QORIDrwAccessContainer_OPERATIONS)

@@ -11,7 +11,7 @@ struct Registered {
   QOREventSystem::Callback record;
   QORBaseUnknown* subscriber = nullptr;  // one reference held
   QORCallbackFunction callback = nullptr;
-  QORIID interface{};  // subscriptions by interface: the publisher's answer is called
+  QORIID interface {};  // subscriptions by interface: the publisher's answer is called
   bool byInterface = false;
 };
 
@@ -37,8 +37,8 @@ int Register(QORBaseUnknown* iSubscriber, void* iPublisher, const char* iEvent, 
   if (!iSubscriber || !iEvent || !iCallback) return 0;
   Registry& registry = TheRegistry();
   Registered entry;
-  entry.record = QOREventSystem::Callback{++registry.lastId, iSubscriber, IdentityOf(iSubscriber), iPublisher, iEvent,
-                                          iClientData};
+  entry.record = QOREventSystem::Callback{++registry.lastId, iSubscriber, IdentityOf(iSubscriber),
+                                          iPublisher,        iEvent,      iClientData};
   entry.subscriber = iSubscriber;
   entry.callback = iCallback;
   if (iInterface) {
@@ -121,8 +121,8 @@ int QOREventSubscriber::AddSubscription(QORBaseUnknown* iPublisher, const char* 
   return AddSubscription(iPublisher, iEvent, iCallback, QORMakeIID(iInterfaceName), iClientData);
 }
 
-void QOREventSubscriber::RemoveSubscriptionsOn(QORBaseUnknown* iPublisher, const char* iEvent,
-                                               const QORIID& iInterface, void* iClientData) {
+void QOREventSubscriber::RemoveSubscriptionsOn(QORBaseUnknown* iPublisher, const char* iEvent, const QORIID& iInterface,
+                                               void* iClientData) {
   if (!iPublisher) return;
   const void* publisher = IdentityOf(iPublisher);
   RemoveIf([&](const Registered& entry) {

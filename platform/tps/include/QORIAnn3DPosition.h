@@ -4,8 +4,8 @@
 //                       handle when it has none).
 #pragma once
 
-#include "QORInterface.h"
 #include "QORIDibSupportPlane.h"
+#include "QORInterface.h"
 
 // clang-format off
 #define QORIAnn3DPosition_OPERATIONS(OP) \

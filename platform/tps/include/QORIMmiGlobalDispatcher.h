@@ -6,8 +6,8 @@
 //                              there.
 #pragma once
 
-#include "QORInterface.h"
 #include "QORIMmiGlobalListener.h"
+#include "QORInterface.h"
 
 // clang-format off
 #define QORIMmiGlobalDispatcher_OPERATIONS(OP) \

@@ -14,6 +14,6 @@
 
 #define QORITPSSemanticValidity_OPERATIONS(OP)              \
   OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus)) \
-  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType)) \
+  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType))   \
   OP(HRESULT, ComputeValidityStatus, (int iMode, int* oStatus, int iOptions), (iMode, oStatus, iOptions))
 QOR_DECLARE_INTERFACE(QORITPSSemanticValidity, QORBaseUnknown, "QORTPSInterfaces", QORITPSSemanticValidity_OPERATIONS)

@@ -11,4 +11,5 @@
   OP(HRESULT, AddObserver, (const QORBaseUnknown_var& iObserver), (iObserver)) \
   OP(HRESULT, RemoveObserver, (const QORBaseUnknown_var& iObserver), (iObserver))
 // clang-format on
-QOR_DECLARE_INTERFACE(QORIZEKLightLoadModeObservable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKLightLoadModeObservable_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIZEKLightLoadModeObservable, QORBaseUnknown, "QORTPSInterfaces",
+                      QORIZEKLightLoadModeObservable_OPERATIONS)

@@ -11,4 +11,5 @@
   OP(HRESULT, Connect, (), ()) \
   OP(HRESULT, Disconnect, (), ())
 // clang-format on
-QOR_DECLARE_INTERFACE(QORIZEKMainDesignTableChangeAlert, QORBaseUnknown, "QORTPSInterfaces", QORIZEKMainDesignTableChangeAlert_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIZEKMainDesignTableChangeAlert, QORBaseUnknown, "QORTPSInterfaces",
+                      QORIZEKMainDesignTableChangeAlert_OPERATIONS)

@@ -29,6 +29,8 @@
 //   MfBRep             QORIMfBRep: the feature of the geometry.
 //   ZEKGeometry        QORIZEKGeometry (presence only): construction geometry.
 //   RGE                QORIRGE: the geometry of the element, class 2.
+//   TPSGeometry        QORITPSGeometry (presence only): construction geometry
+//                      of an annotation set.
 #pragma once
 
 #include <map>
@@ -55,6 +57,7 @@ enum : unsigned {
   MfBRep = 1u << 10,
   ZEKGeometry = 1u << 11,
   RGE = 1u << 12,
+  TPSGeometry = 1u << 13,
 };
 }  // namespace QORTPSNodeRole
 
@@ -102,6 +105,7 @@ class QORTPSModelNode : public QORObject {
   class MfBRepFacet;
   class ZEKGeometryFacet;
   class RGEFacet;
+  class TPSGeometryFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);

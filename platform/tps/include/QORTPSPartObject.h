@@ -111,6 +111,6 @@ class QORTPSPartObject : public QORObject {
   std::vector<Weak> members_, components_;
   HRESULT testState_ = S_OK;
   std::vector<std::string> views_;
-  std::vector<QORBaseUnknown_var> held_;       // listeners and observers
+  std::vector<QORBaseUnknown_var> held_;     // listeners and observers
   std::vector<const void*> planeObservers_;  // identities
 };

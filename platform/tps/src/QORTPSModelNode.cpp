@@ -19,6 +19,7 @@
 #include "QORIZEKGeometry.h"
 #include "QORIZEKSet.h"
 #include "QORListValQORBaseUnknown_var.h"
+#include "QORTPSTypeInterfaces.h"
 
 namespace {
 const void* IdentityOf(QORBaseUnknown* iObject) {
@@ -209,6 +210,11 @@ class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTP
   using QORFacet::QORFacet;
 };
 
+class QORTPSModelNode::TPSGeometryFacet : public QORFacet<QORITPSGeometry, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 class QORTPSModelNode::RGEFacet : public QORFacet<QORIRGE, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
@@ -300,5 +306,6 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIMfBRep && Has(MfBRep)) return ProvideFacet<MfBRepFacet>(oObject);
   if (iid == IID_QORIZEKGeometry && Has(ZEKGeometry)) return ProvideFacet<ZEKGeometryFacet>(oObject);
   if (iid == IID_QORIRGE && Has(RGE)) return ProvideFacet<RGEFacet>(oObject);
+  if (iid == IID_QORITPSGeometry && Has(TPSGeometry)) return ProvideFacet<TPSGeometryFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -25,7 +25,7 @@
   OP(HRESULT, GetDouble, (const char* iName, double* oValue), (iName, oValue))                         \
   OP(HRESULT, GetBoolean, (const char* iName, int* oValue), (iName, oValue))                           \
   OP(QORListValQORBaseUnknown_var*, ListPointingObjects, (const QORIID& iid, int iFirst, int iSecond), \
-     (iid, iFirst, iSecond))                                                                          \
+     (iid, iFirst, iSecond))                                                                           \
   OP(HRESULT, GetAttrKey, (const char* iName, int* oKey), (iName, oKey))                               \
   OP(HRESULT, TestAttributeValue, (int iKey), (iKey))                                                  \
   OP(HRESULT, SetInteger, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))

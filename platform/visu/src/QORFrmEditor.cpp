@@ -26,9 +26,7 @@ const char* QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED() {
   return name;
 }
 
-QORFrmEditor* QORFrmEditor::GetCurrentEditor() {
-  return static_cast<QORFrmEditor*>(Current().Target());
-}
+QORFrmEditor* QORFrmEditor::GetCurrentEditor() { return static_cast<QORFrmEditor*>(Current().Target()); }
 
 void QORFrmEditor::SetCurrentEditor(QORFrmEditor* iEditor) { Current() = QORWeakRef<QORFrmEditor>(iEditor); }
 
@@ -38,4 +36,3 @@ void QORFrmEditor::ChangeUIActiveObject(const QORPathElement& iPath) {
     QOREventSystem::Fire(layout, UIACTIVEOBJECT_CHANGED(), nullptr);
   QOREventSystem::Fire(static_cast<QORBaseUnknown*>(this), UIACTIVEOBJECT_CHANGECOMPLETED(), nullptr);
 }
-

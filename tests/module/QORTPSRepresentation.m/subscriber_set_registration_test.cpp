@@ -123,7 +123,8 @@ TEST_F(SetSubscriberRegistration, TheEditorsCompletedChangeUpdatesTheViewProfile
   subscriber->Unsubscribe();
 }
 
-TEST_F(SetSubscriberRegistration, TheOwnersStampUpdatesTheViewProfileWhenTheCacheAsksAndTheContainerRemovalUnsubscribes) {
+TEST_F(SetSubscriberRegistration,
+       TheOwnersStampUpdatesTheViewProfileWhenTheCacheAsksAndTheContainerRemovalUnsubscribes) {
   QORITPSSubscriber_var subscriber = Model().Subscriber();
   subscriber->Subscribe();
   for (bool flag : {false, true}) {

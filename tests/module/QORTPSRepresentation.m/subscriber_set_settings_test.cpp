@@ -15,8 +15,7 @@ class QORETestGeometryVisuUpdate : public QORETPSVisuUpdateAdapt {
  protected:
   HRESULT RetrieveFathers(QORRawCollPV&) override { return S_OK; }
 };
-QOR_DEFINE_CLASS(QORETestGeometryVisuUpdate, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
-                 "TPSCGPoint")
+QOR_DEFINE_CLASS(QORETestGeometryVisuUpdate, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "TPSCGPoint")
 QOR_DEFINE_TIE(QORITPSVisuUpdate, QORETestGeometryVisuUpdate, QORTieNew)
 
 void RegisterTestGeometryVisuUpdate() {
@@ -88,8 +87,8 @@ TEST_F(SetSubscriberSettings, NamesEndAtATabAndStopAtAnEmptyOneOrAMissingTab) {
     const char* text;
     std::vector<std::string> names;
   };
-  for (const Case& test : {Case{"A\tB\t", {"A", "B"}}, Case{"A\tB", {"A"}}, Case{"A\t\tB\t", {"A"}},
-                           Case{"\tA\t", {}}, Case{"", {}}, Case{nullptr, {}}}) {
+  for (const Case& test : {Case{"A\tB\t", {"A", "B"}}, Case{"A\tB", {"A"}}, Case{"A\t\tB\t", {"A"}}, Case{"\tA\t", {}},
+                           Case{"", {}}, Case{nullptr, {}}}) {
     const QORListValQORUnicodeString names = QORETPSSubscriberSet::SplitChangedNames(test.text);
     std::vector<std::string> read;
     for (int position = 1; position <= names.Size(); ++position) read.push_back(names[position].ToUTF8());

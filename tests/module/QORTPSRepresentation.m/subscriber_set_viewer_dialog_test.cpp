@@ -34,8 +34,8 @@ class SetSubscriberViewerDialog : public SubscriberTest {
 };
 
 TEST_F(SetSubscriberViewerDialog, ABackgroundChangeRedisplaysBlankedParallelOnScreenAnnotations) {
-  const std::vector<Layout> layouts = {{true, false, 1, true},  {true, false, 2, true},  {true, false, 0, false},
-                                       {true, false, 3, false}, {true, true, 1, false},  {false, false, 1, false}};
+  const std::vector<Layout> layouts = {{true, false, 1, true},  {true, false, 2, true}, {true, false, 0, false},
+                                       {true, false, 3, false}, {true, true, 1, false}, {false, false, 1, false}};
   const std::vector<QORTPSAnnotation*> annotations = Annotations(layouts);
   QORTPSAnnotation* noLayout = Model().notes[0];  // no QORITPSParallelOnScreen
   QORITPSSubscriber_var subscriber = Model().Subscriber();
@@ -46,8 +46,8 @@ TEST_F(SetSubscriberViewerDialog, ABackgroundChangeRedisplaysBlankedParallelOnSc
     int blanking;
     bool acts;
   };
-  for (const Case& test : {Case{"blanking 0", true, 0, false}, Case{"blanking 1", true, 1, true},
-                           Case{"no repository", false, 0, true}}) {
+  for (const Case& test :
+       {Case{"blanking 0", true, 0, false}, Case{"blanking 1", true, 1, true}, Case{"no repository", false, 0, true}}) {
     QORSysSettingRepository* check = QORSysSettingRepository::GetRepository("QORTPSCheckHdr");
     if (test.repository && check) check->WriteAttr("AnnotationBlanking", test.blanking);
     if (!test.repository) {
