@@ -1,5 +1,6 @@
 #include "QORETPSSubscriberSet.h"
 
+#include <array>
 #include <string>
 
 #include "QORAssertion.h"
@@ -134,6 +135,11 @@ QORETPSSubscriberSet::~QORETPSSubscriberSet() {
 
 QORBaseUnknown_var QORETPSSubscriberSet::Identity() { return QORQuery<QORBaseUnknown>(this); }
 
+std::array<QORETPSSubscriberSet::RepositoryCallback, 2> QORETPSSubscriberSet::RepositoryCallbacks() {
+  return {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
+          RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}};
+}
+
 HRESULT QORETPSSubscriberSet::Subscribe() {
   QORIZEKSet_var set = QORQuery<QORIZEKSet>(this);
   if (set) {
@@ -179,12 +185,7 @@ HRESULT QORETPSSubscriberSet::Subscribe() {
                                          QORCallbackOf(&QORETPSSubscriberSet::OnContainerRemoved), nullptr);
   }
 
-  struct RepositoryCallback {
-    const char* name;
-    int* id;
-  };
-  for (const RepositoryCallback& repository : {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
-                                               RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
+  for (const RepositoryCallback& repository : RepositoryCallbacks()) {
     QORSettingRepository* settings = QORSettingRepository::GetRepository(repository.name, 0, 1, nullptr);
     if (settings && !*repository.id)
       *repository.id = AddCallback(settings, QORSettingRepository::Repository_Modified(),
@@ -306,12 +307,7 @@ HRESULT QORETPSSubscriberSet::Unsubscribe() {
     DetachFromOwner();
   }
 
-  struct RepositoryCallback {
-    const char* name;
-    int* id;
-  };
-  for (const RepositoryCallback& repository : {RepositoryCallback{kEditorRepository, &editorSettingsCallbackId_},
-                                               RepositoryCallback{kCheckRepository, &checkSettingsCallbackId_}}) {
+  for (const RepositoryCallback& repository : RepositoryCallbacks()) {
     if (!*repository.id) continue;
     if (QORSettingRepository* settings = QORSettingRepository::GetRepository(repository.name, 0, 1, nullptr))
       RemoveCallback(settings, *repository.id);

@@ -24,6 +24,8 @@
 // attached once and stay attached after Unsubscribe.
 #pragma once
 
+#include <array>
+
 #include "QOREventSubscriber.h"
 #include "QORExtensionMacros.h"
 #include "QORListValQORUnicodeString.h"
@@ -74,6 +76,12 @@ class QORETPSSubscriberSet : public QOREventSubscriber {
   void DetachFromOwner();
   // The set's identity (the object this extension extends), or null.
   QORBaseUnknown_var Identity();
+  // The two setting repositories and the ids of their callbacks.
+  struct RepositoryCallback {
+    const char* name;
+    int* id;
+  };
+  std::array<RepositoryCallback, 2> RepositoryCallbacks();
 
   QORWeakRefBase followedEditor_;
   int containerCallbackId_ = 0;

@@ -109,6 +109,18 @@ TEST_F(SetSubscriberDisplayState, WithoutTheProductServiceNothingReachesTheSetSt
   QORComponentFactory::ResetBindings();
 }
 
+// The set's subscriber goes with the set; it then asks nothing of the set
+// that is going (no new extension is made for it).
+TEST_F(SetSubscriberDisplayState, ASetThatGoesWhileSubscribedTakesItsSubscriberWithIt) {
+  const long live = QORModuleObject().LiveObjects();
+  QORITPSSubscriber_var subscriber = Model().Subscriber();
+  subscriber->Subscribe();
+  subscriber = nullptr;
+  EXPECT_GT(QORModuleObject().LiveObjects(), live);
+  DropModel();
+  EXPECT_EQ(QORModuleObject().LiveObjects(), live);
+}
+
 TEST_F(SetSubscriberDisplayState, ASetThatGoesLeavesNothingBehind) {
   DropModel();
   ResetSubscriberPlatform();
