@@ -33,3 +33,13 @@ class QORWeakRef : public QORWeakRefBase {
  private:
   T* pointer_ = nullptr;
 };
+
+// Hands the object of a weak reference out through an out-pointer, with a
+// reference for the caller (null once it is gone). E_POINTER for a null
+// out-pointer, else S_OK.
+template <class T>
+HRESULT QORHandOut(const QORWeakRef<T>& iObject, T** oObject) {
+  if (!oObject) return E_POINTER;
+  *oObject = iObject.Lock().Detach();
+  return S_OK;
+}

@@ -28,11 +28,7 @@ const void* IdentityOf(QORBaseUnknown* iObject) {
 }
 }  // namespace
 
-HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) {
-  if (!oObject) return E_POINTER;
-  *oObject = iObject.Lock().Detach();
-  return S_OK;
-}
+HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
 
 void QORTPSModelNode::Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList) {
   for (const Weak& object : iObjects)

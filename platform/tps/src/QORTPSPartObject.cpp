@@ -20,9 +20,7 @@ namespace {
 const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 
 HRESULT Hand(const QORWeakRef<QORBaseUnknown>& iObject, QORBaseUnknown** oObject) {
-  if (!oObject) return E_POINTER;
-  *oObject = iObject.Lock().Detach();
-  return S_OK;
+  return QORHandOut(iObject, oObject);
 }
 }  // namespace
 

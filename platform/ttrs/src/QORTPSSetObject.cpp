@@ -25,11 +25,7 @@ class QORTPSSetObject::SetFacet : public QORFacet<QORITPSSet, QORTPSSetObject> {
 
 QORTPSSetObject::QORTPSSetObject(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
-HRESULT QORTPSSetObject::Hand(const Weak& iObject, QORBaseUnknown** oObject) {
-  if (!oObject) return E_POINTER;
-  *oObject = iObject.Lock().Detach();
-  return S_OK;
-}
+HRESULT QORTPSSetObject::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
 
 HRESULT QORTPSSetObject::HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList) {
   if (!oList) return E_POINTER;
