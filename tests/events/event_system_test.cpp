@@ -11,6 +11,8 @@
 #include "QOREventSubscriber.h"
 #include "QORFrmEditor.h"
 #include "QORFrmLayout.h"
+#include "QORITPSSubscriber.h"
+#include "QORObject.h"
 #include "QORSettingNotif.h"
 #include "QORSysSettingRepository.h"
 
@@ -167,6 +169,52 @@ TEST_F(EventSystem, ViewersEditorsAndPropertyDialogsFireTheirEvents) {
   EXPECT_EQ(QOREventSystem::Count(nullptr), 3);
   QORFrmLayout::RemoveCurrentLayout();
   EXPECT_EQ(QOREventSystem::Count(nullptr), 0);
+}
+
+// A publisher that answers the subscription interface itself: subscriptions
+// by interface call its answer when their event fires.
+class QORTestPublisher : public QORObject {
+ public:
+  QORTestPublisher() : QORObject("QORTestPublisher") {}
+  std::vector<std::string> received;
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid == IID_QORITPSSubscriber) return ProvideFacet<Facet>(oObject);
+    return QORObject::QueryOwnInterface(iid, oObject);
+  }
+
+ private:
+  class Facet : public QORFacet<QORITPSSubscriber, QORTestPublisher> {
+   public:
+    using QORFacet::QORFacet;
+    HRESULT Subscribe() override { return S_OK; }
+    HRESULT Unsubscribe() override { return S_OK; }
+    int IsSubscribed() override { return 0; }
+    void Callback(const char* iEvent, void*, QORNotification*, void* iData, int) override {
+      owner().received.push_back(std::string(iEvent) + (iData ? " with data" : ""));
+    }
+  };
+};
+
+TEST_F(EventSystem, SubscriptionsByInterfaceCallThePublishersAnswer) {
+  QORTestPublisher* publisher = new QORTestPublisher();
+  int data = 0;
+  const QORCallbackFunction callback = QORCallbackOf(&QORITPSSubscriber::Callback);
+  EXPECT_GT(Subscriber().AddSubscription(publisher, FirstEvent(), callback, IID_QORITPSSubscriber, nullptr), 0);
+  EXPECT_GT(Subscriber().AddSubscription(publisher, SecondEvent(), callback, "QORITPSSubscriber", &data), 0);
+  EXPECT_EQ(QOREventSystem::Fire(publisher, FirstEvent(), nullptr), 1);
+  EXPECT_EQ(QOREventSystem::Fire(publisher, SecondEvent(), nullptr), 1);
+  EXPECT_EQ(publisher->received, (std::vector<std::string>{"Changed", "Changed with data"}));
+
+  Subscriber().RemoveSubscriptionsOn(publisher, SecondEvent(), "QORITPSSubscriber", nullptr);  // other data: kept
+  EXPECT_EQ(QOREventSystem::Count(publisher), 2);
+  Subscriber().RemoveSubscriptionsOn(publisher, SecondEvent(), IID_QORITPSSubscriber, &data);
+  EXPECT_EQ(QOREventSystem::Count(publisher), 1);
+  Subscriber().RemoveInterfaceSubscriptions(publisher, "QORITPSSubscriber");
+  EXPECT_EQ(QOREventSystem::Count(publisher), 0);
+  EXPECT_EQ(Subscriber().GetCallbackManager(), nullptr);
+  publisher->Release();
 }
 
 }  // namespace

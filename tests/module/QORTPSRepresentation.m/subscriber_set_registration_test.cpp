@@ -167,6 +167,21 @@ TEST_F(SetSubscriberRegistration, AnEditorThatGoesEndsTheSubscriptionAtTheNextCh
   subscriber->Unsubscribe();
 }
 
+TEST_F(SetSubscriberRegistration, AnEditorWithoutWindowsIsNoLongerFollowed) {
+  QORITPSSubscriber_var subscriber = Model().Subscriber();
+  subscriber->Subscribe();
+  EXPECT_EQ(subscriber->IsSubscribed(), 1);
+  Model().editor->SetWindowCount(0);
+  QORFrmEditor::SetCurrentEditor(nullptr);
+  // The layout's change reaches the set only without the switch.
+  QOREventSystem::Fire(Model().layout, QORFrmEditor::UIACTIVEOBJECT_CHANGED(), nullptr);
+  EXPECT_EQ(subscriber->IsSubscribed(), QOR834572LA ? 1 : 0);
+  EXPECT_EQ(CallbacksOfTheSet().editor, 0);
+  // Still subscribed otherwise.
+  EXPECT_EQ(CallbacksOfTheSet().owner, 1);
+  subscriber->Unsubscribe();
+}
+
 TEST(SetSubscriberSwitch, TheSwitchIsReadAtLoad) {
   EXPECT_EQ(QOR834572LA, std::getenv("QOR_EXPECT_834572_LA") ? 1 : 0);
 }
