@@ -16,11 +16,11 @@
 #include "QORFrmLayout.h"
 #include "QORITPSSubscriber.h"
 #include "QORSysSettingRepository.h"
+#include "QORTPSAnnotationSet.h"
 #include "QORTPSModelNode.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTPSPartObject.h"
 #include "QORTPSSampleModel.h"
-#include "QORTPSSetObject.h"
 #include "Scenarios.h"
 
 namespace {
@@ -82,9 +82,9 @@ void RunSubscribersScenario() {
       names.Add(iObject, iName);
       return iObject;
     };
-    QORTPSSetObject* set =
-        keep(new QORTPSSetObject("QORTPSSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::SpecObject |
-                                                  QORTPSSetRole::Linkable | QORTPSSetRole::StdModifObserver),
+    QORTPSAnnotationSet* set =
+        keep(new QORTPSAnnotationSet("QORTPSSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::SpecObject |
+                                                      QORTPSSetRole::Linkable | QORTPSSetRole::StdModifObserver),
              "Annotation Set.1");
     QORTPSPartObject* document =
         keep(new QORTPSPartObject("QORPartDocument", QORTPSPartRole::StdModifObservable), "Part1.pqdoc");

@@ -1,8 +1,8 @@
 // The host's event system: callbacks kept by subscriber, publisher and event
 // name object, fired in order with their client data and id, removable by id,
 // by event and by subscriber; subscribers kept alive while registered; and
-// the platform's publishers (setting repositories, viewers, editors, property
-// dialogs) that fire their events.
+// the event names of the platform's publishers, and the setting repositories
+// that fire their changes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,7 +142,7 @@ TEST_F(EventSystem, WritingASettingFiresRepositoryModifiedWithTheNameAndATab) {
   EXPECT_EQ(QOREventSystem::Count(editor), 0);
 }
 
-TEST_F(EventSystem, ViewersEditorsAndPropertyDialogsFireTheirEvents) {
+TEST_F(EventSystem, TheEventsOfViewersLayoutsEditorsAndPropertyDialogsAreTheirNameObjects) {
   QORFrmLayout* layout = QORFrmLayout::CreateCurrentLayout();
   QORViewer* viewer = layout->AddWindow()->CreateViewer();
   QORPropertyDialog* dialog = layout->CreatePropertyDialog();
@@ -152,23 +152,23 @@ TEST_F(EventSystem, ViewersEditorsAndPropertyDialogsFireTheirEvents) {
   Add(static_cast<QORBaseUnknown*>(editor), QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
   Add(static_cast<QORBaseUnknown*>(dialog), QORPropertyDialog::PropModified());
 
-  viewer->SetBackgroundColor(1, 1, 1);
-  editor->ChangeUIActiveObject(QORPathElement());
-  dialog->Modify();
+  QOREventSystem::Fire(viewer, QORViewer::VIEWER_BACKGROUND_CHANGED(), nullptr);
+  QOREventSystem::Fire(layout, QORFrmEditor::UIACTIVEOBJECT_CHANGED(), nullptr);
+  QOREventSystem::Fire(static_cast<QORBaseUnknown*>(editor), QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(), nullptr);
+  QOREventSystem::Fire(static_cast<QORBaseUnknown*>(dialog), QORPropertyDialog::PropModified(), nullptr);
   ASSERT_EQ(Subscriber().received.size(), 4u);
   EXPECT_EQ(Subscriber().received[0].event, QORViewer::VIEWER_BACKGROUND_CHANGED());
   EXPECT_EQ(Subscriber().received[1].event, QORFrmEditor::UIACTIVEOBJECT_CHANGED());
   EXPECT_EQ(Subscriber().received[2].event, QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
   EXPECT_EQ(Subscriber().received[3].event, QORPropertyDialog::PropModified());
 
-  // Publishers that go take their callbacks with them; a destroyed editor is
-  // no longer current.
+  // A destroyed editor is no longer current; the callbacks on a publisher
+  // that goes are dropped with RemovePublisher.
   QORFrmEditor::SetCurrentEditor(editor);
   editor->Release();
   EXPECT_EQ(QORFrmEditor::GetCurrentEditor(), nullptr);
+  QOREventSystem::RemovePublisher(viewer);
   EXPECT_EQ(QOREventSystem::Count(nullptr), 3);
-  QORFrmLayout::RemoveCurrentLayout();
-  EXPECT_EQ(QOREventSystem::Count(nullptr), 0);
 }
 
 // A publisher that answers the subscription interface itself: subscriptions

@@ -24,14 +24,15 @@
 #include "QORFrmLayout.h"
 #include "QORITPSSubscriber.h"
 #include "QORKweServices.h"
+#include "QORPlatformReset.h"
 #include "QORSettingNotif.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSAnnotationSet.h"
 #include "QORTPSDimensionUIServices.h"
 #include "QORTPSModelNode.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTPSPartObject.h"
-#include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORTTRSSetCacheServices.h"
@@ -45,30 +46,14 @@ void RegisterTestGeometryVisuUpdate();
 
 // Every platform record and configuration the subscriber tests touch, back to
 // its start.
-inline void ResetSubscriberPlatform() {
-  QOREventSystem::Reset();
-  QORFrmEditor::SetCurrentEditor(nullptr);
-  QORFrmLayout::RemoveCurrentLayout();
-  QORSysSettingRepository::RemoveAll();
-  QORTPSSetStateService::Reset();
-  QORZEKProductService::Reset();
-  QORZEKRGEAnnotationService::Reset();
-  QORTTRSSetCacheServices::Reset();
-  QORKweServices::Reset();
-  QORTPSDimensionUIServices::Reset();
-  QORTPSModelToolBox::ClearCalls();
-  QORETPSVisuUpdateAdapt::ClearRequests();
-  QORComponentFactory::ResetBindings();
-  QORClearAssertionRecords();
-  QORError::ClearFlushes();
-}
+inline void ResetSubscriberPlatform() { QORResetPlatform(); }
 
 class SetModel {
  public:
   SetModel() {
-    set = Keep(new QORTPSSetObject("QORTPSSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::SpecObject |
-                                                    QORTPSSetRole::Linkable | QORTPSSetRole::StdModifObserver |
-                                                    QORTPSSetRole::DesignTableAlert));
+    set = Keep(new QORTPSAnnotationSet("QORTPSSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::SpecObject |
+                                                        QORTPSSetRole::Linkable | QORTPSSetRole::StdModifObserver |
+                                                        QORTPSSetRole::DesignTableAlert));
     document = Part("QORTestDocument", QORTPSPartRole::StdModifObservable);
     owner = Part("QORTestFeature", QORTPSPartRole::Linkable);
     owner->SetDocument(document);
@@ -139,7 +124,7 @@ class SetModel {
   }
   static const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 
-  QORTPSSetObject* set = nullptr;
+  QORTPSAnnotationSet* set = nullptr;
   QORTPSPartObject* document = nullptr;
   QORTPSPartObject* owner = nullptr;
   QORTPSPartObject* globalDispatcher = nullptr;

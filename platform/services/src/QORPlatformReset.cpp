@@ -14,22 +14,32 @@
 #include "QORDrwAnnotRepServices.h"
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORError.h"
+#include "QOREventSubscriber.h"
+#include "QORFrmEditor.h"
+#include "QORFrmLayout.h"
+#include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QORPrint2DRepImage.h"
+#include "QORStackContext.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSDRFServices.h"
 #include "QORTPSDimPlacementServices.h"
+#include "QORTPSDimensionUIServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSMBDServices.h"
 #include "QORTPSModelToolBox.h"
+#include "QORTPSSetStateService.h"
 #include "QORTPSViewService.h"
 #include "QORTTRSAdvisorStandIn.h"
+#include "QORTTRSSetCacheServices.h"
 #include "QORTolerance.h"
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
 #include "QORZEKModelServices.h"
+#include "QORZEKProductService.h"
+#include "QORZEKRGEAnnotationService.h"
 #include "WQZTkCompatCtx.h"
 
 void QORResetPlatform() {
@@ -53,12 +63,18 @@ void QORResetPlatform() {
   QORVisManager::SetAvailable(true);
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
+  // om: the code-extension stack context's count
+  QORCodeExtensionStackContext::ResetCount();
+  // visu: the frames (the layout and the current editor)
+  QORFrmEditor::SetCurrentEditor(nullptr);
+  QORFrmLayout::RemoveCurrentLayout();
   // settings
   QORSysSettingRepository::RemoveAll();
   QORTPSEditorUIZEKSettingCtrl::Reset();
   QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
   QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
   // events, usm, drafting
+  QOREventSystem::Reset();
   QORCommandHeader::SetLastCommandName("");
   QORUSMMonitor::Reset();
   QORDibTolerances::Reset();
@@ -77,4 +93,11 @@ void QORResetPlatform() {
   // ttrs
   QORMathComputeRGE::Reset();
   QORTPSResetConvertedAssocCases();
+  QORTPSSetStateService::Reset();
+  QORZEKProductService::Reset();
+  QORZEKRGEAnnotationService::Reset();
+  QORKweServices::Reset();
+  QORTPSDimensionUIServices::Reset();
+  // ttrs
+  QORTTRSSetCacheServices::Reset();
 }

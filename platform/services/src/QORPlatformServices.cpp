@@ -7,8 +7,11 @@
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSSetStateService.h"
 #include "QORTPSViewService.h"
 #include "QORZEKModelServices.h"
+#include "QORZEKProductService.h"
+#include "QORZEKRGEAnnotationService.h"
 
 std::span<const QORPlatformService> QORPlatformServices() {
   static constexpr QORPlatformService services[] = {
@@ -20,6 +23,9 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::TPSBase, 45, &QORTPSViewService::Create},
       {nullptr, QORFactory::ZEK, 23, &QORZEKModelServices::Create},
       {nullptr, QORFactory::ZEK, 72, &QORTPSDRFServices::Create},
+      {nullptr, QORFactory::TPSBase, 60, &QORTPSSetStateService::Create},
+      {nullptr, QORFactory::ZEK, 17, &QORZEKRGEAnnotationService::Create},
+      {nullptr, QORFactory::ZEKBase, 62, &QORZEKProductService::Create},
   };
   return services;
 }

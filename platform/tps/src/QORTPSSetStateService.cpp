@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
-
 namespace {
 struct ServiceState {
   bool testSet = false;
@@ -67,10 +65,3 @@ HRESULT QORTPSSetStateService::QueryOwnInterface(const QORIID& iid, void** oObje
   if (iid == IID_SetStateService) return ProvideFacet<ServiceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::TPSBase, 60, &QORTPSSetStateService::Create);
-  return true;
-}();
-}  // namespace

@@ -3,7 +3,6 @@
 #include <map>
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORWeakRef.h"
 
 namespace {
@@ -61,10 +60,3 @@ HRESULT QORZEKProductService::QueryOwnInterface(const QORIID& iid, void** oObjec
   if (iid == IID_ProductService) return ProvideFacet<ServiceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEKBase, 62, &QORZEKProductService::Create);
-  return true;
-}();
-}  // namespace

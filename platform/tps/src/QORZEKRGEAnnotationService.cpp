@@ -4,7 +4,6 @@
 #include <new>
 #include <vector>
 
-#include "QORComponentFactory.h"
 #include "QORWeakRef.h"
 
 namespace {
@@ -51,10 +50,3 @@ HRESULT QORZEKRGEAnnotationService::QueryOwnInterface(const QORIID& iid, void** 
   if (iid == IID_RGEAnnotationService) return ProvideFacet<ServiceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEK, 17, &QORZEKRGEAnnotationService::Create);
-  return true;
-}();
-}  // namespace

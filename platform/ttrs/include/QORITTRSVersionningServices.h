@@ -6,7 +6,8 @@
 //   GetVersion(iObject, oFirst, oSecond)           the same pair under its other name.
 //
 // The levels are those of the annotation set the object is (a set made by the
-// platform), or, for an annotation (QORITPS), of the set it belongs to. E_INVALIDARG for a null object, E_POINTER for a
+// platform), or of the set an object was written in
+// (QORTPSSetObject::AddVersionedObject). E_INVALIDARG for a null object, E_POINTER for a
 // null out-pointer, E_FAIL for an object whose levels the service cannot read (the outputs are then left as they were).
 #pragma once
 

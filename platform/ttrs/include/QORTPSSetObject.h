@@ -5,23 +5,6 @@
 // what the versioning services and the ASME 2018 condition read. Its named
 // number attributes ("LayoutRatio", ...) are answered through
 // QORISpecAttrAccess once a test sets one.
-//
-// The set's other interfaces are answered once a test gives their role
-// (QORTPSSetRole); the setters of a role's data give the role. Every object
-// the set is given is kept by weak reference (annotations hold their set),
-// and every call of those interfaces is recorded.
-//   ZEKSet             QORIZEKSet: annotations, construction geometry, grid,
-//                      owner, link mode, access container; Connect and
-//                      Disconnect counted (ConnectDepth: connects less
-//                      disconnects).
-//   SpecObject         QORISpecObject: the container; SetUpToDate and Update
-//                      recorded.
-//   Linkable           QORILinkableObject: the document.
-//   ResultSet          QORIZEKResultSet (presence only).
-//   VisuManagement     QORIZEKSetVisuManagement: whether the visu is active.
-//   StdModifObserver   QORIDftStdModifObserver (presence only).
-//   DesignTableAlert   QORIZEKMainDesignTableChangeAlert: Connect and
-//                      Disconnect recorded.
 #pragma once
 
 #include <map>
@@ -29,44 +12,12 @@
 #include <vector>
 
 #include "QORObject.h"
-#include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
 #include "QORWeakRef.h"
 
-namespace QORTPSSetRole {
-enum : unsigned {
-  ZEKSet = 1u << 0,
-  SpecObject = 1u << 1,
-  Linkable = 1u << 2,
-  ResultSet = 1u << 3,
-  VisuManagement = 1u << 4,
-  StdModifObserver = 1u << 5,
-  DesignTableAlert = 1u << 6,
-};
-}  // namespace QORTPSSetRole
-
-class QORIUnknownList;
-
 class QORTPSSetObject : public QORObject {
  public:
-  explicit QORTPSSetObject(const char* iLateType = "QORTPSSet", unsigned iRoles = 0);
-
-  void Give(unsigned iRoles) { roles_ |= iRoles; }
-  void Withdraw(unsigned iRoles) { roles_ &= ~iRoles; }
-  bool Has(unsigned iRoles) const { return (roles_ & iRoles) == iRoles; }
-  const QORStandInCalls& Calls() const { return calls_; }
-  void ClearCalls() { calls_.Clear(); }
-
-  void AddAnnotation(QORBaseUnknown* iAnnotation);
-  void AddGeometry(QORBaseUnknown* iGeometry);
-  void SetGrid(QORBaseUnknown* iGrid);
-  void SetOwner(QORBaseUnknown* iOwner);
-  void SetLinkMode(int iMode);
-  void SetAccessContainer(QORBaseUnknown* iContainer);
-  void SetContainer(QORBaseUnknown* iContainer);
-  void SetDocument(QORBaseUnknown* iDocument);
-  void SetVisuActive(bool iActive);
-  int ConnectDepth() const { return connects_; }
+  explicit QORTPSSetObject(const char* iLateType = "QORTPSSet");
 
   void SetStandardName(const QORUnicodeString& iName) { standardName_ = iName; }
   const QORUnicodeString& GetStandardName() const { return standardName_; }
@@ -93,6 +44,13 @@ class QORTPSSetObject : public QORObject {
   // The set behind an object: iObject's identity when it is a set made by
   // this class, else null (no reference).
   static QORTPSSetObject* FromObject(QORBaseUnknown* iObject);
+  // An object of the set (an annotation) written at the set's levels: the
+  // versioning services answer the set's levels for it. Kept by identity
+  // while the set lives.
+  void AddVersionedObject(QORBaseUnknown* iObject);
+  // The set whose levels an object was written at: the set itself, or the
+  // set it was given to with AddVersionedObject; null otherwise.
+  static QORTPSSetObject* VersionedSetOf(QORBaseUnknown* iObject);
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
@@ -100,24 +58,6 @@ class QORTPSSetObject : public QORObject {
  private:
   class SetFacet;
   class AttributesFacet;
-  class ZEKSetFacet;
-  class SpecObjectFacet;
-  class LinkableFacet;
-  template <class Itf>
-  class MarkerFacet;
-  class VisuManagementFacet;
-  class DesignTableFacet;
-  using Weak = QORWeakRef<QORBaseUnknown>;
-  static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
-  static HRESULT HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
-
-  unsigned roles_ = 0;
-  QORStandInCalls calls_;
-  std::vector<Weak> annotations_, geometry_;
-  Weak grid_, owner_, accessContainer_, container_, document_;
-  int linkMode_ = 0;
-  bool visuActive_ = false;
-  int connects_ = 0;
   std::map<std::string, double> doubles_;
   QORUnicodeString standardName_{"ISO"};
   int revisionYear_ = 2009;
@@ -125,6 +65,7 @@ class QORTPSSetObject : public QORObject {
   int firstLevel_ = 0;
   int level_ = 0;
   int versioningReads_ = 0;
+  std::vector<const void*> versioned_;
 };
 
 // 1 when the ASME Y14.5-2018 revision applies to the annotation set: a set in

@@ -2,7 +2,6 @@
 // annotation set made by the platform.
 #include <atomic>
 
-#include "QORITPS.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORObject.h"
 #include "QORTPSSetObject.h"
@@ -28,13 +27,7 @@ class QORTTRSVersionningServices : public QORObject {
     HRESULT GetVersioningLevels(QORBaseUnknown* iObject, int* oFirst, int* oLevel) override {
       if (!iObject) return E_INVALIDARG;
       if (!oFirst || !oLevel) return E_POINTER;
-      QORTPSSetObject* set = QORTPSSetObject::FromObject(iObject);
-      // An annotation was written at the levels of its set.
-      if (!set) {
-        QORBaseUnknown_var owner;
-        if (QORITPS_var annotation = QORQuery<QORITPS>(iObject)) annotation->GetSet(owner.Out());
-        set = QORTPSSetObject::FromObject(owner.get());
-      }
+      QORTPSSetObject* set = QORTPSSetObject::VersionedSetOf(iObject);
       if (!set) return E_FAIL;
       set->CountVersioningRead();
       *oFirst = set->FirstLevel();

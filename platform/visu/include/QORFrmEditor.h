@@ -5,9 +5,10 @@
 //
 // An editor is a host object (late type "QORFrmEditor") made with new and
 // given up with Release. Tests and the host program set its window count and
-// its UI-active path; when the UI-active object changes, the host fires
-// UIACTIVEOBJECT_CHANGED on the current layout and
-// UIACTIVEOBJECT_CHANGECOMPLETED on the editor (ChangeUIActiveObject).
+// its UI-active path. The editor's events are fired through the event system
+// (QOREventSystem::Fire, in the events area above this one): when the
+// UI-active object changes, UIACTIVEOBJECT_CHANGED on the current layout and
+// UIACTIVEOBJECT_CHANGECOMPLETED on the editor (publisher: its identity).
 #pragma once
 
 #include "QORCSO.h"
@@ -32,10 +33,6 @@ class QORFrmEditor : public QORObject {
   // A copy of the UI-active path.
   QORPathElement GetUIActiveObject() const { return uiActive_; }
   void SetUIActiveObject(const QORPathElement& iPath) { uiActive_ = iPath; }
-  // Sets the UI-active path, then fires UIACTIVEOBJECT_CHANGED on the
-  // current layout (when there is one) and UIACTIVEOBJECT_CHANGECOMPLETED on
-  // this editor.
-  void ChangeUIActiveObject(const QORPathElement& iPath);
   // The editor's selection (owned by the editor).
   QORCSO* GetCSO() { return &cso_; }
 

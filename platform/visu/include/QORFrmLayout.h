@@ -4,8 +4,7 @@
 // GetCurrentWindow answers the window made current, or, when none was, the
 // only window of a layout that has exactly one; else null.
 //
-// A layout may have a property dialog (none at start). A layout that goes
-// takes the callbacks registered on it, and on its dialog, with it.
+// A layout may have a property dialog (none at start).
 #pragma once
 
 #include <memory>
@@ -18,11 +17,6 @@
 
 class QORFrmLayout {
  public:
-  QORFrmLayout() = default;
-  ~QORFrmLayout();
-  QORFrmLayout(const QORFrmLayout&) = delete;
-  QORFrmLayout& operator=(const QORFrmLayout&) = delete;
-
   static QORFrmLayout* GetCurrentLayout();
   // Makes a new, empty current layout (the former one is destroyed).
   static QORFrmLayout* CreateCurrentLayout();

@@ -1,5 +1,6 @@
-// The property dialog of a layout: it fires PropModified (publisher: the
-// dialog) when the user changes properties of the selection (Modify).
+// The property dialog of a layout. When the user changes properties of the
+// selection, PropModified is fired on it (publisher: its identity) through
+// the event system.
 #pragma once
 
 #include "QORObject.h"
@@ -10,6 +11,4 @@ class QORPropertyDialog : public QORObject {
   ~QORPropertyDialog() override;
 
   static const char* PropModified();
-  // Fires PropModified; answers how many callbacks ran.
-  int Modify();
 };

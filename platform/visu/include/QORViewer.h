@@ -1,17 +1,13 @@
 // The viewer of a window: its background colour (components from 0 to 1)
-// and its main 3D viewpoint. A new viewer has a black background. Changing
-// the background fires VIEWER_BACKGROUND_CHANGED (publisher: the viewer); a
-// viewer that goes takes the callbacks registered on it with it.
+// and its main 3D viewpoint. A new viewer has a black background. When the
+// background changes, the host fires VIEWER_BACKGROUND_CHANGED on the viewer
+// (publisher: its address) through the event system.
 #pragma once
 
 #include "QOR3DViewpoint.h"
 
 class QORViewer {
  public:
-  QORViewer() = default;
-  ~QORViewer();
-  QORViewer(const QORViewer&) = delete;
-  QORViewer& operator=(const QORViewer&) = delete;
   static const char* VIEWER_BACKGROUND_CHANGED();
 
   void GetBackgroundColor(float& oRed, float& oGreen, float& oBlue) const;

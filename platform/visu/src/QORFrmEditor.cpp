@@ -1,7 +1,5 @@
 #include "QORFrmEditor.h"
 
-#include "QOREventSubscriber.h"
-#include "QORFrmLayout.h"
 #include "QORWeakRef.h"
 
 namespace {
@@ -13,8 +11,7 @@ QORWeakRef<QORFrmEditor>& Current() {
 
 QORFrmEditor::QORFrmEditor() : QORObject("QORFrmEditor") {}
 
-// An editor that goes takes its callbacks with it.
-QORFrmEditor::~QORFrmEditor() { QOREventSystem::RemovePublisher(static_cast<QORBaseUnknown*>(this)); }
+QORFrmEditor::~QORFrmEditor() = default;
 
 const char* QORFrmEditor::UIACTIVEOBJECT_CHANGED() {
   static const char name[] = "UIACTIVEOBJECT_CHANGED";
@@ -29,10 +26,3 @@ const char* QORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED() {
 QORFrmEditor* QORFrmEditor::GetCurrentEditor() { return static_cast<QORFrmEditor*>(Current().Target()); }
 
 void QORFrmEditor::SetCurrentEditor(QORFrmEditor* iEditor) { Current() = QORWeakRef<QORFrmEditor>(iEditor); }
-
-void QORFrmEditor::ChangeUIActiveObject(const QORPathElement& iPath) {
-  uiActive_ = iPath;
-  if (QORFrmLayout* layout = QORFrmLayout::GetCurrentLayout())
-    QOREventSystem::Fire(layout, UIACTIVEOBJECT_CHANGED(), nullptr);
-  QOREventSystem::Fire(static_cast<QORBaseUnknown*>(this), UIACTIVEOBJECT_CHANGECOMPLETED(), nullptr);
-}

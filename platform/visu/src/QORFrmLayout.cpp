@@ -1,7 +1,5 @@
 #include "QORFrmLayout.h"
 
-#include "QOREventSubscriber.h"
-
 namespace {
 std::unique_ptr<QORFrmLayout>& Current() {
   static std::unique_ptr<QORFrmLayout> layout;
@@ -39,8 +37,6 @@ QORFrmWindow* QORFrmLayout::GetCurrentWindow() const {
   if (current_) return current_;
   return windows_.size() == 1 ? windows_.front().get() : nullptr;
 }
-
-QORFrmLayout::~QORFrmLayout() { QOREventSystem::RemovePublisher(this); }
 
 std::vector<QORFrmWindow*> QORFrmLayout::GetWindowList(int, int) const {
   std::vector<QORFrmWindow*> windows;

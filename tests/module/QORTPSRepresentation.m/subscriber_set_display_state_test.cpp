@@ -75,8 +75,8 @@ TEST_F(SetSubscriberDisplayState, AResultSetIsShownWhereItsProductIsActive) {
   DropModel();
   ResetSubscriberPlatform();
   SetModel model;
-  QORTPSSetObject* result =
-      model.Keep(new QORTPSSetObject("QORTPSResultSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::ResultSet));
+  QORTPSAnnotationSet* result =
+      model.Keep(new QORTPSAnnotationSet("QORTPSResultSet", QORTPSSetRole::ZEKSet | QORTPSSetRole::ResultSet));
   QORTPSPartObject* instance = model.Part("QORTestInstance", QORTPSPartRole::PrdObject);
   instance->SetReference(model.product);
   QORZEKProductService::TieProduct(result, model.product);

@@ -19,7 +19,7 @@ class SetSubscriberViewerDialog : public SubscriberTest {
   // The set's annotations, one per layout (the fixture's notes are left out).
   std::vector<QORTPSAnnotation*> Annotations(const std::vector<Layout>& iLayouts) {
     std::vector<QORTPSAnnotation*> annotations;
-    QORTPSSetObject* set = Model().set;
+    QORTPSAnnotationSet* set = Model().set;
     for (const Layout& layout : iLayouts) {
       QORTPSAnnotation* note = Model().Note();
       note->SetTPSParallelOnScreen(layout.parallel, layout.second);
@@ -56,7 +56,7 @@ TEST_F(SetSubscriberViewerDialog, ABackgroundChangeRedisplaysBlankedParallelOnSc
       subscriber->Subscribe();
     }
     QORETPSVisuUpdateAdapt::ClearRequests();
-    Model().viewer->SetBackgroundColor(0.5f, 0.5f, 0.5f);
+    QOREventSystem::Fire(Model().viewer, QORViewer::VIEWER_BACKGROUND_CHANGED(), nullptr);
     for (std::size_t index = 0; index < layouts.size(); ++index)
       EXPECT_EQ(ModifyRequests(annotations[index]), test.acts && layouts[index].redisplayed ? 1 : 0)
           << test.name << ", annotation " << index;
@@ -90,7 +90,7 @@ TEST_F(SetSubscriberViewerDialog, APropertyChangeWritesTheStatusOfTheSelectedDim
     if (test.defaultAnnotation) dimension->AddTypeInterface(IID_QORIZEKDefaultAnnotation);
     QORTPSSetObject* set = Model().Keep(new QORTPSSetObject());
     set->SetVersioningLevels(51804, test.level);
-    dimension->SetSet(set);
+    set->AddVersionedObject(dimension);
     dimension->SetValidityStatus(4);
     dimension->AddIntegerAttribute("Status", test.valued, 1);
     // Selected as the leaf of a path under the part.
@@ -99,7 +99,7 @@ TEST_F(SetSubscriberViewerDialog, APropertyChangeWritesTheStatusOfTheSelectedDim
     Model().editor->GetCSO()->AddElement(path);
     dimensions.push_back(dimension);
   }
-  EXPECT_EQ(Model().layout->GetPropertyDialog()->Modify(), 1);
+  EXPECT_EQ(QOREventSystem::Fire(Model().layout->GetPropertyDialog(), QORPropertyDialog::PropModified(), nullptr), 1);
   for (std::size_t index = 0; index < dimensions.size(); ++index) {
     const Case& test = cases[index];
     EXPECT_EQ(dimensions[index]->IntegerAttribute("Status", -1), test.treated ? 4 : (test.valued ? 1 : -1))

@@ -1,0 +1,87 @@
+// The platform's stand-in of an annotation set of the annotation model
+// (late type "QORTPSSet" or "QORTPSResultSet"): the set of the surface-set
+// model (QORTPSSetObject: its standard, levels and attributes) with the
+// interfaces of the annotation model.
+//
+// These interfaces are answered once a test gives their role
+// (QORTPSSetRole); the setters of a role's data give the role. Every object
+// the set is given is kept by weak reference (annotations hold their set),
+// and every call of those interfaces is recorded.
+//   ZEKSet             QORIZEKSet: annotations, construction geometry, grid,
+//                      owner, link mode, access container; Connect and
+//                      Disconnect counted (ConnectDepth: connects less
+//                      disconnects).
+//   SpecObject         QORISpecObject: the container; SetUpToDate and Update
+//                      recorded.
+//   Linkable           QORILinkableObject: the document.
+//   ResultSet          QORIZEKResultSet (presence only).
+//   VisuManagement     QORIZEKSetVisuManagement: whether the visu is active.
+//   StdModifObserver   QORIDftStdModifObserver (presence only).
+//   DesignTableAlert   QORIZEKMainDesignTableChangeAlert: Connect and
+//                      Disconnect recorded.
+#pragma once
+
+#include <vector>
+
+#include "QORStandInCalls.h"
+#include "QORTPSSetObject.h"
+#include "QORWeakRef.h"
+
+class QORIUnknownList;
+
+namespace QORTPSSetRole {
+enum : unsigned {
+  ZEKSet = 1u << 0,
+  SpecObject = 1u << 1,
+  Linkable = 1u << 2,
+  ResultSet = 1u << 3,
+  VisuManagement = 1u << 4,
+  StdModifObserver = 1u << 5,
+  DesignTableAlert = 1u << 6,
+};
+}  // namespace QORTPSSetRole
+
+class QORTPSAnnotationSet : public QORTPSSetObject {
+ public:
+  explicit QORTPSAnnotationSet(const char* iLateType = "QORTPSSet", unsigned iRoles = 0);
+
+  void Give(unsigned iRoles) { roles_ |= iRoles; }
+  void Withdraw(unsigned iRoles) { roles_ &= ~iRoles; }
+  bool Has(unsigned iRoles) const { return (roles_ & iRoles) == iRoles; }
+  const QORStandInCalls& Calls() const { return calls_; }
+  void ClearCalls() { calls_.Clear(); }
+
+  void AddAnnotation(QORBaseUnknown* iAnnotation);
+  void AddGeometry(QORBaseUnknown* iGeometry);
+  void SetGrid(QORBaseUnknown* iGrid);
+  void SetOwner(QORBaseUnknown* iOwner);
+  void SetLinkMode(int iMode);
+  void SetAccessContainer(QORBaseUnknown* iContainer);
+  void SetContainer(QORBaseUnknown* iContainer);
+  void SetDocument(QORBaseUnknown* iDocument);
+  void SetVisuActive(bool iActive);
+  int ConnectDepth() const { return connects_; }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class ZEKSetFacet;
+  class SpecObjectFacet;
+  class LinkableFacet;
+  template <class Itf>
+  class MarkerFacet;
+  class VisuManagementFacet;
+  class DesignTableFacet;
+  using Weak = QORWeakRef<QORBaseUnknown>;
+  static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
+  static HRESULT HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
+
+  unsigned roles_ = 0;
+  QORStandInCalls calls_;
+  std::vector<Weak> annotations_, geometry_;
+  Weak grid_, owner_, accessContainer_, container_, document_;
+  int linkMode_ = 0;
+  bool visuActive_ = false;
+  int connects_ = 0;
+};
