@@ -146,10 +146,12 @@ HRESULT QORETPSSubscriberSet::Subscribe() {
     QORBaseUnknown_var accessContainer;
     set->GetAccessContainer(accessContainer.Out());
     if (QORIDrwAccessContainer_var access = QORQuery<QORIDrwAccessContainer>(accessContainer)) {
-      QORIDrwMappingTable_var table;
-      if (SUCCEEDED(access->GetComponent(IID_QORIDrwMappingTable, reinterpret_cast<QORBaseUnknown**>(table.Out()))) &&
-          table && FAILED(table->TestState()))
-        table->ResetState(true);
+      // The component is handed back as the interface asked.
+      QORBaseUnknown_var component;
+      if (SUCCEEDED(access->GetComponent(IID_QORIDrwMappingTable, component.Out())) && component) {
+        auto* table = static_cast<QORIDrwMappingTable*>(component.get());
+        if (FAILED(table->TestState())) table->ResetState(true);
+      }
     }
     QORBaseUnknown_var owner;
     set->GetOwner(owner.Out());
