@@ -122,7 +122,7 @@ class SetModel {
   int CallbacksOn(const void* iPublisher, const char* iEvent = nullptr) const {
     return QOREventSystem::Count(iPublisher, iEvent, QORQuery<QORBaseUnknown>(set).get());
   }
-  static const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
+  static const void* IdentityOf(QORBaseUnknown* iObject) { return QORIdentityOf(iObject); }
 
   QORTPSAnnotationSet* set = nullptr;
   QORTPSPartObject* document = nullptr;

@@ -113,3 +113,7 @@ template <class T, class U>
 QORVar<T> QORQuery(const QORVar<U>& iObject) {
   return QORVar<T>::FromQuery(iObject.get());
 }
+
+// The identity of an object (its QORBaseUnknown), as an address to compare
+// or to key by; no reference is kept. Null for null.
+inline const void* QORIdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }

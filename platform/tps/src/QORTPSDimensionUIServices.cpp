@@ -10,9 +10,8 @@ QORStandInCalls& Log() {
 HRESULT QORTPSDimensionUIServices::ReplaceDraftingDimensionWithNewTTRS(QORITPS* iAnnotation, unsigned char iFirst,
                                                                        unsigned char iSecond,
                                                                        QORListPtrQORMathPoint2D* iPoints) {
-  Log().Record("QORTPSDimensionUIServices", "ReplaceDraftingDimensionWithNewTTRS",
-               static_cast<const void*>(QORQuery<QORBaseUnknown>(iAnnotation).get()), iFirst, iSecond,
-               static_cast<const void*>(iPoints));
+  Log().Record("QORTPSDimensionUIServices", "ReplaceDraftingDimensionWithNewTTRS", QORIdentityOf(iAnnotation), iFirst,
+               iSecond, static_cast<const void*>(iPoints));
   return iAnnotation ? S_OK : E_INVALIDARG;
 }
 

@@ -17,7 +17,6 @@
 #include "QORMmrWarning.h"
 
 namespace {
-const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 
 HRESULT Hand(const QORWeakRef<QORBaseUnknown>& iObject, QORBaseUnknown** oObject) {
   return QORHandOut(iObject, oObject);
@@ -74,9 +73,9 @@ HRESULT QORTPSPartObject::AddHeld(const char* iInterface, const char* iOperation
 
 HRESULT QORTPSPartObject::RemoveHeld(const char* iInterface, const char* iOperation, QORBaseUnknown* iObject) {
   calls_.Record(iInterface, iOperation, iObject);
-  const void* identity = IdentityOf(iObject);
+  const void* identity = QORIdentityOf(iObject);
   auto found = std::find_if(held_.begin(), held_.end(),
-                            [&](const QORBaseUnknown_var& held) { return IdentityOf(held.get()) == identity; });
+                            [&](const QORBaseUnknown_var& held) { return QORIdentityOf(held.get()) == identity; });
   if (!identity || found == held_.end()) return S_FALSE;
   held_.erase(found);
   return S_OK;
@@ -84,7 +83,7 @@ HRESULT QORTPSPartObject::RemoveHeld(const char* iInterface, const char* iOperat
 
 std::vector<const void*> QORTPSPartObject::Held() const {
   std::vector<const void*> identities;
-  for (const QORBaseUnknown_var& held : held_) identities.push_back(IdentityOf(held.get()));
+  for (const QORBaseUnknown_var& held : held_) identities.push_back(QORIdentityOf(held.get()));
   return identities;
 }
 
@@ -249,13 +248,13 @@ class QORTPSPartObject::ViewPlaneFacet : public QORFacet<QORIViewPlaneObservable
   HRESULT AddObserver(QORBaseUnknown* iObserver) override {
     owner().calls_.Record("QORIViewPlaneObservable", "AddObserver", iObserver);
     if (!iObserver) return E_INVALIDARG;
-    owner().planeObservers_.push_back(IdentityOf(iObserver));
+    owner().planeObservers_.push_back(QORIdentityOf(iObserver));
     return S_OK;
   }
   HRESULT RemoveObserver(QORBaseUnknown* iObserver) override {
     owner().calls_.Record("QORIViewPlaneObservable", "RemoveObserver", iObserver);
     auto& observers = owner().planeObservers_;
-    auto found = std::find(observers.begin(), observers.end(), IdentityOf(iObserver));
+    auto found = std::find(observers.begin(), observers.end(), QORIdentityOf(iObserver));
     if (!iObserver || found == observers.end()) return S_FALSE;
     observers.erase(found);
     return S_OK;

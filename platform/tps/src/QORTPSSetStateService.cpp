@@ -12,33 +12,32 @@ ServiceState& State() {
   static ServiceState state;
   return state;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 }  // namespace
 
 class QORTPSSetStateService::ServiceFacet : public QORFacet<SetStateService, QORTPSSetStateService> {
  public:
   using QORFacet::QORFacet;
   HRESULT SetCode(QORBaseUnknown* iSet, int iCode) override {
-    State().calls.Record("SetStateService", "SetCode", IdentityOf(iSet), iCode);
+    State().calls.Record("SetStateService", "SetCode", QORIdentityOf(iSet), iCode);
     return iSet ? S_OK : E_INVALIDARG;
   }
   HRESULT Signal(QORBaseUnknown* iSet, bool iOn) override {
-    State().calls.Record("SetStateService", "Signal", IdentityOf(iSet), iOn);
+    State().calls.Record("SetStateService", "Signal", QORIdentityOf(iSet), iOn);
     return iSet ? S_OK : E_INVALIDARG;
   }
   HRESULT SetCodePair(QORBaseUnknown* iSet, int iFirst, int iSecond) override {
-    State().calls.Record("SetStateService", "SetCodePair", IdentityOf(iSet), iFirst, iSecond);
+    State().calls.Record("SetStateService", "SetCodePair", QORIdentityOf(iSet), iFirst, iSecond);
     return iSet ? S_OK : E_INVALIDARG;
   }
   HRESULT TestSet(QORBaseUnknown* iSet, bool* oResult) override {
-    State().calls.Record("SetStateService", "TestSet", IdentityOf(iSet));
+    State().calls.Record("SetStateService", "TestSet", QORIdentityOf(iSet));
     if (!oResult) return E_POINTER;
     if (!iSet) return E_INVALIDARG;
     *oResult = State().testSet;
     return S_OK;
   }
   HRESULT TestSetInEditor(QORBaseUnknown* iSet, QORBaseUnknown* iEditor, bool* oResult) override {
-    State().calls.Record("SetStateService", "TestSetInEditor", IdentityOf(iSet), IdentityOf(iEditor));
+    State().calls.Record("SetStateService", "TestSetInEditor", QORIdentityOf(iSet), QORIdentityOf(iEditor));
     if (!oResult) return E_POINTER;
     if (!iSet) return E_INVALIDARG;
     *oResult = State().testSetInEditor;

@@ -15,18 +15,17 @@ ServiceState& State() {
   static ServiceState state;
   return state;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 }  // namespace
 
 class QORZEKProductService::ServiceFacet : public QORFacet<ProductService, QORZEKProductService> {
  public:
   using QORFacet::QORFacet;
   HRESULT GetProduct(QORBaseUnknown* iObject, QORBaseUnknown** oProduct) override {
-    State().calls.Record("ProductService", "GetProduct", IdentityOf(iObject));
+    State().calls.Record("ProductService", "GetProduct", QORIdentityOf(iObject));
     if (!oProduct) return E_POINTER;
     *oProduct = nullptr;
     if (!iObject) return E_INVALIDARG;
-    auto found = State().products.find(IdentityOf(iObject));
+    auto found = State().products.find(QORIdentityOf(iObject));
     if (found == State().products.end()) return S_FALSE;
     *oProduct = found->second.Lock().Detach();
     return *oProduct ? S_OK : S_FALSE;
@@ -42,7 +41,7 @@ QORZEKProductService::QORZEKProductService() : QORObject("QORZEKProductService")
 QORBaseUnknown* QORZEKProductService::Create() { return new (std::nothrow) QORZEKProductService(); }
 
 void QORZEKProductService::TieProduct(QORBaseUnknown* iObject, QORBaseUnknown* iProduct) {
-  const void* object = IdentityOf(iObject);
+  const void* object = QORIdentityOf(iObject);
   if (!object) return;
   if (iProduct)
     State().products[object] = QORWeakRef<QORBaseUnknown>(iProduct);

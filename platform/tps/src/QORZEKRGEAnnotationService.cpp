@@ -15,17 +15,16 @@ ServiceState& State() {
   static ServiceState state;
   return state;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 }  // namespace
 
 class QORZEKRGEAnnotationService::ServiceFacet : public QORFacet<RGEAnnotationService, QORZEKRGEAnnotationService> {
  public:
   using QORFacet::QORFacet;
   HRESULT CollectAnnotations(QORBaseUnknown* iRGE, QORListValQORBaseUnknown_var* ioAnnotations) override {
-    State().calls.Record("RGEAnnotationService", "CollectAnnotations", IdentityOf(iRGE));
+    State().calls.Record("RGEAnnotationService", "CollectAnnotations", QORIdentityOf(iRGE));
     if (!ioAnnotations) return E_POINTER;
     if (!iRGE) return E_INVALIDARG;
-    auto found = State().related.find(IdentityOf(iRGE));
+    auto found = State().related.find(QORIdentityOf(iRGE));
     if (found == State().related.end()) return S_OK;
     for (const QORWeakRef<QORBaseUnknown>& annotation : found->second)
       if (QORBaseUnknown_var object = annotation.Lock()) ioAnnotations->Append(object);
@@ -38,7 +37,7 @@ QORZEKRGEAnnotationService::QORZEKRGEAnnotationService() : QORObject("QORZEKRGEA
 QORBaseUnknown* QORZEKRGEAnnotationService::Create() { return new (std::nothrow) QORZEKRGEAnnotationService(); }
 
 void QORZEKRGEAnnotationService::Relate(QORBaseUnknown* iRGE, QORBaseUnknown* iAnnotation) {
-  const void* rge = IdentityOf(iRGE);
+  const void* rge = QORIdentityOf(iRGE);
   if (rge && iAnnotation) State().related[rge].emplace_back(iAnnotation);
 }
 

@@ -24,16 +24,15 @@ std::map<const void*, QORWeakRef<QORBaseUnknown>>& VersionedSets() {
   static std::map<const void*, QORWeakRef<QORBaseUnknown>> sets;
   return sets;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 }  // namespace
 
 void QORTPSSetObject::AddVersionedObject(QORBaseUnknown* iObject) {
-  if (const void* identity = IdentityOf(iObject)) VersionedSets()[identity] = QORWeakRef<QORBaseUnknown>(this);
+  if (const void* identity = QORIdentityOf(iObject)) VersionedSets()[identity] = QORWeakRef<QORBaseUnknown>(this);
 }
 
 QORTPSSetObject* QORTPSSetObject::VersionedSetOf(QORBaseUnknown* iObject) {
   if (QORTPSSetObject* set = FromObject(iObject)) return set;
-  auto found = VersionedSets().find(IdentityOf(iObject));
+  auto found = VersionedSets().find(QORIdentityOf(iObject));
   if (found == VersionedSets().end()) return nullptr;
   QORBaseUnknown* set = found->second.Target();
   if (!set) VersionedSets().erase(found);

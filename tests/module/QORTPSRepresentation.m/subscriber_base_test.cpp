@@ -76,7 +76,7 @@ class SubscriberBase : public ModuleTest {
   QORTPSPartObject* ObservablePlane() {
     return Keep(new QORTPSPartObject("QORTestSupportPlane", QORTPSPartRole::ViewPlaneObservable));
   }
-  static const void* IdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
+  static const void* IdentityOf(QORBaseUnknown* iObject) { return QORIdentityOf(iObject); }
 
  private:
   std::vector<QORBaseUnknown*> objects_;
