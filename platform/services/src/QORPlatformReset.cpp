@@ -30,6 +30,7 @@
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSMBDServices.h"
 #include "QORTPSModelToolBox.h"
+#include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSViewService.h"
 #include "QORTTRSAdvisorStandIn.h"
@@ -100,4 +101,5 @@ void QORResetPlatform() {
   QORTPSDimensionUIServices::Reset();
   // ttrs
   QORTTRSSetCacheServices::Reset();
+  QORTPSSetObject::ClearVersionedObjects();
 }

@@ -51,6 +51,8 @@ class QORTPSSetObject : public QORObject {
   // The set whose levels an object was written at: the set itself, or the
   // set it was given to with AddVersionedObject; null otherwise.
   static QORTPSSetObject* VersionedSetOf(QORBaseUnknown* iObject);
+  // Forgets every object given with AddVersionedObject.
+  static void ClearVersionedObjects();
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
@@ -65,7 +67,6 @@ class QORTPSSetObject : public QORObject {
   int firstLevel_ = 0;
   int level_ = 0;
   int versioningReads_ = 0;
-  std::vector<const void*> versioned_;
 };
 
 // 1 when the ASME Y14.5-2018 revision applies to the annotation set: a set in

@@ -30,6 +30,8 @@ void QORTPSSetObject::AddVersionedObject(QORBaseUnknown* iObject) {
   if (const void* identity = QORIdentityOf(iObject)) VersionedSets()[identity] = QORWeakRef<QORBaseUnknown>(this);
 }
 
+void QORTPSSetObject::ClearVersionedObjects() { VersionedSets().clear(); }
+
 QORTPSSetObject* QORTPSSetObject::VersionedSetOf(QORBaseUnknown* iObject) {
   if (QORTPSSetObject* set = FromObject(iObject)) return set;
   auto found = VersionedSets().find(QORIdentityOf(iObject));
