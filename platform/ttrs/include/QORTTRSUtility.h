@@ -54,4 +54,10 @@ class QORTTRSUtility {
                                              double* oDiameter, double* oDepth, bool* oRightHanded, int* oKind,
                                              QORUnicodeString* oDesignation, QORUnicodeString* oStandard);
   static HRESULT GetThreadDimCharacteristics(QORBaseUnknown* iTTRS, ThreadCGInfo& oInfo);
+
+  // The reference geometric element that carries the set: the first element
+  // below it (QORTTRSStructServices::GetComponentsList, mode 3), a reference
+  // for the caller. E_POINTER for a null out-pointer, E_INVALIDARG for a null
+  // set, E_FAIL (null result) when the set has no element.
+  static HRESULT GetRGEOfTTRSSupport(QORBaseUnknown* iTTRS, QORBaseUnknown** oRGE);
 };

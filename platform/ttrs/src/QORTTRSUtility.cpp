@@ -7,6 +7,7 @@
 #include "QORMathConstants.h"
 #include "QORMmrTTRSObject.h"
 #include "QORSurface.h"
+#include "QORTTRSStructServices.h"
 
 namespace {
 using SizeOf = std::function<std::optional<double>(const QORSurface&)>;
@@ -131,4 +132,16 @@ HRESULT QORTTRSUtility::GetThreadDimCharacteristics(QORBaseUnknown* iTTRS, QORUn
 HRESULT QORTTRSUtility::GetThreadDimCharacteristics(QORBaseUnknown* iTTRS, ThreadCGInfo& oInfo) {
   return GetThreadDimCharacteristics(iTTRS, &oInfo.name, &oInfo.numbers[0], &oInfo.numbers[1], &oInfo.numbers[2],
                                      &oInfo.rightHanded, &oInfo.kind, &oInfo.designation, &oInfo.standard);
+}
+
+HRESULT QORTTRSUtility::GetRGEOfTTRSSupport(QORBaseUnknown* iTTRS, QORBaseUnknown** oRGE) {
+  if (!oRGE) return E_POINTER;
+  *oRGE = nullptr;
+  if (!iTTRS) return E_INVALIDARG;
+  QORListValQORBaseUnknown_var elements;
+  if (FAILED(QORTTRSStructServices::GetComponentsList(iTTRS, 3, &elements)) || elements.Size() == 0 || !elements[1])
+    return E_FAIL;
+  *oRGE = elements[1].get();
+  (*oRGE)->AddRef();
+  return S_OK;
 }

@@ -1,0 +1,20 @@
+// The annotation model's lists of what lies under a surface set, given by
+// components 1 and 17 of QORTPSInstantiateComponent.
+//
+//   GetElements(ttrs, kind, oList, option)
+//       replaces the list's contents (positions from 1) with the elements of
+//       the kind under the surface set: 1 its own components, 2 its member
+//       surface sets, 3 every reference geometric element below it. Option 0
+//       is the only option. E_POINTER for a null list, E_INVALIDARG for a null
+//       set, another kind or option, E_FAIL when the set cannot give its
+//       components (the list is then left empty).
+#pragma once
+
+#include "QORInterface.h"
+#include "QORListValQORBaseUnknown_var.h"
+
+#define QORITPSTTRSElements_OPERATIONS(OP)                                                             \
+  OP(HRESULT, GetElements,                                                                             \
+     (QORBaseUnknown * iTTRS, int iKind, QORListValQORBaseUnknown_var* oList, int iOption),            \
+     (iTTRS, iKind, oList, iOption))
+QOR_DECLARE_INTERFACE(QORITPSTTRSElements, QORBaseUnknown, "QORTPSInterfaces", QORITPSTTRSElements_OPERATIONS)

@@ -1,0 +1,25 @@
+// The platform's element lists of surface sets, components 1 and 17 of
+// QORTPSInstantiateComponent (bound at platform start); a new one is made for
+// each creation. It answers QORITPSTTRSElements from the structure services
+// (QORTTRSStructServices::GetComponentsList, the kind being its mode) and
+// counts the lists it was asked for.
+#pragma once
+
+#include "QORITPSTTRSElements.h"
+#include "QORObject.h"
+
+class QORTPSTTRSElementsService : public QORObject {
+ public:
+  QORTPSTTRSElementsService();
+  static QORBaseUnknown* Create();
+
+  // GetElements calls since the last reset.
+  static int Questions();
+  static void Reset();
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class ElementsFacet;
+};

@@ -1,0 +1,25 @@
+// The platform's resolution of geometry handles, component 0 of
+// QORZEKInstantiateComponentBase (bound at platform start); a new one is made
+// for each creation. A face with a surface resolves to its surface, which
+// answers QORITTRSGeometry through the resolver's wrapper; anything else does
+// not resolve. Resolutions are counted.
+#pragma once
+
+#include "QORIZEKGeometryResolution.h"
+#include "QORObject.h"
+
+class QORZEKGeometryResolver : public QORObject {
+ public:
+  QORZEKGeometryResolver();
+  static QORBaseUnknown* Create();
+
+  // ResolveGeometry calls since the last reset.
+  static int Resolutions();
+  static void Reset();
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class ResolutionFacet;
+};
