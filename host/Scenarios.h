@@ -8,3 +8,4 @@ void RunVisuUpdateScenario();
 void RunStatusScenario();
 void RunAdvisorScenario();
 void RunSubscribersScenario();
+void RunExpertScenario();

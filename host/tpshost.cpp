@@ -174,5 +174,7 @@ int main(int argc, char** argv) {
   RunAdvisorScenario();
   std::printf("\n");
   RunSubscribersScenario();
+  std::printf("\n");
+  RunExpertScenario();
   return 0;
 }

@@ -59,8 +59,8 @@ void QORETPSTolerancingExpert::ComputeIso1101Option() {
   unsigned char isoFlag = 0;
   int version = 0;
   QORIZEKStandardServices_var service;
-  if (SUCCEEDED(QORZEKInstantiateComponent(StandardServiceComponent, IID_QORIZEKStandardServices,
-                                           service.OutPointer())) &&
+  if (SUCCEEDED(
+          QORZEKInstantiateComponent(StandardServiceComponent, IID_QORIZEKStandardServices, service.OutPointer())) &&
       service) {
     int standard = 0;
     QORITTRS_var ttrs(toleranced_);

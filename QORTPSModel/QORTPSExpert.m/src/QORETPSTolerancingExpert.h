@@ -22,7 +22,6 @@
 #include "QORUnicodeString.h"
 #include "QORVar.h"
 
-
 class QORETPSTolerancingExpert : public QORBaseUnknown {
   QOR_DECLARE_CLASS(QORETPSTolerancingExpert)
  public:

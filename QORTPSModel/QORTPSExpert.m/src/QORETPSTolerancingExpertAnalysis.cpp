@@ -1,7 +1,9 @@
 // The analysis of the tolerancing expert's surface sets: what the rules test,
 // read once when a surface set is set, and the geometric helpers the rules
 // ask about the analysed components.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "QORComponentFactory.h"
@@ -26,28 +28,17 @@ constexpr double MeetDistance = 0.001;
 
 // The own association cases under which two simple components are analysed.
 bool IsAnalysedOwnCase(int iCase) {
-  switch (iCase) {
-    case 110: case 111: case 120: case 130: case 150: case 220: case 222: case 223: case 230: case 232: case 233:
-    case 250: case 253: case 330: case 331: case 332: case 333: case 334: case 335: case 350: case 351: case 352:
-    case 550: case 551: case 552:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr int cases[] = {110, 111, 120, 130, 150, 220, 222, 223, 230, 232, 233, 250, 253,
+                                  330, 331, 332, 333, 334, 335, 350, 351, 352, 550, 551, 552};
+  return std::find(std::begin(cases), std::end(cases), iCase) != std::end(cases);
 }
 
 // The association cases the rules distinguish; any other code reads as 1.
 bool IsListedAssociationCase(int iCode) {
-  switch (iCode) {
-    case 0: case 110: case 111: case 120: case 121: case 130: case 131: case 150: case 151: case 160: case 170:
-    case 220: case 221: case 222: case 223: case 230: case 231: case 232: case 233: case 250: case 253: case 260:
-    case 262: case 263: case 270: case 330: case 331: case 332: case 333: case 334: case 335: case 350: case 351:
-    case 352: case 360: case 362: case 370: case 550: case 551: case 552: case 560: case 562: case 570: case 660:
-    case 662: case 670: case 770:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr int cases[] = {0,   110, 111, 120, 121, 130, 131, 150, 151, 160, 170, 220, 221, 222, 223, 230,
+                                  231, 232, 233, 250, 253, 260, 262, 263, 270, 330, 331, 332, 333, 334, 335, 350,
+                                  351, 352, 360, 362, 370, 550, 551, 552, 560, 562, 570, 660, 662, 670, 770};
+  return std::find(std::begin(cases), std::end(cases), iCode) != std::end(cases);
 }
 
 // The component as a simple surface set (one made of surfaces), or null.

@@ -361,8 +361,8 @@ void QORETPSTolerancingExpert::ApplyComponentRulesWithoutFrame() {
 
   unsigned char constantThickness = 0;
   QORMathPoint point;
-  QORTTRSPrismComplexShapeConstThickToolBox::CheckPrismaticComplexShapeGeomWithConstThickness(
-      QORITTRS_var(toleranced_), constantThickness, point);
+  QORTTRSPrismComplexShapeConstThickToolBox::CheckPrismaticComplexShapeGeomWithConstThickness(QORITTRS_var(toleranced_),
+                                                                                              constantThickness, point);
   if (constantThickness == 1) Set({78, 79});
 
   if (g) {

@@ -68,8 +68,7 @@ void QORETPSTolerancingExpert::ApplyToleranceSchemaRules() {
       !services)
     return;
   QORIZEKGeometryResolution_var resolution;
-  QORZEKInstantiateComponentBase(GeometryResolutionComponent, IID_QORIZEKGeometryResolution,
-                                 resolution.OutPointer());
+  QORZEKInstantiateComponentBase(GeometryResolutionComponent, IID_QORIZEKGeometryResolution, resolution.OutPointer());
   QORITPSTTRSElements_var elementLists;
   QORTPSInstantiateComponent(ElementsComponent, IID_QORITPSTTRSElements, elementLists.OutPointer());
 

@@ -21,13 +21,12 @@
 
 class QORITTRS;
 
-#define QORITPSTolerancingExpert_OPERATIONS(OP)                                                           \
-  OP(HRESULT, SetTolerancedFeature, (QORITTRS * iTTRS), (iTTRS))                                          \
-  OP(HRESULT, SetReferenceFrameTTRS, (QORITTRS * iReferenceFrame), (iReferenceFrame))                     \
-  OP(HRESULT, ComputeTolerances, (), ())                                                                  \
-  OP(HRESULT, GetTolerances, (QORTPSExpertTolerances * oTolerances), (oTolerances))                       \
-  OP(HRESULT, SetTolerancedFeatureComponents, (QORITTRS * iTTRS), (iTTRS))                                \
-  OP(HRESULT, ComputeInclinationTolerance, (), ())                                                        \
+#define QORITPSTolerancingExpert_OPERATIONS(OP)                                       \
+  OP(HRESULT, SetTolerancedFeature, (QORITTRS * iTTRS), (iTTRS))                      \
+  OP(HRESULT, SetReferenceFrameTTRS, (QORITTRS * iReferenceFrame), (iReferenceFrame)) \
+  OP(HRESULT, ComputeTolerances, (), ())                                              \
+  OP(HRESULT, GetTolerances, (QORTPSExpertTolerances * oTolerances), (oTolerances))   \
+  OP(HRESULT, SetTolerancedFeatureComponents, (QORITTRS * iTTRS), (iTTRS))            \
+  OP(HRESULT, ComputeInclinationTolerance, (), ())                                    \
   OP(HRESULT, SetToleranceText, (const QORUnicodeString& iText, const int* iLevel), (iText, iLevel))
-QOR_DECLARE_INTERFACE(QORITPSTolerancingExpert, QORBaseUnknown, "QORTPSInterfaces",
-                      QORITPSTolerancingExpert_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORITPSTolerancingExpert, QORBaseUnknown, "QORTPSInterfaces", QORITPSTolerancingExpert_OPERATIONS)

@@ -27,18 +27,17 @@
 #include "QOROmbLifeCycleRootsBag.h"
 #include "QORUnicodeString.h"
 
-#define QORITPSUdfSchemaServices_OPERATIONS(OP)                                                                     \
-  OP(HRESULT, GetElementInstance, (QORBaseUnknown * iRGE, QORBaseUnknown * *oInstance), (iRGE, oInstance))          \
+#define QORITPSUdfSchemaServices_OPERATIONS(OP)                                                                        \
+  OP(HRESULT, GetElementInstance, (QORBaseUnknown * iRGE, QORBaseUnknown * *oInstance), (iRGE, oInstance))             \
   OP(HRESULT, FindElementInstance, (QORBaseUnknown * iRGE, QORBaseUnknown * *oCompanion, QORBaseUnknown * *oInstance), \
-     (iRGE, oCompanion, oInstance))                                                                                 \
-  OP(HRESULT, GetInstanceSchemaName,                                                                                \
-     (QORBaseUnknown * iInstance, QORUnicodeString * *oName, QORBaseUnknown * iCompanion),                           \
-     (iInstance, oName, iCompanion))                                                                                \
-  OP(HRESULT, GetSchemaContainer, (QORBaseUnknown * *oContainer, QOROmbLifeCycleRootsBag * ioBag, int iOption),     \
-     (oContainer, ioBag, iOption))                                                                                  \
-  OP(HRESULT, ListSchemaObjects,                                                                                    \
-     (QORBaseUnknown * iContainer, const QORUnicodeString& iName, QOROmbLifeCycleRootsBag* ioBag,                   \
-      QORListValQORBaseUnknown_var* oObjects, QORListValQORUnicodeString* oNames),                                  \
+     (iRGE, oCompanion, oInstance))                                                                                    \
+  OP(HRESULT, GetInstanceSchemaName,                                                                                   \
+     (QORBaseUnknown * iInstance, QORUnicodeString * *oName, QORBaseUnknown * iCompanion),                             \
+     (iInstance, oName, iCompanion))                                                                                   \
+  OP(HRESULT, GetSchemaContainer, (QORBaseUnknown * *oContainer, QOROmbLifeCycleRootsBag * ioBag, int iOption),        \
+     (oContainer, ioBag, iOption))                                                                                     \
+  OP(HRESULT, ListSchemaObjects,                                                                                       \
+     (QORBaseUnknown * iContainer, const QORUnicodeString& iName, QOROmbLifeCycleRootsBag* ioBag,                      \
+      QORListValQORBaseUnknown_var* oObjects, QORListValQORUnicodeString* oNames),                                     \
      (iContainer, iName, ioBag, oObjects, oNames))
-QOR_DECLARE_INTERFACE(QORITPSUdfSchemaServices, QORBaseUnknown, "QORTPSInterfaces",
-                      QORITPSUdfSchemaServices_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORITPSUdfSchemaServices, QORBaseUnknown, "QORTPSInterfaces", QORITPSUdfSchemaServices_OPERATIONS)

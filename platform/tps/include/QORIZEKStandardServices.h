@@ -9,8 +9,7 @@
 
 #include "QORInterface.h"
 
-#define QORIZEKStandardServices_OPERATIONS(OP)                                                  \
-  OP(HRESULT, GetObjectStandard,                                                                \
-     (QORBaseUnknown * iObject, int* oStandard, unsigned char* oIsoFlag, int* oVersion),        \
+#define QORIZEKStandardServices_OPERATIONS(OP)                                                                       \
+  OP(HRESULT, GetObjectStandard, (QORBaseUnknown * iObject, int* oStandard, unsigned char* oIsoFlag, int* oVersion), \
      (iObject, oStandard, oIsoFlag, oVersion))
 QOR_DECLARE_INTERFACE(QORIZEKStandardServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKStandardServices_OPERATIONS)

@@ -5,5 +5,4 @@
 #include "QORInterface.h"
 
 #define QORIZEKTolerancingSchema_OPERATIONS(OP)
-QOR_DECLARE_INTERFACE(QORIZEKTolerancingSchema, QORBaseUnknown, "QORTPSInterfaces",
-                      QORIZEKTolerancingSchema_OPERATIONS)
+QOR_DECLARE_INTERFACE(QORIZEKTolerancingSchema, QORBaseUnknown, "QORTPSInterfaces", QORIZEKTolerancingSchema_OPERATIONS)

@@ -13,8 +13,7 @@
 #include "QORInterface.h"
 #include "QORListValQORBaseUnknown_var.h"
 
-#define QORITPSTTRSElements_OPERATIONS(OP)                                                             \
-  OP(HRESULT, GetElements,                                                                             \
-     (QORBaseUnknown * iTTRS, int iKind, QORListValQORBaseUnknown_var* oList, int iOption),            \
+#define QORITPSTTRSElements_OPERATIONS(OP)                                                                        \
+  OP(HRESULT, GetElements, (QORBaseUnknown * iTTRS, int iKind, QORListValQORBaseUnknown_var* oList, int iOption), \
      (iTTRS, iKind, oList, iOption))
 QOR_DECLARE_INTERFACE(QORITPSTTRSElements, QORBaseUnknown, "QORTPSInterfaces", QORITPSTTRSElements_OPERATIONS)

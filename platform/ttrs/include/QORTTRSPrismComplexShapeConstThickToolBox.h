@@ -15,7 +15,7 @@
 class QORTTRSPrismComplexShapeConstThickToolBox {
  public:
   static HRESULT CheckPrismaticComplexShapeGeomWithConstThickness(QORITTRS_var iTTRS, unsigned char& oResult,
-                                                                 QORMathPoint& oPoint);
+                                                                  QORMathPoint& oPoint);
 
   static void SetAnswer(QORBaseUnknown* iTTRS, unsigned char iResult, const QORMathPoint& iPoint);
   // Calls since the last reset.

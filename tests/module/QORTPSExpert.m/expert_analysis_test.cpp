@@ -108,7 +108,8 @@ TEST_P(ExpertLinesMeet, AsTheReferenceLineSays) {
   const MeetCase& c = GetParam();
   QORMmrTTRSObject* reference = NewAxisSet(1, QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), 3);
   QORMmrTTRSObject* other = NewAxisSet(1, c.otherOrigin, c.otherDirection, 7);
-  QORMmrTTRSObject* set = c.firstIsReference ? Pair(5, c.ownCase, reference, other) : Pair(5, c.ownCase, other, reference);
+  QORMmrTTRSObject* set =
+      c.firstIsReference ? Pair(5, c.ownCase, reference, other) : Pair(5, c.ownCase, other, reference);
   Expert().SetTolerancedFeature(TTRS(set));
   bool meet = !c.meet;
   EXPECT_EQ(Expert().DoComponentLinesMeet(meet), c.result);
@@ -117,20 +118,19 @@ TEST_P(ExpertLinesMeet, AsTheReferenceLineSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpertLinesMeet,
-    ::testing::Values(
-        MeetCase{"OnTheAxis150", 150, true, {5, 0.0008, 0}, {0, 1, 0}, S_OK, true},
-        MeetCase{"Apart150", 150, true, {5, 0.002, 0}, {0, 1, 0}, S_OK, false},
-        MeetCase{"SecondReference150", 150, false, {5, 0.0008, 0}, {0, 1, 0}, S_OK, true},
-        MeetCase{"InThePlane253", 253, true, {0.0005, 3, 0}, {0, 1, 0}, S_OK, true},
-        MeetCase{"OffThePlane253", 253, true, {0.002, 3, 0}, {0, 1, 0}, S_OK, false},
-        // Which component is the reference does not change the answer.
-        MeetCase{"SecondReferenceInThePlane253", 253, false, {0.0005, 3, 0}, {0, 1, 0}, S_OK, true},
-        MeetCase{"SecondReferenceExactly253", 253, false, {0, 3, 0}, {0, 1, 0}, S_OK, true},
-        MeetCase{"SecondReferenceOffThePlane253", 253, false, {0.002, 3, 0}, {0, 1, 0}, S_OK, false},
-        MeetCase{"Orthogonal350", 350, true, {4, 0.0005, 0}, {0, 0, 1}, S_OK, true},
-        MeetCase{"NotOrthogonal350", 350, true, {4, 0, 0}, {1, 1, 0}, S_OK, false},
-        MeetCase{"Orthogonal550Apart", 550, false, {4, 0.01, 0}, {0, 0, 1}, S_OK, false},
-        MeetCase{"OtherCase", 352, true, {0, 0, 0}, {0, 0, 1}, S_OK, false}),
+    ::testing::Values(MeetCase{"OnTheAxis150", 150, true, {5, 0.0008, 0}, {0, 1, 0}, S_OK, true},
+                      MeetCase{"Apart150", 150, true, {5, 0.002, 0}, {0, 1, 0}, S_OK, false},
+                      MeetCase{"SecondReference150", 150, false, {5, 0.0008, 0}, {0, 1, 0}, S_OK, true},
+                      MeetCase{"InThePlane253", 253, true, {0.0005, 3, 0}, {0, 1, 0}, S_OK, true},
+                      MeetCase{"OffThePlane253", 253, true, {0.002, 3, 0}, {0, 1, 0}, S_OK, false},
+                      // Which component is the reference does not change the answer.
+                      MeetCase{"SecondReferenceInThePlane253", 253, false, {0.0005, 3, 0}, {0, 1, 0}, S_OK, true},
+                      MeetCase{"SecondReferenceExactly253", 253, false, {0, 3, 0}, {0, 1, 0}, S_OK, true},
+                      MeetCase{"SecondReferenceOffThePlane253", 253, false, {0.002, 3, 0}, {0, 1, 0}, S_OK, false},
+                      MeetCase{"Orthogonal350", 350, true, {4, 0.0005, 0}, {0, 0, 1}, S_OK, true},
+                      MeetCase{"NotOrthogonal350", 350, true, {4, 0, 0}, {1, 1, 0}, S_OK, false},
+                      MeetCase{"Orthogonal550Apart", 550, false, {4, 0.01, 0}, {0, 0, 1}, S_OK, false},
+                      MeetCase{"OtherCase", 352, true, {0, 0, 0}, {0, 0, 1}, S_OK, false}),
     [](const ::testing::TestParamInfo<MeetCase>& info) { return info.param.name; });
 
 TEST_F(ExpertAnalysis, LinesMeetOnlyAgainstAComponentOfAdvancedClass3) {

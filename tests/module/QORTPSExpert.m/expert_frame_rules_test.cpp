@@ -6,9 +6,7 @@
 namespace {
 class ExpertFrameRules : public ExpertTest {
  protected:
-  QORMmrTTRSObject* Sphere() {
-    return NewSimpleSet(0, QORSurface::CreateSphere(QORMathPoint(0, 0, 0), 5.0), 2);
-  }
+  QORMmrTTRSObject* Sphere() { return NewSimpleSet(0, QORSurface::CreateSphere(QORMathPoint(0, 0, 0), 5.0), 2); }
   QORMmrTTRSObject* FramePlane(const QORMathVector& iNormal = QORMathVector(0, 0, 1)) {
     return NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(0, 0, -10), iNormal), 7);
   }
@@ -123,10 +121,10 @@ TEST_F(ExpertFrameRules, EveryComponentNarrowsTheFlagsOfTheSecondPass) {
   QORMmrTTRSObject* frame = FramePlane();
   // Planar components of advanced class 10 with bits 0x2000: 262 gives 33, 47;
   // 270 gives 35, 47, 249, 250.
-  QORMmrTTRSObject* first = NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0)),
-                                         10, 0x2000);
-  QORMmrTTRSObject* second = NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(5, 0, 0), QORMathVector(1, 0, 0)),
-                                          10, 0x2000);
+  QORMmrTTRSObject* first =
+      NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0)), 10, 0x2000);
+  QORMmrTTRSObject* second =
+      NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(5, 0, 0), QORMathVector(1, 0, 0)), 10, 0x2000);
   QORMmrTTRSObject* composite = NewSet(2, true, 0, 0x40);
   composite->AddComponent(first);
   composite->AddComponent(second);
@@ -167,26 +165,32 @@ TEST_P(ExpertFrameRuleRows, SetTheFlagsOfTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExpertFrameRuleRows,
-    ::testing::Values(
-        FrameRuleCase{"Sphere19Surface", 0, false, 19, 0, 150, 0, {45}},
-        FrameRuleCase{"Sphere19Bit4", 0, false, 19, 4, 150, 0, {45, 46}},
-        FrameRuleCase{"Sphere19Bit4Iso", 0, false, 19, 4, 150, 4, {45, 164}},
-        FrameRuleCase{"SphereMaximumMaterial131", 0, false, 2, 0, 131, 0, {52, 57, 62, 68, 70}},
-        FrameRuleCase{"SphereBit4On121", 0, true, 2, 4, 121, 0, {55, 58, 63}},
-        FrameRuleCase{"SphereBit4On111", 0, true, 2, 4, 111, 4, {165, 166, 168, 205, 206, 209}},
-        FrameRuleCase{"Plane5On221", 2, false, 5, 0, 221, 0, {20, 62}},
-        FrameRuleCase{"Plane7Bit4On253", 2, true, 7, 4, 253, 0, {38, 46, 58, 63, 69, 71}},
-        FrameRuleCase{"Plane10Bits2000On260", 2, true, 10, 0x2000, 260, 0, {35, 47, 249, 250}},
-        FrameRuleCase{"Prism14On260", 3, true, 14, 0, 260, 0, {35, 36}},
-        FrameRuleCase{"Prism11On263", 3, false, 11, 0, 263, 0, {39}},
-        FrameRuleCase{"Prism9On362", 3, false, 9, 0, 362, 0, {44, 48, 59, 65}},
-        FrameRuleCase{"PrismBit800", 3, true, 0, 0x800, 0, 0, {49}},
-        FrameRuleCase{"PrismBit800Iso", 3, true, 0, 0x800, 0, 4, {139}},
-        FrameRuleCase{"Revolute253NotComposite", 4, false, 0, 0, 253, 0, {37, 38, 45, 46, 57, 58, 62, 63}},
-        FrameRuleCase{"Revolute5On351", 4, false, 5, 0, 351, 0, {41, 45, 52, 57, 62, 68, 70}},
-        FrameRuleCase{"Complex9On770", 5, false, 9, 0, 770, 0, {48, 57, 62}},
-        FrameRuleCase{"CylinderOn351WithoutFrameClass", 1, false, 0, 4, 351, 0,
-                      {41, 42, 45, 46, 52, 53, 57, 58, 62, 63, 68, 69, 70, 71}},
-        FrameRuleCase{"UnreadClassBit20000", 6, true, 0, 0x20000, 150, 0, {119}},
-        FrameRuleCase{"UnreadClassBit10Iso", 6, true, 0, 0x10, 150, 4, {232, 233}}),
+    ::testing::Values(FrameRuleCase{"Sphere19Surface", 0, false, 19, 0, 150, 0, {45}},
+                      FrameRuleCase{"Sphere19Bit4", 0, false, 19, 4, 150, 0, {45, 46}},
+                      FrameRuleCase{"Sphere19Bit4Iso", 0, false, 19, 4, 150, 4, {45, 164}},
+                      FrameRuleCase{"SphereMaximumMaterial131", 0, false, 2, 0, 131, 0, {52, 57, 62, 68, 70}},
+                      FrameRuleCase{"SphereBit4On121", 0, true, 2, 4, 121, 0, {55, 58, 63}},
+                      FrameRuleCase{"SphereBit4On111", 0, true, 2, 4, 111, 4, {165, 166, 168, 205, 206, 209}},
+                      FrameRuleCase{"Plane5On221", 2, false, 5, 0, 221, 0, {20, 62}},
+                      FrameRuleCase{"Plane7Bit4On253", 2, true, 7, 4, 253, 0, {38, 46, 58, 63, 69, 71}},
+                      FrameRuleCase{"Plane10Bits2000On260", 2, true, 10, 0x2000, 260, 0, {35, 47, 249, 250}},
+                      FrameRuleCase{"Prism14On260", 3, true, 14, 0, 260, 0, {35, 36}},
+                      FrameRuleCase{"Prism11On263", 3, false, 11, 0, 263, 0, {39}},
+                      FrameRuleCase{"Prism9On362", 3, false, 9, 0, 362, 0, {44, 48, 59, 65}},
+                      FrameRuleCase{"PrismBit800", 3, true, 0, 0x800, 0, 0, {49}},
+                      FrameRuleCase{"PrismBit800Iso", 3, true, 0, 0x800, 0, 4, {139}},
+                      FrameRuleCase{
+                          "Revolute253NotComposite", 4, false, 0, 0, 253, 0, {37, 38, 45, 46, 57, 58, 62, 63}},
+                      FrameRuleCase{"Revolute5On351", 4, false, 5, 0, 351, 0, {41, 45, 52, 57, 62, 68, 70}},
+                      FrameRuleCase{"Complex9On770", 5, false, 9, 0, 770, 0, {48, 57, 62}},
+                      FrameRuleCase{"CylinderOn351WithoutFrameClass",
+                                    1,
+                                    false,
+                                    0,
+                                    4,
+                                    351,
+                                    0,
+                                    {41, 42, 45, 46, 52, 53, 57, 58, 62, 63, 68, 69, 70, 71}},
+                      FrameRuleCase{"UnreadClassBit20000", 6, true, 0, 0x20000, 150, 0, {119}},
+                      FrameRuleCase{"UnreadClassBit10Iso", 6, true, 0, 0x10, 150, 4, {232, 233}}),
     [](const ::testing::TestParamInfo<FrameRuleCase>& info) { return info.param.name; });

@@ -36,16 +36,14 @@ TEST_P(ExpertIso1101Option, SelectsTheFlagsOfTheStandard) {
   EXPECT_EQ(Expert().Iso1101Option(), c.option);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExpertIso1101Option,
-                         ::testing::Values(OptionCase{"Version3", 0, 3, false, true},
-                                           OptionCase{"Version3VariableSet", 0, 3, true, false},
-                                           OptionCase{"Version3IsoFlag", 1, 3, false, false},
-                                           OptionCase{"Version4", 0, 4, false, true},
-                                           OptionCase{"Version4VariableSet", 0, 4, true, true},
-                                           OptionCase{"Version5IsoFlag", 1, 5, true, true},
-                                           OptionCase{"Version2", 0, 2, false, false},
-                                           OptionCase{"NoStandard", 0, 0, false, false}),
-                         [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpertIso1101Option,
+    ::testing::Values(OptionCase{"Version3", 0, 3, false, true}, OptionCase{"Version3VariableSet", 0, 3, true, false},
+                      OptionCase{"Version3IsoFlag", 1, 3, false, false}, OptionCase{"Version4", 0, 4, false, true},
+                      OptionCase{"Version4VariableSet", 0, 4, true, true},
+                      OptionCase{"Version5IsoFlag", 1, 5, true, true}, OptionCase{"Version2", 0, 2, false, false},
+                      OptionCase{"NoStandard", 0, 0, false, false}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 TEST_F(ExpertIso1101Option, IsReadOnlyWhenTheTolerancedFeatureIsSet) {
   QORMmrTTRSObject* set = PlanarSet();

@@ -1,7 +1,7 @@
 // The tolerancing expert's protocol: Set, Compute and Get, bad input, the
 // component created by name and its tie, construction on a caller's storage.
-#include "ExpertFixture.h"
 #include <functional>
+#include "ExpertFixture.h"
 
 #include "QORMetaClass.h"
 
@@ -74,9 +74,8 @@ TEST_F(ExpertProtocol, TheToleranceTextSetsTheMaterialModifierFromLevelTwo) {
     bool modifier;
   };
   // Each row starts from the state the previous one left.
-  const TextCase cases[] = {{"A(L)", &one, false}, {"A(L)", &two, true},    {"B", &one, true},
-                            {"", &two, false},      {"(M) A", &three, true}, {"(S)", &two, false},
-                            {"(M)", nullptr, false}};
+  const TextCase cases[] = {{"A(L)", &one, false},   {"A(L)", &two, true}, {"B", &one, true},      {"", &two, false},
+                            {"(M) A", &three, true}, {"(S)", &two, false}, {"(M)", nullptr, false}};
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Expert().SetToleranceText(QORUnicodeString(c.text), c.level), S_OK);
@@ -98,7 +97,6 @@ TEST_F(ExpertProtocol, IsAComponentCreatedByNameWithANewTieEachTime) {
   EXPECT_EQ(meta->GetBaseMetaObject(), QORBaseUnknown::MetaObject());
   ASSERT_FALSE(meta->GetLateTypes().empty());
   EXPECT_STREQ(meta->GetLateTypes().front()->GetClassName(), "QORETPSTolerancingExpert");
-
 
   QORBaseUnknown_var component;
   ASSERT_EQ(first->QueryInterface(IID_QORBaseUnknown, component.OutPointer()), S_OK);

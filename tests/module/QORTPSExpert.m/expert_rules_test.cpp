@@ -11,8 +11,8 @@ class ExpertRules : public ExpertTest {
   // A composite complex set (bits 0x2000, own case 150) of a cylinder along x
   // through the origin and a sphere.
   QORMmrTTRSObject* CylinderAndSphere(int iCylinderClass, const QORMathPoint& iCentre) {
-    QORMmrTTRSObject* cylinder = NewSimpleSet(
-        1, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), 2.0), iCylinderClass);
+    QORMmrTTRSObject* cylinder =
+        NewSimpleSet(1, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), 2.0), iCylinderClass);
     QORMmrTTRSObject* sphere = NewSimpleSet(0, QORSurface::CreateSphere(iCentre, 1.0), 2);
     QORMmrTTRSObject* set = NewSet(5, true, 0, 0x2000);
     set->SetAssociationCase(150);
@@ -133,9 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"Cylinder5Bit400", 1, true, 5, 0x400, 0, 0, {1, 3, 30, 105, 110}},
         RuleCase{"Revolute6Bit4", 4, true, 6, 4, 0, 0, {1, 11, 21, 26, 100, 102, 107, 129}},
         RuleCase{"Prism0Bit8Iso", 3, true, 0, 8, 0, 4, {124, 126, 218, 220, 223, 236, 239}},
-        RuleCase{"Prism0Bits8And4Iso", 3, true, 0, 12, 0, 4,
-                 {124, 126, 128, 129, 157, 159, 200, 201, 218, 236, 239, 242}},
-        RuleCase{"Complex0Bit20000Iso", 5, true, 0, 0x20000, 0, 4,
+        RuleCase{
+            "Prism0Bits8And4Iso", 3, true, 0, 12, 0, 4, {124, 126, 128, 129, 157, 159, 200, 201, 218, 236, 239, 242}},
+        RuleCase{"Complex0Bit20000Iso",
+                 5,
+                 true,
+                 0,
+                 0x20000,
+                 0,
+                 4,
                  {125, 127, 142, 143, 144, 145, 146, 147, 179, 189, 236, 237, 238, 239, 240, 241}},
         RuleCase{"Complex0Bit20000", 5, true, 0, 0x20000, 0, 0, {3, 105, 110, 120, 121, 122, 123}},
         RuleCase{"Sphere2Single", 0, false, 2, 0, 1, 0, {0, 16, 20, 25, 72, 75, 99, 101, 106}},
@@ -164,8 +170,7 @@ TEST_F(ExpertRules, AShapeOfConstantThickness) {
 }
 
 TEST_F(ExpertRules, AnElementOfANamedSchemaInstance) {
-  QORMmrTTRSObject* set =
-      NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1)), 0, 0);
+  QORMmrTTRSObject* set = NewSimpleSet(2, QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1)), 0, 0);
   set->SetComposite(true);
   set->SetMultiplicity(0);
   QORBaseUnknown* rge = set->Components()[1].get();
