@@ -34,16 +34,11 @@ inline ExpertFlags FlagsIn(const QORTPSExpertTolerances& iRecord) {
   return flags;
 }
 
+// What the platform's reset leaves: the codes of combined elements and the
+// environment variable of the ISO 1101:2012 option.
 inline void ResetExpertServices() {
-  QORComponentFactory::ResetBindings();
+  QORResetPlatform();
   QORMathComputeRGE::Reset();
-  QORZEKStandardService::Reset();
-  QORTTRSBaseServices::Reset();
-  QORTTRSPrismComplexShapeConstThickToolBox::Reset();
-  QORTPSTTRSElementsService::Reset();
-  QORTPSUdfSchemaServices::Reset();
-  QORGlobalFunctions2::Reset();
-  QORZEKGeometryResolver::Reset();
   unsetenv("ZEK_ISO1101_2012_NOT");
 }
 

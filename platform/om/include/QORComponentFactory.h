@@ -45,7 +45,8 @@ class QORComponentFactory {
 
 // One of the platform's own services: an entry of the factories' default
 // table, created by name (iName not null), by a number of one factory
-// (iNumber above 0), or both.
+// (iNumber above 0, or any number, 0 included, of an entry without a name),
+// or both.
 struct QORPlatformService {
   const char* name;
   QORFactory factory;

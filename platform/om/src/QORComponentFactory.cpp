@@ -32,7 +32,7 @@ std::map<QORFactory, FactoryTable> DefaultTables() {
   tables[QORFactory::ZEK];
   tables[QORFactory::ZEKBase];
   for (const QORPlatformService& service : QORPlatformServices())
-    if (service.number > 0) tables[service.factory].bindings[service.number] = service.create;
+    if (service.number > 0 || !service.name) tables[service.factory].bindings[service.number] = service.create;
   return tables;
 }
 

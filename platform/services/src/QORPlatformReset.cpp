@@ -17,6 +17,7 @@
 #include "QOREventSubscriber.h"
 #include "QORFrmEditor.h"
 #include "QORFrmLayout.h"
+#include "QORGlobalFunctions2.h"
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
@@ -32,15 +33,21 @@
 #include "QORTPSModelToolBox.h"
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
+#include "QORTPSTTRSElementsService.h"
+#include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewService.h"
 #include "QORTTRSAdvisorStandIn.h"
+#include "QORTTRSBaseServices.h"
+#include "QORTTRSPrismComplexShapeConstThickToolBox.h"
 #include "QORTTRSSetCacheServices.h"
 #include "QORTolerance.h"
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
+#include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
+#include "QORZEKStandardService.h"
 #include "WQZTkCompatCtx.h"
 
 void QORResetPlatform() {
@@ -102,4 +109,12 @@ void QORResetPlatform() {
   // ttrs
   QORTTRSSetCacheServices::Reset();
   QORTPSSetObject::ClearVersionedObjects();
+  // the services the tolerancing expert reads
+  QORZEKStandardService::Reset();
+  QORTPSUdfSchemaServices::Reset();
+  QORGlobalFunctions2::Reset();
+  QORTTRSBaseServices::Reset();
+  QORTTRSPrismComplexShapeConstThickToolBox::Reset();
+  QORTPSTTRSElementsService::Reset();
+  QORZEKGeometryResolver::Reset();
 }

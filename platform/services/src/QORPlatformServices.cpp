@@ -8,10 +8,14 @@
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSSetStateService.h"
+#include "QORTPSTTRSElementsService.h"
+#include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewService.h"
+#include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
+#include "QORZEKStandardService.h"
 
 std::span<const QORPlatformService> QORPlatformServices() {
   static constexpr QORPlatformService services[] = {
@@ -26,6 +30,11 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::TPSBase, 60, &QORTPSSetStateService::Create},
       {nullptr, QORFactory::ZEK, 17, &QORZEKRGEAnnotationService::Create},
       {nullptr, QORFactory::ZEKBase, 62, &QORZEKProductService::Create},
+      {QORTPSUdfSchemaServices::Name, QORFactory::TPS, 0, &QORTPSUdfSchemaServices::Create},
+      {nullptr, QORFactory::TPS, 1, &QORTPSTTRSElementsService::Create},
+      {nullptr, QORFactory::TPS, 17, &QORTPSTTRSElementsService::Create},
+      {nullptr, QORFactory::ZEK, 0, &QORZEKStandardService::Create},
+      {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
   };
   return services;
 }

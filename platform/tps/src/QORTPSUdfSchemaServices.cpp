@@ -3,7 +3,6 @@
 #include <new>
 #include <utility>
 
-#include "QORComponentFactory.h"
 #include "QORPerObject.h"
 #include "QORVar.h"
 
@@ -138,10 +137,3 @@ HRESULT QORTPSUdfSchemaServices::QueryOwnInterface(const QORIID& iid, void** oOb
   if (iid == IID_QORITPSUdfSchemaServices) return ProvideFacet<SchemaFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool registered = [] {
-  QORComponentFactory::RegisterService(QORTPSUdfSchemaServices::Name, &QORTPSUdfSchemaServices::Create);
-  return true;
-}();
-}  // namespace

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORPerObject.h"
 
 namespace {
@@ -56,10 +55,3 @@ HRESULT QORZEKStandardService::QueryOwnInterface(const QORIID& iid, void** oObje
   if (iid == IID_QORIZEKStandardServices) return ProvideFacet<ServicesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEK, 0, &QORZEKStandardService::Create);
-  return true;
-}();
-}  // namespace

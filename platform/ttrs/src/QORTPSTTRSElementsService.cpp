@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORTTRSStructServices.h"
 
 namespace {
@@ -38,11 +37,3 @@ HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** o
   if (iid == IID_QORITPSTTRSElements) return ProvideFacet<ElementsFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::TPS, 1, &QORTPSTTRSElementsService::Create);
-  QORComponentFactory::BindService(QORFactory::TPS, 17, &QORTPSTTRSElementsService::Create);
-  return true;
-}();
-}  // namespace

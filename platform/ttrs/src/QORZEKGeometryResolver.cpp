@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "QORComponentFactory.h"
 #include "QORFace.h"
 #include "QORITTRSGeometry.h"
 #include "QORSurface.h"
@@ -64,10 +63,3 @@ HRESULT QORZEKGeometryResolver::QueryOwnInterface(const QORIID& iid, void** oObj
   if (iid == IID_QORIZEKGeometryResolution) return ProvideFacet<ResolutionFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create);
-  return true;
-}();
-}  // namespace
