@@ -259,9 +259,11 @@ TEST_F(ExpertRules, AnElementOfANamedSchemaInstance) {
 TEST_F(ExpertRules, ElementsOfOneSchemaInstance) {
   QORMmrTTRSObject* set = NewSet(2, true);
   set->SetMultiplicity(0);
-  set->AddFace(QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1)));
-  set->AddFace(QORSurface::CreatePlane(QORMathPoint(0, 0, 5), QORMathVector(0, 0, 1)));
-  for (QORSurface* s : {static_cast<QORSurface*>(nullptr)}) (void)s;
+  for (double z : {0.0, 5.0}) {
+    QORSurface* plane = QORSurface::CreatePlane(QORMathPoint(0, 0, z), QORMathVector(0, 0, 1));
+    set->AddFace(plane);
+    plane->Release();
+  }
   QORBaseUnknown* instance = Keep(new QORObject("QORUdfInstance"));
   QORBaseUnknown* companion = Keep(new QORObject("QORRGE"));
   QORTPSUdfSchemaServices::SetElementInstance(set->Components()[1].get(), instance);
