@@ -17,6 +17,7 @@
 #include "QORExtensionMacros.h"
 #include "QORITPSTolerancingExpert.h"
 #include "QORITTRS.h"
+#include "QORITTRSAdvanced.h"
 #include "QORMathLine.h"
 #include "QORTPSExpertTolerances.h"
 #include "QORUnicodeString.h"
@@ -77,6 +78,10 @@ class QORETPSTolerancingExpert : public QORBaseUnknown {
 
  private:
   void ResetTolerancedFeature();
+  // Holds the toleranced set and reads its class and composite indicator.
+  void StoreTolerancedTTRS(QORITTRS* iTTRS);
+  // Feature bits, advanced class, multiplicity and own association case.
+  void ReadAdvancedCodes(QORITTRSAdvanced* iAdvanced);
   void ComputeIso1101Option();
   // The geometry of a simple component, written into the line as its class
   // says; false when the component gives no geometry.

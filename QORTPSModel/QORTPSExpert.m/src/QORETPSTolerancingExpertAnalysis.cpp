@@ -101,25 +101,33 @@ bool QORETPSTolerancingExpert::ReadComponentLine(QORITTRS* iComponent, QORMathLi
   return true;
 }
 
-HRESULT QORETPSTolerancingExpert::AnalyseTolerancedFeature(QORITTRS* iTTRS) {
-  if (!iTTRS) return E_FAIL;
+void QORETPSTolerancingExpert::StoreTolerancedTTRS(QORITTRS* iTTRS) {
   iTTRS->AddRef();
   if (toleranced_) toleranced_->Release();
   toleranced_ = iTTRS;
   iTTRS->GetClass(&class_);
   iTTRS->IsComposite(&composite_);
+}
+
+void QORETPSTolerancingExpert::ReadAdvancedCodes(QORITTRSAdvanced* iAdvanced) {
+  int bits = 0;
+  iAdvanced->GetFlags(&bits);
+  bits_ = static_cast<unsigned>(bits);
+  iAdvanced->GetAdvancedClass(&advancedClass_);
+  iAdvanced->GetMultiplicity(&multiplicity_);
+  iAdvanced->GetAssociationCase(&ownCase_);
+}
+
+HRESULT QORETPSTolerancingExpert::AnalyseTolerancedFeature(QORITTRS* iTTRS) {
+  if (!iTTRS) return E_FAIL;
+  StoreTolerancedTTRS(iTTRS);
 
   QORListValQORBaseUnknown_var components = ComponentsOf(iTTRS);
   const bool twoComponents = components.Size() == 2;
   QORITTRSAdvanced* advanced = nullptr;
   const HRESULT query = iTTRS->QueryInterface(IID_QORITTRSAdvanced, reinterpret_cast<void**>(&advanced));
   if (SUCCEEDED(query) && advanced) {
-    int bits = 0;
-    advanced->GetFlags(&bits);
-    bits_ = static_cast<unsigned>(bits);
-    advanced->GetAdvancedClass(&advancedClass_);
-    advanced->GetMultiplicity(&multiplicity_);
-    advanced->GetAssociationCase(&ownCase_);
+    ReadAdvancedCodes(advanced);
     if (Has(0x2000) && IsAnalysedOwnCase(ownCase_) && twoComponents) {
       if (QORITTRS_var first = SimpleComponent(components[1])) {
         notSimple_[0] = 0;
@@ -156,21 +164,12 @@ HRESULT QORETPSTolerancingExpert::AnalyseTolerancedFeature(QORITTRS* iTTRS) {
 
 HRESULT QORETPSTolerancingExpert::AnalyseTolerancedFeatureComponents(QORITTRS* iTTRS) {
   if (!iTTRS) return E_FAIL;
-  iTTRS->AddRef();
-  if (toleranced_) toleranced_->Release();
-  toleranced_ = iTTRS;
-  iTTRS->GetClass(&class_);
-  iTTRS->IsComposite(&composite_);
+  StoreTolerancedTTRS(iTTRS);
 
   QORListValQORBaseUnknown_var components = ComponentsOf(iTTRS);
   const bool threeComponents = components.Size() == 3;
   if (QORITTRSAdvanced_var advanced = QORQuery<QORITTRSAdvanced>(iTTRS)) {
-    int bits = 0;
-    advanced->GetFlags(&bits);
-    bits_ = static_cast<unsigned>(bits);
-    advanced->GetAdvancedClass(&advancedClass_);
-    advanced->GetMultiplicity(&multiplicity_);
-    advanced->GetAssociationCase(&ownCase_);
+    ReadAdvancedCodes(advanced.get());
     if (threeComponents) {
       for (int i = 0; i < 3; ++i) {
         if (QORITTRS_var component = SimpleComponent(components[i + 1])) {
