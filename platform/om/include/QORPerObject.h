@@ -8,6 +8,17 @@
 
 #include "QORWeakRef.h"
 
+// The identity of an object: its QORBaseUnknown answer (no reference kept),
+// the pointer itself when it gives none, null for null.
+inline QORBaseUnknown* QORIdentityOf(QORBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  QORBaseUnknown* identity = nullptr;
+  if (FAILED(iObject->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(&identity))) || !identity)
+    return iObject;
+  identity->Release();
+  return identity;
+}
+
 template <class V>
 class QORPerObject {
  public:
@@ -27,14 +38,7 @@ class QORPerObject {
   }
   void Clear() { entries_.clear(); }
 
-  static QORBaseUnknown* Identity(QORBaseUnknown* iObject) {
-    if (!iObject) return nullptr;
-    QORBaseUnknown* identity = nullptr;
-    if (FAILED(iObject->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(&identity))) || !identity)
-      return iObject;
-    identity->Release();
-    return identity;
-  }
+  static QORBaseUnknown* Identity(QORBaseUnknown* iObject) { return QORIdentityOf(iObject); }
 
  private:
   V* FindOf(QORBaseUnknown* iIdentity) {

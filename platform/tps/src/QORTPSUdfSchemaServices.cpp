@@ -84,7 +84,7 @@ class QORTPSUdfSchemaServices::SchemaFacet : public QORFacet<QORITPSUdfSchemaSer
     State().calls.emplace_back("ListSchemaObjects");
     if (!oObjects || !oNames) return E_POINTER;
     if (!iContainer || !ioBag) return E_INVALIDARG;
-    if (QORPerObject<int>::Identity(iContainer) != QORPerObject<int>::Identity(State().container.get())) return E_FAIL;
+    if (QORIdentityOf(iContainer) != QORIdentityOf(State().container.get())) return E_FAIL;
     for (const SchemaObject& object : State().objects) {
       if (!(object.schema == iName)) continue;
       oObjects->Append(object.object);

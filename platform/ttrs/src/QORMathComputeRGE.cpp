@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "QORPerObject.h"
+
 namespace {
 struct ComputeState {
   std::map<std::pair<const void*, const void*>, int> pairCodes;
@@ -16,15 +18,6 @@ struct ComputeState {
 ComputeState& State() {
   static ComputeState state;
   return state;
-}
-
-const void* IdentityOf(QORBaseUnknown* iObject) {
-  if (!iObject) return nullptr;
-  QORBaseUnknown* identity = nullptr;
-  if (FAILED(iObject->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(&identity))) || !identity)
-    return iObject;
-  identity->Release();
-  return identity;
 }
 
 void Write(int* oValue, int iValue) {
@@ -113,7 +106,7 @@ QORMathRGE* QORMathComputeRGE::ComputeRGE(const QORRawCollPV& iElements, int* oC
 }
 
 void QORMathComputeRGE::SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int iCode) {
-  State().pairCodes[{IdentityOf(iFirstTTRS), IdentityOf(iSecondTTRS)}] = iCode;
+  State().pairCodes[{QORIdentityOf(iFirstTTRS), QORIdentityOf(iSecondTTRS)}] = iCode;
 }
 
 bool QORMathComputeRGE::FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode) {
