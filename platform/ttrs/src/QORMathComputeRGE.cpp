@@ -110,7 +110,7 @@ void QORMathComputeRGE::SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* 
 }
 
 bool QORMathComputeRGE::FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode) {
-  const int code = SetCode({IdentityOf(iFirstTTRS)}, {IdentityOf(iSecondTTRS)});
+  const int code = SetCode({QORIdentityOf(iFirstTTRS)}, {QORIdentityOf(iSecondTTRS)});
   if (!code) return false;
   Write(oCode, code);
   return true;
