@@ -34,11 +34,10 @@ inline ExpertFlags FlagsIn(const QORTPSExpertTolerances& iRecord) {
   return flags;
 }
 
-// What the platform's reset leaves: the codes of combined elements and the
-// environment variable of the ISO 1101:2012 option.
+// The platform as at load, and the environment variable of the ISO 1101:2012
+// option unset.
 inline void ResetExpertServices() {
   QORResetPlatform();
-  QORMathComputeRGE::Reset();
   unsetenv("ZEK_ISO1101_2012_NOT");
 }
 

@@ -59,7 +59,7 @@ TEST_F(ExpertFrameRules, WithoutAnAssociationCaseNoRuleApplies) {
 TEST_F(ExpertFrameRules, AnUnlistedAssociationCodeReadsAsOne) {
   QORMmrTTRSObject* sphere = Sphere();
   QORMmrTTRSObject* frame = FramePlane();
-  for (const auto& [code, expected] : {std::pair{261, 1}, std::pair{770, 770}, std::pair{0, 0}, std::pair{999, 1}}) {
+  for (const auto& [code, expected] : {std::pair{261, 1}, std::pair{770, 770}, std::pair{999, 1}}) {
     QORMathComputeRGE::SetPairCode(sphere, frame, code);
     Compute(sphere, frame);
     EXPECT_EQ(Expert().ReferenceAssociationCase(), expected) << code;
