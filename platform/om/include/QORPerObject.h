@@ -8,17 +8,6 @@
 
 #include "QORWeakRef.h"
 
-// The identity of an object: its QORBaseUnknown answer (no reference kept),
-// the pointer itself when it gives none, null for null.
-inline QORBaseUnknown* QORIdentityOf(QORBaseUnknown* iObject) {
-  if (!iObject) return nullptr;
-  QORBaseUnknown* identity = nullptr;
-  if (FAILED(iObject->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(&identity))) || !identity)
-    return iObject;
-  identity->Release();
-  return identity;
-}
-
 template <class V>
 class QORPerObject {
  public:
@@ -38,7 +27,8 @@ class QORPerObject {
   }
   void Clear() { entries_.clear(); }
 
-  static QORBaseUnknown* Identity(QORBaseUnknown* iObject) { return QORIdentityOf(iObject); }
+  // The object's identity (QORIdentityOf), null for null.
+  static QORBaseUnknown* Identity(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
 
  private:
   V* FindOf(QORBaseUnknown* iIdentity) {

@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "QORPerObject.h"
+#include "QORVar.h"
 
 namespace {
 struct ComputeState {
