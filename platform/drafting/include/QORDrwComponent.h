@@ -39,6 +39,9 @@ enum : unsigned {
   SubText = 1u << 9,              // QORIDrwSubText (a sub-text object)
   VisProperties = 1u << 10,       // QORIVisProperties (its visual properties, see VisProperties())
   Ditto = 1u << 11,               // QORIDftDitto (a drafting ditto)
+  // Tables.
+  Table = 1u << 12,       // QORIDrwTable
+  TableModel = 1u << 13,  // QORIDrwTableModel
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -120,6 +123,10 @@ class QORDrwComponent : public QORObject {
   class SubTextFacet;
   class VisPropertiesFacet;
   class DittoFacet;
+  // Tables (QORDrwComponent.cpp, the block "Tables").
+  class TableFacet;
+  class TableModelFacet;
+  HRESULT QueryTableInterface(const QORIID& iid, void** oObject);
   template <class Ret>
   class Receiver;
 

@@ -9,6 +9,8 @@
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
 #include "QORIDrwSubText.h"
+#include "QORIDrwTable.h"
+#include "QORIDrwTableModel.h"
 
 // A call arriving at a facet: recorded, what it sets kept, then answered.
 template <class Ret>
@@ -103,8 +105,6 @@ class QORDrwComponent::SubTextFacet : public QORFacet<QORIDrwSubText, QORDrwComp
   using QORFacet::QORFacet;
 };
 
-#undef QOR_DRW_RECEIVE
-
 QORDrwComponent::QORDrwComponent(unsigned iRoles, const char* iLateType) : QORObject(iLateType), roles_(iRoles) {}
 
 QORDrwComponent::~QORDrwComponent() = default;
@@ -156,6 +156,7 @@ HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwTextStyle && Has(QORDrwRole::TextStyle)) return ProvideFacet<TextStyleFacet>(oObject);
   if (iid == IID_QORIDrwAnnFrame && Has(QORDrwRole::AnnFrame)) return ProvideFacet<AnnFrameFacet>(oObject);
   if (iid == IID_QORIDrwSubText && Has(QORDrwRole::SubText)) return ProvideFacet<SubTextFacet>(oObject);
+  if (QueryTableInterface(iid, oObject) == S_OK) return S_OK;
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 
@@ -239,3 +240,29 @@ Ret QORDrwComponent::Answer(const char* iInterface, const char* iOperation, cons
     return handle ? Ret(*handle) : Ret();
   }
 }
+
+// ---- Tables: QORIDrwTable and QORIDrwTableModel ----
+
+class QORDrwComponent::TableFacet : public QORFacet<QORIDrwTable, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwTable";
+  QORIDrwAnnotationComponent_OPERATIONS(QOR_DRW_RECEIVE) QORIDrwTable_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::TableModelFacet : public QORFacet<QORIDrwTableModel, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwTableModel";
+  QORIDrwTableModel_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+HRESULT QORDrwComponent::QueryTableInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIDrwTable && Has(QORDrwRole::Table)) return ProvideFacet<TableFacet>(oObject);
+  if (iid == IID_QORIDrwTableModel && Has(QORDrwRole::TableModel)) return ProvideFacet<TableModelFacet>(oObject);
+  return E_NOINTERFACE;
+}
+
+// ---- End of tables ----
+
+#undef QOR_DRW_RECEIVE

@@ -68,7 +68,7 @@ void QORResetPlatform() {
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
   QORColorMap::Reset();
-  QORVisManager::SetAvailable(true);
+  QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
   // om: the code-extension stack context's count

@@ -6,10 +6,19 @@
 //
 // GetVisManager answers the process's manager, or null after
 // SetAvailable(false) (a host without visualization).
+//
+// Viewpoints: AttachTo attaches an object (a path element) to a viewpoint, to
+// be seen through the interfaces listed; DetachFrom detaches whatever is
+// attached to the viewpoint. The manager keeps which viewpoints are attached
+// and records every attach and detach request; a viewpoint already attached
+// cannot be attached again, one not attached cannot be detached (E_FAIL), and
+// a test can make the next requests fail (SetAttachFails, SetDetachFails).
+// Reset forgets the attachments, the records and the failures.
 #pragma once
 
 #include <vector>
 
+#include "QOR3DViewpoint.h"
 #include "QORPathElement.h"
 #include "QORPickPath.h"
 
@@ -27,6 +36,39 @@ class QORVisManager {
   const std::vector<Request>& GetRequests() const { return requests_; }
   void ClearRequests() { requests_.clear(); }
 
+  // The command argument of AttachTo is not used by this platform (pass null).
+  HRESULT AttachTo(QORPathElement* iObject, QOR3DViewpoint* iViewpoint, const std::vector<QORIID>& iInterfaces,
+                   void* iCommand, int iOption1, int iOption2, int iOption3, int iOption4, int iOption5);
+  HRESULT DetachFrom(QOR3DViewpoint* iViewpoint, int iOption);
+
+  struct Attachment {
+    QORBaseUnknown_var leaf;  // the path element's leaf
+    const QOR3DViewpoint* viewpoint = nullptr;
+    std::vector<QORIID> interfaces;
+    bool withCommand = false;
+    int options[5] = {0, 0, 0, 0, 0};
+    HRESULT result = S_OK;
+  };
+  struct Detachment {
+    const QOR3DViewpoint* viewpoint = nullptr;
+    int option = 0;
+    HRESULT result = S_OK;
+  };
+  const std::vector<Attachment>& GetAttachRequests() const { return attachRequests_; }
+  const std::vector<Detachment>& GetDetachRequests() const { return detachRequests_; }
+  // Viewpoints attached and not yet detached.
+  int GetAttachedCount() const { return static_cast<int>(attached_.size()); }
+  void SetAttachFails(bool iFails) { attachFails_ = iFails; }
+  void SetDetachFails(bool iFails) { detachFails_ = iFails; }
+
+  // Back to the state at load (the manager available again).
+  static void Reset();
+
  private:
   std::vector<Request> requests_;
+  std::vector<const QOR3DViewpoint*> attached_;
+  std::vector<Attachment> attachRequests_;
+  std::vector<Detachment> detachRequests_;
+  bool attachFails_ = false;
+  bool detachFails_ = false;
 };

@@ -31,9 +31,12 @@ class DraftingWithProperties : public QORDrwTextPropertiesStandIn {
   }
 
  private:
-  class AnnotationFacet : public QORFacet<QORIDftAnnotation, DraftingWithProperties> {
+  class AnnotationFacet
+      : public QORDelegation<QORIDftAnnotation, AnnotationFacet, QORFacet<QORIDftAnnotation, DraftingWithProperties>> {
    public:
-    using QORFacet::QORFacet;
+    using Facet = QORFacet<QORIDftAnnotation, DraftingWithProperties>;
+    explicit AnnotationFacet(QORObject& iOwner) : QORDelegation<QORIDftAnnotation, AnnotationFacet, Facet>(iOwner) {}
+    QOR_DELEGATE_TO(static_cast<QORIDftAnnotation*>(nullptr), E_NOTIMPL)
   };
 };
 

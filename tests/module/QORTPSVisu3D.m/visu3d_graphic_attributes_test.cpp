@@ -25,6 +25,7 @@
 #include "QORDrwComplexTextRep.h"
 #include "QORDrwLeaderRep.h"
 #include "QOREDrwComponent.h"
+#include "QORETPSDftAnnotationBase.h"
 #include "QORETPSDimension3DGeoVisu.h"
 #include "QORExtensionMacros.h"
 #include "QORIDftAnnotation.h"
@@ -87,7 +88,7 @@ QOR_DEFINE_CLASS(QORETestGDT, QORCodeExtension, QORBaseUnknown::MetaObject(), QO
 QOR_DEFINE_TIE(QORIDrwGDT, QORETestGDT, QORTieNew)
 
 // Text properties that are also a drafting annotation (their frame code is read there).
-class QORETestFramedText : public QORBaseUnknown {
+class QORETestFramedText : public QORETPSDftAnnotationBase {
   QOR_DECLARE_CLASS(QORETestFramedText)
 };
 QOR_DEFINE_CLASS(QORETestFramedText, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTestFramedText")
