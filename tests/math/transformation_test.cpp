@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QORMathTransformation.h"
+#include "QORMathTransformation2D.h"
 
 namespace {
 
@@ -130,3 +131,14 @@ TEST(MathMatrix, CoefficientsProductsAndInverse) {
 }
 
 }  // namespace
+
+TEST(Transformation2D, MapsPointsThroughItsLinearPartAndTranslation) {
+  EXPECT_TRUE(QORMathTransformation2D().IsIdentity());
+  EXPECT_EQ(QORMathTransformation2D() * QORMathPoint2D(3, 4), QORMathPoint2D(3, 4));
+  const QORMathTransformation2D turn(0, -1, 1, 0, 100, 0);
+  EXPECT_FALSE(turn.IsIdentity());
+  EXPECT_EQ(turn * QORMathPoint2D(30, 20), QORMathPoint2D(80, 30));
+  double coefficients[6];
+  turn.GetCoefficients(coefficients);
+  EXPECT_EQ(coefficients[4], 100.0);
+}
