@@ -9,3 +9,4 @@ void RunStatusScenario();
 void RunAdvisorScenario();
 void RunSubscribersScenario();
 void RunExpertScenario();
+void RunTableScenario();

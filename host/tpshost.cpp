@@ -176,5 +176,7 @@ int main(int argc, char** argv) {
   RunSubscribersScenario();
   std::printf("\n");
   RunExpertScenario();
+  std::printf("\n");
+  RunTableScenario();
   return 0;
 }
