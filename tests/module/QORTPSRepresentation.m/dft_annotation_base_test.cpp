@@ -156,8 +156,9 @@ TEST_F(DftAnnotationBase, WithoutTheComponentsInterfaceEveryOperationFailsAndLea
           dft->Operation25(P1, P2), dft->Operation26(P1, 1), dft->Operation27(P1, P2),
           dft->Operation28(P1, 2.5, 1, 3, 4), dft->Operation29(), dft->Operation30()})
       EXPECT_EQ(result, E_FAIL);
-    if (QORDrwComponent* component = QORTPSSampleModel::ComponentOf(annotation))
+    if (QORDrwComponent* component = QORTPSSampleModel::ComponentOf(annotation)) {
       EXPECT_TRUE(component->Calls().All().empty());
+    }
     EXPECT_TRUE(QORAssertionRecords().empty());
   }
 }
