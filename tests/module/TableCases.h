@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "DraftingCases.h"
+#include "QORDrwComponent.h"
 #include "QORIDrwTable.h"
 #include "QORIDrwTableModel.h"
 
@@ -121,4 +124,25 @@ inline std::vector<ForwardedCase<QORIDrwTableModel>> TableModelForwardedCases() 
        {"1", "2", "3", D(P1), "1"},
        true},
   };
+}
+
+// Each case, asked through iAdapter, reaches the component's operation of the
+// same name through iInterface once, with its arguments, and gives back the
+// component's result; every reference taken on the component is released.
+template <class Itf>
+void ExpectEachReachesTheComponent(Itf* iAdapter, QORDrwComponent* iComponent, const char* iInterface,
+                                   const std::vector<ForwardedCase<Itf>>& iCases) {
+  const long references = iComponent->RefCount();
+  for (const auto& testCase : iCases) {
+    SCOPED_TRACE(testCase.operation);
+    iComponent->ClearCalls();
+    iComponent->SetAnswer(testCase.operation, S_FALSE);
+    EXPECT_EQ(testCase.call(iAdapter), testCase.returnsResult ? S_FALSE : S_OK);
+    ASSERT_EQ(iComponent->Calls().All().size(), 1u);
+    const QORStandInCall& call = iComponent->Calls().All().front();
+    EXPECT_EQ(call.interfaceName, iInterface);
+    EXPECT_EQ(call.operation, testCase.operation);
+    EXPECT_EQ(call.arguments, testCase.arguments);
+    EXPECT_EQ(iComponent->RefCount(), references);
+  }
 }

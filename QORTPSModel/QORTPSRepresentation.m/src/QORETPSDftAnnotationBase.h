@@ -39,12 +39,8 @@ class QORETPSDftAnnotationBase : public QORETPSExtensionBase,
   static Ret ForwardOrAssert(Target&& iTarget, Call&& iCall, const char* iSourceFile, int iLine) {
     if (auto* target = QORDelegationTarget(iTarget)) return iCall(target);
     QORAssertionReport(QORAssertKindPointer, "", iSourceFile, iLine);
-    if constexpr (std::is_void_v<Ret>)
-      return;
-    else if constexpr (IsResult)
-      return E_UNEXPECTED;
-    else
-      return Ret{};
+    using TargetPointer = decltype(QORDelegationTarget(iTarget));
+    return QORForwardOrAnswer<Ret, IsResult>(TargetPointer(nullptr), iCall, E_UNEXPECTED);
   }
 
  protected:

@@ -182,19 +182,7 @@ TEST_F(DrwTableModel, WithoutVisualizationManagerTheSearchIsReportedAndFails) {
 TEST_F(DrwTableModel, OtherOperationsReachTheComponentsTableModel) {
   QORIDrwTableModel_var model = Model3Columns(QORDrwRole::TableModel);
   QORDrwComponent* component = QORTPSSampleModel::ComponentOf(table_);
-  const long references = component->RefCount();
-  for (const auto& testCase : TableModelForwardedCases()) {
-    SCOPED_TRACE(testCase.operation);
-    component->ClearCalls();
-    component->SetAnswer(testCase.operation, S_FALSE);
-    EXPECT_EQ(testCase.call(model.get()), testCase.returnsResult ? S_FALSE : S_OK);
-    ASSERT_EQ(component->Calls().All().size(), 1u);
-    const QORStandInCall& call = component->Calls().All().front();
-    EXPECT_EQ(call.interfaceName, "QORIDrwTableModel");
-    EXPECT_EQ(call.operation, testCase.operation);
-    EXPECT_EQ(call.arguments, testCase.arguments);
-    EXPECT_EQ(component->RefCount(), references);
-  }
+  ExpectEachReachesTheComponent(model.get(), component, "QORIDrwTableModel", TableModelForwardedCases());
   // The size operations never ask the component.
   component->ClearCalls();
   QORRawColldouble widths;

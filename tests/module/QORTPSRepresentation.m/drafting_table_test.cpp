@@ -90,19 +90,7 @@ TEST_F(DrwTable, TableOperationsReachTheComponentsTableWithTheirArguments) {
   QORTPSAnnotation* table = Table(QORDrwRole::Table);
   QORDrwComponent* component = QORTPSSampleModel::ComponentOf(table);
   QORIDrwTable_var drw = Ask<QORIDrwTable>(table);
-  const long references = component->RefCount();
-  for (const auto& testCase : TableOwnCases()) {
-    SCOPED_TRACE(testCase.operation);
-    component->ClearCalls();
-    component->SetAnswer(testCase.operation, S_FALSE);
-    EXPECT_EQ(testCase.call(drw.get()), S_FALSE);
-    ASSERT_EQ(component->Calls().All().size(), 1u);
-    const QORStandInCall& call = component->Calls().All().front();
-    EXPECT_EQ(call.interfaceName, "QORIDrwTable");
-    EXPECT_EQ(call.operation, testCase.operation);
-    EXPECT_EQ(call.arguments, testCase.arguments);
-    EXPECT_EQ(component->RefCount(), references);
-  }
+  ExpectEachReachesTheComponent(drw.get(), component, "QORIDrwTable", TableOwnCases());
   // The annotation-component operations ask for QORIDrwAnnotationComponent,
   // which this component lacks.
   component->ClearCalls();
