@@ -1,9 +1,6 @@
 #include "QORETPSDrwTable.h"
 
-#include "QOR2DTo3DRep.h"
-#include "QORDrwTable2DBagRep.h"
 #include "QORI3DGeoVisu.h"
-#include "QORSysDynamicCast.h"
 
 QOR_DEFINE_CLASS(QORETPSDrwTable, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSTable")
 QOR_DEFINE_TIE(QORIDrwTable, QORETPSDrwTable, QORTieNew)
@@ -20,22 +17,18 @@ void ComputeTableBoxCorners(QORBaseUnknown* iAnnotation, QORMathPoint2D& oFirst,
   QORI3DGeoVisu_var visu = QORQuery<QORI3DGeoVisu>(iAnnotation);
   QORRep* root = visu ? visu.get()->GetRep() : nullptr;
   if (root) {
-    for (int index = 0; index < root->GetChildCount(); ++index) {
-      QORRep* child = root->GetChild(index);
-      if (!child->IsAKindOf("QOR2DTo3DRep")) continue;
-      for (int inner = 0; inner < child->GetChildCount(); ++inner) {
-        auto* table = QORSysDynamicCast<QORDrwTable2DBagRep>(child->GetChild(inner));
-        if (!table) continue;
-        // A table representation whose reads fail gives nothing: its
-        // rectangle is never combined with another one's placement.
-        float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
-        QORMathTransformation2D transformation;
-        if (FAILED(table->GetBoundingRect(xMin, xMax, yMin, yMax)) || FAILED(table->ComputeTransfo(transformation)))
-          continue;
+    ForEachPlacedTableRep(root, [&](QORDrwTable2DBagRep* iTable) {
+      // A table representation whose reads fail gives nothing: its
+      // rectangle is never combined with another one's placement.
+      float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+      QORMathTransformation2D transformation;
+      if (SUCCEEDED(iTable->GetBoundingRect(xMin, xMax, yMin, yMax)) &&
+          SUCCEEDED(iTable->ComputeTransfo(transformation))) {
         x1 = xMin, x2 = xMax, y1 = yMin, y2 = yMax;
         placement = transformation;
       }
-    }
+      return true;  // the last one wins
+    });
   }
   oFirst = placement * QORMathPoint2D(x1, y1);
   oSecond = placement * QORMathPoint2D(x2, y1);

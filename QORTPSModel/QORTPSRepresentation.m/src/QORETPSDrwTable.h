@@ -5,9 +5,12 @@
 // without it).
 #pragma once
 
+#include "QOR2DTo3DRep.h"
+#include "QORDrwTable2DBagRep.h"
 #include "QOREDrwComponent.h"
 #include "QORExtensionMacros.h"
 #include "QORIDrwTable.h"
+#include "QORSysDynamicCast.h"
 #include "QueryDrawingComponentInterface.h"
 
 class QORETPSDrwTable : public QOREDrwComponent {
@@ -28,3 +31,17 @@ class QORETPSDrwTable : public QOREDrwComponent {
 // four (0, 0).
 void ComputeTableBoxCorners(QORBaseUnknown* iAnnotation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond,
                             QORMathPoint2D& oThird, QORMathPoint2D& oFourth);
+
+// Visits, in walk order, the table representations that the 2D-in-3D
+// children of a table's 3D representation hold directly (nothing deeper is
+// searched), until iVisit answers false.
+template <class Visit>
+void ForEachPlacedTableRep(QORRep* iRoot, Visit iVisit) {
+  for (int index = 0; index < iRoot->GetChildCount(); ++index) {
+    QORRep* child = iRoot->GetChild(index);
+    if (!child->IsAKindOf("QOR2DTo3DRep")) continue;
+    for (int inner = 0; inner < child->GetChildCount(); ++inner)
+      if (auto* table = QORSysDynamicCast<QORDrwTable2DBagRep>(child->GetChild(inner)))
+        if (!iVisit(table)) return;
+  }
+}

@@ -3,13 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "QOR2DTo3DRep.h"
 #include "QOR3DViewpoint.h"
 #include "QORAssertion.h"
+#include "QORETPSDrwTable.h"
 #include "QORDrwTable2DBagRep.h"
 #include "QORI3DGeoVisu.h"
 #include "QORPathElement.h"
-#include "QORSysDynamicCast.h"
 #include "QORVisManager.h"
 
 QOR_DEFINE_CLASS(QORETPSDrwTableModel, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSTable")
@@ -21,17 +20,6 @@ const char* const kSourceFile = "QORTPSModel\\QORTPSRepresentation.m\\src\\QORET
 
 void Assert(const char* iKind, const char* iMessage, int iLine) {
   QORAssertionReport(iKind, iMessage, kSourceFile, iLine);
-}
-
-// The first table representation held by a 2D-in-3D child of the root.
-QORDrwTable2DBagRep* FirstTableRep(QORRep* iRoot) {
-  for (int index = 0; index < iRoot->GetChildCount(); ++index) {
-    QORRep* child = iRoot->GetChild(index);
-    if (!child->IsAKindOf("QOR2DTo3DRep")) continue;
-    for (int inner = 0; inner < child->GetChildCount(); ++inner)
-      if (auto* table = QORSysDynamicCast<QORDrwTable2DBagRep>(child->GetChild(inner))) return table;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -55,8 +43,12 @@ QORDrwTable2DBagRep* QORETPSDrwTableModel::FindTableBagRep() {
   QORRep* root = visu ? visu.get()->GetRep() : nullptr;
   if (!visu || !root) {
     Assert(QORAssertKindPointer, QORAssertKindNullHandler, __LINE__);
-  } else if ((table = FirstTableRep(root))) {
-    table->AddRef();
+  } else {
+    ForEachPlacedTableRep(root, [&](QORDrwTable2DBagRep* iTable) {
+      table = iTable;
+      return false;  // the first one wins
+    });
+    if (table) table->AddRef();
   }
 
   if (FAILED(manager->DetachFrom(viewpoint.get(), 0))) Assert("", "Unable to detach the viewpoint.", __LINE__);
