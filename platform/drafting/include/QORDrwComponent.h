@@ -42,6 +42,8 @@ enum : unsigned {
   // Tables.
   Table = 1u << 12,       // QORIDrwTable
   TableModel = 1u << 13,  // QORIDrwTableModel
+  // A drafting dimension.
+  DimDimension = 1u << 14,  // QORIDrwDimDimension (presence only)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.

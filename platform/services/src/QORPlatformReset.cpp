@@ -30,11 +30,13 @@
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSMBDServices.h"
+#include "QORPolyVisuSimpleClashOper.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
+#include "QORTPSWQZOperatorsToolBox.h"
 #include "QORTPSViewService.h"
 #include "QORTTRSAdvisorStandIn.h"
 #include "QORTTRSBaseServices.h"
@@ -68,6 +70,7 @@ void QORResetPlatform() {
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
   QORColorMap::Reset();
+  QORPolyVisuSimpleClashOper::ResetRunCount();
   QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
@@ -98,6 +101,7 @@ void QORResetPlatform() {
   QORTTRSAdvisorStandIn::Reset();
   QORETPSVisuUpdateAdapt::ClearRequests();
   QORTPSDRFServices::ClearCalls();
+  QORTPSWQZOperatorsToolBox::ResetCalls();
   // ttrs
   QORMathComputeRGE::Reset();
   QORTPSResetConvertedAssocCases();

@@ -17,6 +17,12 @@ class QORMathSetOfPoints {
     return iIndex >= 0 && iIndex < GetNumberOfPoints() ? points_[static_cast<std::size_t>(iIndex)] : QORMathPoint();
   }
   void AddPoint(const QORMathPoint& iPoint) { points_.push_back(iPoint); }
+  // Grows (new points at the origin) or shrinks the set to the count.
+  void SetNumberOfPoints(int iCount) { points_.resize(iCount > 0 ? static_cast<std::size_t>(iCount) : 0u); }
+  // Writes the point at an index from 0; nothing outside the set.
+  void SetPoint(int iIndex, const QORMathPoint& iPoint) {
+    if (iIndex >= 0 && iIndex < GetNumberOfPoints()) points_[static_cast<std::size_t>(iIndex)] = iPoint;
+  }
   void RemoveAll() { points_.clear(); }
 
  private:

@@ -14,6 +14,7 @@
 //                     annotation object it is drawn with, and its plane (the
 //                     plane of Drawable, as nine doubles).
 //   TPS               QORITPS: the surface sets.
+//   DefaultAnnotation QORITPSDefaultAnnotation: the count of its surface sets.
 //   Roughness         QORITPSRoughness (presence only).
 //   BrokenEntity      QORIZEKBrokenEntity: broken or not.
 //   ActivateDeactivate  QORIZEKActivateDeactivate: active or deactivated.
@@ -86,6 +87,7 @@ enum : unsigned {
   DrwAnnotation = 1u << 21,
   SpecAttrAccess = 1u << 22,
   TPSParallelOnScreen = 1u << 23,
+  DefaultAnnotation = 1u << 24,
 };
 }  // namespace QORTPSRole
 
@@ -287,6 +289,7 @@ class QORTPSAnnotation : public QORObject {
 
  private:
   class DrawableFacet;
+  class DefaultAnnotationFacet;
   class DrawableAdvancedFacet;
   class AssociativeVisuFacet;
   class ZEKDrawableFacet;

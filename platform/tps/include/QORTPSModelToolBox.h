@@ -8,8 +8,17 @@
 // UpdateViewProfil updates the view profile of an annotation set (the flag
 // is the host's); it answers what a test set (S_OK at start), E_INVALIDARG
 // for a null set. Every call is recorded (a set as its identity's address).
+//
+// GetTTRSRep adds to the bag the representation of a surface set: one
+// QORSurfacicRep per face of its reference geometric elements (those of its
+// components for a composite set), holding the face's mesh as one
+// QOR3DPlanarFaceGP (triangles; sag 0.05 mm, angle 0.3 rad; placed by the
+// element's transformation). E_INVALIDARG for a null set or bag; E_FAIL when
+// the object is not a surface set. A set without faces adds nothing (S_OK).
+// Every call is recorded.
 #pragma once
 
+#include "QOR3DBagRep.h"
 #include "QORITPS.h"
 #include "QORIZEKSet.h"
 #include "QORStandInCalls.h"
@@ -19,6 +28,7 @@ class QORTPSModelToolBox {
   static HRESULT AddDelegationBetweenTPSDFT(QORITPS* iAnnotation);
   static HRESULT UpdateViewProfil(const QORIZEKSet_var& iSet, unsigned char iFlag);
   static void SetUpdateViewProfilResult(HRESULT iResult);
+  static HRESULT GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag);
 
   // How many delegations were set up for the object (by identity).
   static int DelegationCount(QORBaseUnknown* iObject);

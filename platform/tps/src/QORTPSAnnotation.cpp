@@ -10,6 +10,7 @@
 #include "QORITPS.h"
 #include "QORITPSAssociativeVisu.h"
 #include "QORITPSBasicDim.h"
+#include "QORITPSDefaultAnnotation.h"
 #include "QORITPSDrawable.h"
 #include "QORITPSDrawableAdvanced.h"
 #include "QORITPSList.h"
@@ -150,6 +151,17 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     owner().plane_.GetFirstDirection().GetCoord(block + 3);
     owner().plane_.GetSecondDirection().GetCoord(block + 6);
     *oPlane = block;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::DefaultAnnotationFacet : public QORFacet<QORITPSDefaultAnnotation, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRSCount(int* oCount) override {
+    owner().calls_.Record("QORITPSDefaultAnnotation", "GetTTRSCount");
+    if (!oCount) return E_POINTER;
+    *oCount = owner().ttrs_.Size();
     return S_OK;
   }
 };
@@ -571,6 +583,8 @@ QORTPSAnnotation* QORTPSAnnotation::From(QORBaseUnknown* iObject) {
 }
 
 HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSDefaultAnnotation && Has(QORTPSRole::DefaultAnnotation))
+    return ProvideFacet<DefaultAnnotationFacet>(oObject);
   if (iid == IID_QORITPSDrawable && Has(QORTPSRole::Drawable)) return ProvideFacet<DrawableFacet>(oObject);
   if (iid == IID_QORITPSDrawableAdvanced && Has(QORTPSRole::DrawableAdvanced))
     return ProvideFacet<DrawableAdvancedFacet>(oObject);

@@ -1,6 +1,15 @@
 #include "QORTPSModelToolBox.h"
 
 #include <map>
+#include <new>
+#include <vector>
+
+#include "QOR3DPlanarFaceGP.h"
+#include "QORFace.h"
+#include "QORIRGE.h"
+#include "QORIRGETopology.h"
+#include "QORITTRS.h"
+#include "QORSurfacicRep.h"
 
 namespace {
 struct ToolBoxState {
@@ -17,6 +26,65 @@ const void* IdentityOf(QORBaseUnknown* iObject) {
   QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
   return identity.get();
 }
+
+constexpr double kMeshSag = 0.05;
+constexpr double kMeshAngle = 0.3;
+
+// The surfacic rep of one face's mesh, or null when the face gives none.
+QORSurfacicRep* FaceRep(const QORFace& iFace, const QORMathTransformation* iPlacement) {
+  std::vector<float> vertices, normals;
+  std::vector<int> triangles;
+  if (FAILED(iFace.Tessellate(kMeshSag, kMeshAngle, vertices, normals, triangles))) return nullptr;
+  if (iPlacement) {
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+      const QORMathPoint p = *iPlacement * QORMathPoint(vertices[i], vertices[i + 1], vertices[i + 2]);
+      const QORMathVector n = *iPlacement * QORMathVector(normals[i], normals[i + 1], normals[i + 2]);
+      vertices[i] = float(p.GetX()), vertices[i + 1] = float(p.GetY()), vertices[i + 2] = float(p.GetZ());
+      normals[i] = float(n.GetX()), normals[i + 1] = float(n.GetY()), normals[i + 2] = float(n.GetZ());
+    }
+  }
+  // The primitive's indices are offsets into the float array.
+  for (int& index : triangles) index *= 3;
+  auto* primitive = new (std::nothrow)
+      QOR3DPlanarFaceGP(vertices.data(), int(vertices.size()), normals.data(), int(normals.size()), triangles.data(),
+                        int(triangles.size() / 3), nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 3, 0);
+  if (!primitive) return nullptr;
+  QORSurfacicRep* rep = QORSurfacicRep::CreateRep();
+  if (!rep) {
+    primitive->Release();
+    return nullptr;
+  }
+  rep->AddGP(primitive);
+  rep->ComputeBoundingElement();
+  return rep;
+}
+
+HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag, int iDepth) {
+  QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
+  if (!ttrs) return E_FAIL;
+  QORListValQORBaseUnknown_var components;
+  if (FAILED(ttrs->GetComponents(&components))) return S_OK;
+  for (int position = 1; position <= components.Size(); ++position) {
+    QORBaseUnknown* component = components[position].get();
+    if (QORQuery<QORITTRS>(component)) {
+      if (iDepth < 16) AddTTRSRep(component, ioBag, iDepth + 1);
+      continue;
+    }
+    QORIRGE_var element = QORQuery<QORIRGE>(component);
+    if (!element) continue;
+    QORBaseUnknown* geometry = nullptr;
+    if (FAILED(element->GetGeometry(&geometry)) || !geometry) continue;
+    QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(geometry);
+    auto* face = dynamic_cast<QORFace*>(geometry);
+    if (!face) continue;
+    QORMathTransformation* placement = nullptr;
+    if (QORIRGETopology_var topology = QORQuery<QORIRGETopology>(component)) topology->GetTransformation(&placement);
+    if (QORSurfacicRep* rep = FaceRep(*face, placement)) ioBag->AddChild(rep);
+    delete placement;
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT QORTPSModelToolBox::AddDelegationBetweenTPSDFT(QORITPS* iAnnotation) {
@@ -33,6 +101,12 @@ HRESULT QORTPSModelToolBox::UpdateViewProfil(const QORIZEKSet_var& iSet, unsigne
 }
 
 void QORTPSModelToolBox::SetUpdateViewProfilResult(HRESULT iResult) { State().viewProfilResult = iResult; }
+
+HRESULT QORTPSModelToolBox::GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag) {
+  State().calls.Record("QORTPSModelToolBox", "GetTTRSRep", iTTRS);
+  if (!iTTRS || !ioBag) return E_INVALIDARG;
+  return AddTTRSRep(iTTRS, ioBag, 0);
+}
 
 int QORTPSModelToolBox::DelegationCount(QORBaseUnknown* iObject) {
   auto found = State().delegations.find(IdentityOf(iObject));

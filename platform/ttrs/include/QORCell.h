@@ -1,6 +1,6 @@
-// A topological cell of the geometric modeler (reference-counted). Faces are
-// the cells that the surface-set model builds; callers test a cell's type
-// with IsAKindOf (QORFace::ClassName()).
+// A topological cell of the geometric modeler (reference-counted): a vertex
+// (dimension 0, QORVertex), an edge (1, QOREdge) or a face (2, QORFace).
+// Callers test a cell's type with IsAKindOf (QORFace::ClassName(), ...).
 #pragma once
 
 #include "QORBaseUnknown.h"
@@ -10,4 +10,10 @@ class QORCell : public QORBaseUnknown {
   static constexpr const char* ClassName() { return "QORCell"; }
   const char* IsA() const override { return ClassName(); }
   int IsAKindOf(const char* iClassName) const override;
+
+  // 0 vertex, 1 edge, 2 face.
+  virtual int GetDimension() const = 0;
+  // The cell's first geometry (a point, a curve, a surface) with a reference
+  // for the caller; E_FAIL and null when the cell has none.
+  virtual HRESULT GetFirstGeometry(QORBaseUnknown** oGeometry) const = 0;
 };

@@ -1,8 +1,15 @@
 // A face: a bounded part of a surface, with a parameter inside it and an
 // orientation (1: the face's normal is the surface's, -1: its opposite).
+//
+// A face of a B-rep body (SetShape) also answers QORIMfGeom, and is meshed
+// from its B-rep; an analytic face is meshed from the part of its surface
+// that its parameter box bounds.
 #pragma once
 
+#include <vector>
+
 #include "QORCell.h"
+#include "QORGeomShape.h"
 #include "QORMathPoint2D.h"
 #include "QORMathVector.h"
 #include "QORSurface.h"
@@ -29,7 +36,24 @@ class QORFace : public QORCell {
   short GetOrientation() const { return orientation_; }
   void SetOrientation(short iOrientation) { orientation_ = iOrientation; }
 
+  int GetDimension() const override { return 2; }
+  // The surface (E_FAIL for a face without one).
+  HRESULT GetFirstGeometry(QORBaseUnknown** oGeometry) const override;
+
+  // The face of a B-rep body that this face is.
+  void SetShape(const QORGeomShape& iShape) { shape_ = iShape; }
+  const QORGeomShape& GetShape() const { return shape_; }
+  // The face's B-rep: its own, or the one built on its surface and box.
+  QORGeomShape GetOrBuildShape() const;
+  // The mesh of the face (see QORGeomShape::Tessellate); E_FAIL without geometry.
+  HRESULT Tessellate(double iSag, double iAngle, std::vector<float>& oVertices, std::vector<float>& oNormals,
+                     std::vector<int>& oTriangles) const;
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
  private:
+  QORGeomShape shape_;
   QORSurface* surface_;
   short orientation_;
   QORMathPoint2D inside_;

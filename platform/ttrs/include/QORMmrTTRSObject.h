@@ -6,8 +6,9 @@
 // and the representation reference it lies in. It answers, each through a
 // facet that a test can switch off:
 //   QORITTRS, QORIZEKTTRS, QORITTRSAdvanced, QORITTRSFeatureType,
-//   QORITTRSRespecQuantDataManager (only once a measure is given) and
-//   QORILinkableObject.
+//   QORITTRSRespecQuantDataManager (only once a measure is given),
+//   QORITTRSCanonicityRespec (only once a re-specification state is given)
+//   and QORILinkableObject.
 // It never answers the interfaces that the module answers on its late type
 // (the tolerancing engines). Every operation received through a facet is
 // recorded by name (Calls).
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "QORFace.h"
+#include "QORGeomShape.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathRGE.h"
 #include "QORObject.h"
@@ -44,7 +46,8 @@ class QORMmrTTRSObject : public QORObject {
     RoleFeatureType = 1u << 3,
     RoleRespec = 1u << 4,
     RoleLinkable = 1u << 5,
-    RoleAll = 0x3Fu,
+    RoleCanonicityRespec = 1u << 6,
+    RoleAll = 0x7Fu,
   };
 
   // The thread a set carries (its first cylinder gives the diameter).
@@ -59,6 +62,9 @@ class QORMmrTTRSObject : public QORObject {
   };
 
   explicit QORMmrTTRSObject(int iClass = 6);
+  // A simple surface set of the given class on the faces of a B-rep shape
+  // (one reference geometric element per face, see AddBRepFaces).
+  static QORMmrTTRSObject* CreateOnShape(const QORGeomShape& iShape, int iClass);
 
   // ---- configuration -------------------------------------------------------
   void SetAnswers(unsigned iRoles) { roles_ = iRoles; }
@@ -72,6 +78,9 @@ class QORMmrTTRSObject : public QORObject {
   void AddComponent(QORBaseUnknown* iComponent);
   // A new reference geometric element on a face of the surface, added as a component.
   void AddFace(QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
+  // One new reference geometric element per face of the shape (its face and
+  // edges as cells), added as components.
+  void AddBRepFaces(const QORGeomShape& iShape);
   const QORListValQORBaseUnknown_var& Components() const { return components_; }
   // The members (QORIZEKTTRS::GetComponentTTRS); by default the components
   // of a composite set and none for a simple one.
@@ -93,6 +102,11 @@ class QORMmrTTRSObject : public QORObject {
   void SetRepresentationCode(int iCode) { representationCode_ = iCode; }
   void SetKindBits(int iBits) { kindBits_ = iBits; }
   void SetLinkState(int iState) { linkState_ = iState; }
+  // Makes the set answer QORITTRSCanonicityRespec with this state.
+  void SetRespecState(int iState) {
+    respecState_ = iState;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
@@ -151,8 +165,10 @@ class QORMmrTTRSObject : public QORObject {
   class FeatureTypeFacet;
   class RespecFacet;
   class LinkableFacet;
+  class CanonicityRespecFacet;
 
-  unsigned roles_ = RoleAll & ~RoleRespec;
+  unsigned roles_ = RoleAll & ~(RoleRespec | RoleCanonicityRespec);
+  int respecState_ = 0;
   int class_;
   bool composite_ = false;
   QORListValQORBaseUnknown_var components_;

@@ -5,9 +5,12 @@
 // cell list empty.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "QORFace.h"
+#include "QORGeomShape.h"
+#include "QORMathTransformation.h"
 #include "QORObject.h"
 
 class QORRGEObject : public QORObject {
@@ -20,6 +23,13 @@ class QORRGEObject : public QORObject {
   // (plane 2 planar, cylinder 1 cylindrical, sphere 0 spherical, cone and
   // torus 4 revolute).
   static QORRGEObject* CreateOnSurface(QORSurface* iSurface, short iOrientation = 1, int iSide = 1);
+  // An element on a face of a B-rep body: its cells are the face (with the
+  // plane as its surface when the face is planar) and the face's edges; the
+  // class follows the surface (as above; 5 for other surfaces).
+  static QORRGEObject* CreateOnBRepFace(const QORGeomShape& iFace);
+  // An element without cells whose geometry is the object (a curve, a point),
+  // held with a reference.
+  static QORRGEObject* CreateOnGeometry(QORBaseUnknown* iGeometry, int iClass);
 
   QORFace* Face() const { return face_; }
   int GetClassCode() const { return class_; }
@@ -31,6 +41,13 @@ class QORRGEObject : public QORObject {
   // Extra cells of the element after its face (held with a reference).
   void AddCell(QORCell* iCell);
   const std::vector<QORCell*>& Cells() const { return cells_; }
+  // The geometry QORIRGE::GetGeometry gives: this object (held with a
+  // reference) in place of the face.
+  void SetGeometry(QORBaseUnknown* iGeometry);
+  QORBaseUnknown* Geometry() const { return geometry_ ? geometry_ : face_; }
+  // The placement of the element's geometry (QORIRGETopology::GetTransformation).
+  void SetTransformation(const QORMathTransformation& iTransformation) { transformation_ = iTransformation; }
+  const std::optional<QORMathTransformation>& Transformation() const { return transformation_; }
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
@@ -43,4 +60,6 @@ class QORRGEObject : public QORObject {
   int side_ = 1;
   bool answersTopology_ = true;
   std::vector<QORCell*> cells_;
+  QORBaseUnknown* geometry_ = nullptr;
+  std::optional<QORMathTransformation> transformation_;
 };

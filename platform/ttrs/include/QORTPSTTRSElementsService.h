@@ -2,7 +2,8 @@
 // QORTPSInstantiateComponent (bound at platform start); a new one is made for
 // each creation. It answers QORITPSTTRSElements from the structure services
 // (QORTTRSStructServices::GetComponentsList, the kind being its mode) and
-// counts the lists it was asked for.
+// QORITPSTTRSElementServices (ListElements, computed from the surface sets),
+// and counts the lists it was asked for.
 #pragma once
 
 #include "QORITPSTTRSElements.h"
@@ -15,6 +16,8 @@ class QORTPSTTRSElementsService : public QORObject {
 
   // GetElements calls since the last reset.
   static int Questions();
+  // ListElements calls by mode since the last reset (failing ones included).
+  static int ListElementsCalls(int iMode);
   static void Reset();
 
  protected:
@@ -22,4 +25,5 @@ class QORTPSTTRSElementsService : public QORObject {
 
  private:
   class ElementsFacet;
+  class ElementListsFacet;
 };

@@ -1,6 +1,54 @@
 #include "QORFace.h"
 
 #include <cstring>
+#include <new>
+
+#include "QORIMfGeom.h"
+
+namespace {
+
+// The feature view of a B-rep face: holds the face and leads back to it for
+// any other interface.
+class FaceMfGeom : public QORIMfGeom {
+ public:
+  explicit FaceMfGeom(QORFace* iFace) : face_(iFace) { face_->AddRef(); }
+  ~FaceMfGeom() override { face_->Release(); }
+  HRESULT QueryInterface(const QORIID& iid, void** oObject) override {
+    if (!oObject) return E_POINTER;
+    if (iid == IID_QORIMfGeom) {
+      AddRef();
+      *oObject = static_cast<QORIMfGeom*>(this);
+      return S_OK;
+    }
+    return face_->QueryInterface(iid, oObject);
+  }
+  HRESULT GetDimension(int* oDimension) override {
+    if (!oDimension) return E_POINTER;
+    *oDimension = 2;
+    return S_OK;
+  }
+
+ private:
+  QORFace* face_;
+};
+
+QORGeomShape::Surface SurfaceKind(QORSurface::Kind iKind) {
+  switch (iKind) {
+    case QORSurface::Kind::Plane:
+      return QORGeomShape::Surface::Plane;
+    case QORSurface::Kind::Cylinder:
+      return QORGeomShape::Surface::Cylinder;
+    case QORSurface::Kind::Cone:
+      return QORGeomShape::Surface::Cone;
+    case QORSurface::Kind::Sphere:
+      return QORGeomShape::Surface::Sphere;
+    case QORSurface::Kind::Torus:
+      return QORGeomShape::Surface::Torus;
+  }
+  return QORGeomShape::Surface::Other;
+}
+
+}  // namespace
 
 QORFace::QORFace(QORSurface* iSurface, short iOrientation) : surface_(iSurface), orientation_(iOrientation) {
   if (surface_) {
@@ -29,4 +77,43 @@ void QORFace::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal, b
   }
   surface_->EvalNormal(iParam, oNormal);
   if (iNormalized && !oNormal.IsNull()) oNormal = oNormal.Normalized();
+}
+
+HRESULT QORFace::GetFirstGeometry(QORBaseUnknown** oGeometry) const {
+  if (!oGeometry) return E_POINTER;
+  *oGeometry = surface_;
+  if (!surface_) return E_FAIL;
+  surface_->AddRef();
+  return S_OK;
+}
+
+HRESULT QORFace::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIMfGeom && !shape_.IsNull()) {
+    *oObject = static_cast<QORIMfGeom*>(new (std::nothrow) FaceMfGeom(this));
+    return *oObject ? S_OK : E_OUTOFMEMORY;
+  }
+  return QORCell::QueryOwnInterface(iid, oObject);
+}
+
+QORGeomShape QORFace::GetOrBuildShape() const {
+  if (!shape_.IsNull() || !surface_) return shape_;
+  double uMin, uMax, vMin, vMax;
+  surface_->GetParamBox(uMin, uMax, vMin, vMax);
+  QORGeomShape face = QORGeomShape::MakeAnalyticFace(
+      SurfaceKind(surface_->GetKind()), surface_->GetOrigin(), surface_->GetAxis(), surface_->GetReference(),
+      surface_->GetRadius(), surface_->GetMinorRadius(), surface_->GetHalfAngle(), uMin, uMax, vMin, vMax);
+  return face;
+}
+
+HRESULT QORFace::Tessellate(double iSag, double iAngle, std::vector<float>& oVertices, std::vector<float>& oNormals,
+                            std::vector<int>& oTriangles) const {
+  const QORGeomShape face = GetOrBuildShape();
+  if (face.IsNull()) return E_FAIL;
+  HRESULT result = face.Tessellate(iSag, iAngle, oVertices, oNormals, oTriangles);
+  // A face turned against its surface shows its other side.
+  if (SUCCEEDED(result) && shape_.IsNull() && orientation_ < 0) {
+    for (float& n : oNormals) n = -n;
+    for (std::size_t i = 0; i + 2 < oTriangles.size(); i += 3) std::swap(oTriangles[i + 1], oTriangles[i + 2]);
+  }
+  return result;
 }

@@ -6,6 +6,7 @@
 #include "QORILinkableObject.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
+#include "QORITTRSCanonicityRespec.h"
 #include "QORITTRSFeatureType.h"
 #include "QORITTRSRespecQuantDataManager.h"
 #include "QORIZEKTTRS.h"
@@ -326,7 +327,35 @@ QORMmrTTRSObject* QORMmrTTRSObject::FromObject(QORBaseUnknown* iObject) {
   return dynamic_cast<QORMmrTTRSObject*>(iObject->GetImpl());
 }
 
+class QORMmrTTRSObject::CanonicityRespecFacet : public QORFacet<QORITTRSCanonicityRespec, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetRespecState(int* oState) override {
+    owner().Record("GetRespecState");
+    if (!oState) return E_POINTER;
+    *oState = owner().respecState_;
+    return S_OK;
+  }
+};
+
+QORMmrTTRSObject* QORMmrTTRSObject::CreateOnShape(const QORGeomShape& iShape, int iClass) {
+  auto* set = new QORMmrTTRSObject(iClass);
+  set->AddBRepFaces(iShape);
+  return set;
+}
+
+void QORMmrTTRSObject::AddBRepFaces(const QORGeomShape& iShape) {
+  for (const QORGeomShape& face : iShape.Faces()) {
+    if (QORRGEObject* element = QORRGEObject::CreateOnBRepFace(face)) {
+      AddComponent(element);
+      element->Release();
+    }
+  }
+}
+
 HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITTRSCanonicityRespec && (roles_ & RoleCanonicityRespec))
+    return ProvideFacet<CanonicityRespecFacet>(oObject);
   if (iid == IID_QORITTRS && (roles_ & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);
   if (iid == IID_QORIZEKTTRS && (roles_ & RoleZEKTTRS)) return ProvideFacet<ZEKTTRSFacet>(oObject);
   if (iid == IID_QORITTRSAdvanced && (roles_ & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);

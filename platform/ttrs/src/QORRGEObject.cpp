@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "QOREdge.h"
 #include "QORIRGE.h"
 #include "QORIRGETopology.h"
 
@@ -15,7 +16,7 @@ class QORRGEObject::RGEFacet : public QORFacet<QORIRGE, QORRGEObject> {
   }
   HRESULT GetGeometry(QORBaseUnknown** oObject) override {
     if (!oObject) return E_POINTER;
-    *oObject = owner().Face();
+    *oObject = owner().Geometry();
     if (!*oObject) return E_FAIL;
     (*oObject)->AddRef();
     return S_OK;
@@ -41,6 +42,14 @@ class QORRGEObject::TopologyFacet : public QORFacet<QORIRGETopology, QORRGEObjec
     *oCells = cells;
     return S_OK;
   }
+  HRESULT GetCells(QORListPtrQORCell** oCells) override { return GetTopologicalObject(oCells); }
+  HRESULT GetTransformation(QORMathTransformation** oTransformation) override {
+    if (!oTransformation) return E_POINTER;
+    *oTransformation = nullptr;
+    if (!owner().Transformation()) return S_FALSE;
+    *oTransformation = new (std::nothrow) QORMathTransformation(*owner().Transformation());
+    return *oTransformation ? S_OK : E_OUTOFMEMORY;
+  }
   HRESULT GetCellDimension(int* oSign) override {
     if (!oSign) return E_POINTER;
     *oSign = owner().Side();
@@ -54,6 +63,7 @@ QORRGEObject::QORRGEObject(QORFace* iFace, int iClass) : QORObject("QORRGE"), fa
 
 QORRGEObject::~QORRGEObject() {
   if (face_) face_->Release();
+  if (geometry_) geometry_->Release();
   for (QORCell* cell : cells_) cell->Release();
 }
 
@@ -93,4 +103,58 @@ HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIRGE) return ProvideFacet<RGEFacet>(oObject);
   if (iid == IID_QORIRGETopology && answersTopology_) return ProvideFacet<TopologyFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
+}
+
+void QORRGEObject::SetGeometry(QORBaseUnknown* iGeometry) {
+  if (iGeometry) iGeometry->AddRef();
+  if (geometry_) geometry_->Release();
+  geometry_ = iGeometry;
+}
+
+QORRGEObject* QORRGEObject::CreateOnBRepFace(const QORGeomShape& iFace) {
+  if (iFace.GetKind() != QORGeomShape::Kind::Face) return nullptr;
+  QORSurface* surface = nullptr;
+  int cls = 5;
+  switch (iFace.GetSurface()) {
+    case QORGeomShape::Surface::Plane: {
+      QORMathPoint origin;
+      QORMathVector normal;
+      if (SUCCEEDED(iFace.GetPlane(origin, normal))) surface = QORSurface::CreatePlane(origin, normal);
+      cls = 2;
+      break;
+    }
+    case QORGeomShape::Surface::Cylinder:
+      cls = 1;
+      break;
+    case QORGeomShape::Surface::Sphere:
+      cls = 0;
+      break;
+    case QORGeomShape::Surface::Cone:
+    case QORGeomShape::Surface::Torus:
+      cls = 4;
+      break;
+    case QORGeomShape::Surface::Other:
+      break;
+  }
+  auto* face = new QORFace(surface, 1);
+  if (surface) surface->Release();
+  face->SetShape(iFace);
+  auto* element = new QORRGEObject(face, cls);
+  face->Release();
+  for (const QORGeomShape& edgeShape : iFace.Edges()) {
+    QORCrvParam first, last;
+    QORCurve* curve = edgeShape.GetCurve(first, last);
+    if (!curve) continue;
+    auto* edge = new QOREdge(curve, first, last);
+    curve->Release();
+    element->AddCell(edge);
+    edge->Release();
+  }
+  return element;
+}
+
+QORRGEObject* QORRGEObject::CreateOnGeometry(QORBaseUnknown* iGeometry, int iClass) {
+  auto* element = new QORRGEObject(nullptr, iClass);
+  element->SetGeometry(iGeometry);
+  return element;
 }

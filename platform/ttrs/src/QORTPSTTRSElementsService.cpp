@@ -1,7 +1,12 @@
 #include "QORTPSTTRSElementsService.h"
 
+#include <map>
 #include <new>
 
+#include "QORIRGE.h"
+#include "QORITPSTTRSElementServices.h"
+#include "QORITTRS.h"
+#include "QORIUnknownListImpl.h"
 #include "QORTTRSStructServices.h"
 
 namespace {
@@ -9,7 +14,58 @@ int& QuestionCount() {
   static int questions = 0;
   return questions;
 }
+
+std::map<int, int>& ListCalls() {
+  static std::map<int, int> calls;
+  return calls;
+}
+
+// The reference geometric elements below a surface set, depth first.
+void AddElements(QORITTRS* iTTRS, QORIUnknownList* ioList, unsigned& ioCount, int iDepth) {
+  QORListValQORBaseUnknown_var components;
+  if (iDepth > 16 || FAILED(iTTRS->GetComponents(&components))) return;
+  for (int position = 1; position <= components.Size(); ++position) {
+    QORBaseUnknown* component = components[position].get();
+    if (QORITTRS_var inner = QORQuery<QORITTRS>(component))
+      AddElements(inner.get(), ioList, ioCount, iDepth + 1);
+    else if (QORQuery<QORIRGE>(component))
+      ioList->Add(ioCount++, component);
+  }
+}
 }  // namespace
+
+class QORTPSTTRSElementsService::ElementListsFacet
+    : public QORFacet<QORITPSTTRSElementServices, QORTPSTTRSElementsService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT ListElements(QORBaseUnknown* iTTRS, int iMode, QORIUnknownList** oList, int iReserved) override {
+    ++ListCalls()[iMode];
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (!iTTRS || iReserved != 0 || (iMode != 0 && iMode != 1 && iMode != 3)) return E_INVALIDARG;
+    QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
+    if (!ttrs) return E_FAIL;
+    auto* list = new (std::nothrow) QORIUnknownListImpl();
+    if (!list) return E_OUTOFMEMORY;
+    unsigned count = 0;
+    if (iMode == 0) {
+      int composite = 0;
+      QORListValQORBaseUnknown_var components;
+      if (SUCCEEDED(ttrs->IsComposite(&composite)) && composite && SUCCEEDED(ttrs->GetComponents(&components)))
+        for (int position = 1; position <= components.Size(); ++position)
+          if (QORQuery<QORITTRS>(components[position].get())) list->Add(count++, components[position].get());
+    } else {
+      AddElements(ttrs.get(), list, count, 0);
+      QORBaseUnknown* linked = nullptr;
+      if (iMode == 3 && SUCCEEDED(ttrs->GetLinkedTTRS(&linked)) && linked) {
+        if (QORITTRS_var linkedTTRS = QORQuery<QORITTRS>(linked)) AddElements(linkedTTRS.get(), list, count, 0);
+        linked->Release();
+      }
+    }
+    *oList = list;
+    return S_OK;
+  }
+};
 
 class QORTPSTTRSElementsService::ElementsFacet : public QORFacet<QORITPSTTRSElements, QORTPSTTRSElementsService> {
  public:
@@ -30,10 +86,15 @@ QORTPSTTRSElementsService::QORTPSTTRSElementsService() : QORObject("QORTPSTTRSEl
 QORBaseUnknown* QORTPSTTRSElementsService::Create() { return new (std::nothrow) QORTPSTTRSElementsService(); }
 
 int QORTPSTTRSElementsService::Questions() { return QuestionCount(); }
+int QORTPSTTRSElementsService::ListElementsCalls(int iMode) { return ListCalls()[iMode]; }
 
-void QORTPSTTRSElementsService::Reset() { QuestionCount() = 0; }
+void QORTPSTTRSElementsService::Reset() {
+  QuestionCount() = 0;
+  ListCalls().clear();
+}
 
 HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSTTRSElements) return ProvideFacet<ElementsFacet>(oObject);
+  if (iid == IID_QORITPSTTRSElementServices) return ProvideFacet<ElementListsFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -1,5 +1,6 @@
 // A 3D polyline primitive: iCount points given as 3 x iCount floats; a
-// closed line joins its last point to its first. The points are copied.
+// closed line (last argument not 0) joins its last point to its first. The
+// points are copied; the last argument is also kept as given.
 #pragma once
 
 #include <vector>
@@ -13,9 +14,11 @@ class QOR3DLineGP : public QORGraphicPrimitive {
   int GetPointCount() const { return static_cast<int>(points_.size() / 3); }
   const float* GetPoints() const { return points_.empty() ? nullptr : points_.data(); }
   int IsClosed() const { return closed_; }
+  int GetLastArgument() const { return argument_; }
   void AddTo3DSphere(QOR3DBoundingSphere& ioSphere) const override;
 
  private:
   std::vector<float> points_;
   int closed_;
+  int argument_;
 };

@@ -2,7 +2,7 @@
 
 QOR_VISU_DEFINE_CLASS(QOR3DLineGP, QORGraphicPrimitive)
 
-QOR3DLineGP::QOR3DLineGP(const float* iPoints, int iCount, int iClosed) : closed_(iClosed ? 1 : 0) {
+QOR3DLineGP::QOR3DLineGP(const float* iPoints, int iCount, int iClosed) : closed_(iClosed ? 1 : 0), argument_(iClosed) {
   if (iPoints && iCount > 0) points_.assign(iPoints, iPoints + 3 * static_cast<std::size_t>(iCount));
 }
 

@@ -20,7 +20,19 @@ TEST(ComputePoint3DFromPoint2D, IsTheOriginPlusTheDirectionsAsTheyStand) {
   for (const Case& c : cases) {
     const double point2D[2] = {c.x, c.y};
     double point[3] = {};
-    ASSERT_EQ(ComputePoint3DFromPoint2D(point2D, c.plane, point), S_OK);
+    ASSERT_EQ(ComputePoint3DFromPoint2D(point2D, &c.plane, point), S_OK);
     for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(point[axis], c.expected[axis]) << axis;
   }
+}
+
+TEST(ComputePoint3DFromPoint2D, FailsWithoutWritingForANullArgument) {
+  const QORMathPlane plane(QORMathPoint(1, 2, 3), QORMathVector(2, 0, 0), QORMathVector(0, 0, 0.5));
+  const double point2D[2] = {6.0, 2.0};
+  double point[3] = {-1.0, -1.0, -1.0};
+  EXPECT_EQ(ComputePoint3DFromPoint2D(nullptr, &plane, point), E_FAIL);
+  EXPECT_EQ(ComputePoint3DFromPoint2D(point2D, nullptr, point), E_FAIL);
+  EXPECT_EQ(ComputePoint3DFromPoint2D(point2D, &plane, nullptr), E_FAIL);
+  EXPECT_EQ(point[0], -1.0);
+  EXPECT_EQ(point[1], -1.0);
+  EXPECT_EQ(point[2], -1.0);
 }

@@ -1,0 +1,22 @@
+#include "QORSketchStandIn.h"
+
+#include "QORISketch.h"
+
+class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAxis(double oOrigin[3], double oFirst[3], double oSecond[3]) override {
+    QORSketchStandIn& sketch = owner();
+    ++sketch.calls_;
+    if (FAILED(sketch.result_)) return sketch.result_;
+    if (oOrigin) sketch.origin_.GetCoord(oOrigin);
+    if (oFirst) sketch.first_.GetCoord(oFirst);
+    if (oSecond) sketch.second_.GetCoord(oSecond);
+    return sketch.result_;
+  }
+};
+
+HRESULT QORSketchStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORISketch) return ProvideFacet<SketchFacet>(oObject);
+  return QORObject::QueryOwnInterface(iid, oObject);
+}
