@@ -40,16 +40,6 @@ QORMathVector UnitOrX(const double iCoords[3]) {
   return v * (1.0 / std::sqrt(square));
 }
 
-// The first surface set of an annotation's list, with a reference for the caller.
-HRESULT FirstTTRS(QORITPS* iAnnotation, QORITTRS** oTTRS) {
-  *oTTRS = nullptr;
-  QORITTRSList* list = nullptr;
-  if (FAILED(iAnnotation->GetTTRS(&list)) || !list) return E_FAIL;
-  const HRESULT result = list->Item(0, oTTRS);
-  list->Release();
-  return result;
-}
-
 }  // namespace
 
 QORTPSOperatorClash::QORTPSOperatorClash() : keptFaces_(QOR3DBagRep::CreateRep()) {}
@@ -66,9 +56,12 @@ QORTPSOperatorClash::~QORTPSOperatorClash() {
 }
 
 HRESULT QORTPSOperatorClash::TakeFirstTTRS() {
+  // An unreadable list leaves the surface set; otherwise its first item replaces it.
+  QORITTRSList* list = nullptr;
+  if (FAILED(annotation_->GetTTRS(&list)) || !list) return E_FAIL;
   QORITTRS* first = nullptr;
-  const HRESULT result = FirstTTRS(annotation_, &first);
-  if (FAILED(result) && !first) return result;
+  const HRESULT result = list->Item(0, &first);
+  list->Release();
   if (ttrs_) ttrs_->Release();
   ttrs_ = first;
   return result;
@@ -80,14 +73,7 @@ HRESULT QORTPSOperatorClash::SetAnnotation(QORITPS* iAnnotation) {
   iAnnotation->AddRef();
   if (annotation_) annotation_->Release();
   annotation_ = iAnnotation;
-  QORITTRSList* list = nullptr;
-  if (FAILED(annotation_->GetTTRS(&list)) || !list) return E_FAIL;
-  QORITTRS* first = nullptr;
-  const HRESULT result = list->Item(0, &first);
-  list->Release();
-  if (ttrs_) ttrs_->Release();
-  ttrs_ = first;
-  return result;
+  return TakeFirstTTRS();
 }
 
 HRESULT QORTPSOperatorClash::SetTTRS(QORITTRS* iTTRS) {

@@ -113,6 +113,7 @@ class QORDrwComponent : public QORObject {
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
+  class DimDimensionFacet;
   class AnnotationComponentFacet;
   class TextFacet;
   class PrivateTextFacet;

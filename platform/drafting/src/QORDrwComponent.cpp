@@ -1,6 +1,5 @@
 #include "QORDrwComponent.h"
 
-#include <new>
 #include <string_view>
 
 #include "QORDftKindInterfaces.h"
@@ -144,33 +143,14 @@ class QORDrwComponent::DittoFacet : public QORFacet<QORIDftDitto, QORDrwComponen
   using QORFacet::QORFacet;
 };
 
-namespace {
-// The drafting-dimension kind (presence only): a view that leads back to the
-// component for any other interface.
-class DimDimensionKind : public QORIDrwDimDimension {
+// The drafting-dimension kind (presence only).
+class QORDrwComponent::DimDimensionFacet : public QORFacet<QORIDrwDimDimension, QORDrwComponent> {
  public:
-  explicit DimDimensionKind(QORBaseUnknown* iOwner) : owner_(iOwner) { owner_->AddRef(); }
-  ~DimDimensionKind() override { owner_->Release(); }
-  HRESULT QueryInterface(const QORIID& iid, void** oObject) override {
-    if (!oObject) return E_POINTER;
-    if (iid == IID_QORIDrwDimDimension) {
-      AddRef();
-      *oObject = static_cast<QORIDrwDimDimension*>(this);
-      return S_OK;
-    }
-    return owner_->QueryInterface(iid, oObject);
-  }
-
- private:
-  QORBaseUnknown* owner_;
+  using QORFacet::QORFacet;
 };
-}  // namespace
 
 HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
-  if (iid == IID_QORIDrwDimDimension && Has(QORDrwRole::DimDimension)) {
-    *oObject = static_cast<QORIDrwDimDimension*>(new (std::nothrow) DimDimensionKind(this));
-    return *oObject ? S_OK : E_OUTOFMEMORY;
-  }
+  if (iid == IID_QORIDrwDimDimension && Has(QORDrwRole::DimDimension)) return ProvideFacet<DimDimensionFacet>(oObject);
   if (iid == IID_QORIVisProperties && Has(QORDrwRole::VisProperties)) return ProvideFacet<VisPropertiesFacet>(oObject);
   if (iid == IID_QORIDftDitto && Has(QORDrwRole::Ditto)) return ProvideFacet<DittoFacet>(oObject);
   if (iid == IID_QORIDrwAnnotationComponent && Has(QORDrwRole::AnnotationComponent))

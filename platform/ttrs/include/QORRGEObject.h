@@ -27,6 +27,9 @@ class QORRGEObject : public QORObject {
   // plane as its surface when the face is planar) and the face's edges; the
   // class follows the surface (as above; 5 for other surfaces).
   static QORRGEObject* CreateOnBRepFace(const QORGeomShape& iFace);
+  // The class of an element on a surface of the kind: plane 2, cylinder 1,
+  // sphere 0, cone and torus 4, others 5.
+  static int ClassOfSurface(QORGeomShape::Surface iSurface);
   // An element without cells whose geometry is the object (a curve, a point),
   // held with a reference.
   static QORRGEObject* CreateOnGeometry(QORBaseUnknown* iGeometry, int iClass);

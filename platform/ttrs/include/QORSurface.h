@@ -12,6 +12,7 @@
 #pragma once
 
 #include "QORBaseUnknown.h"
+#include "QORGeomShape.h"
 #include "QORMathPoint.h"
 #include "QORMathPoint2D.h"
 #include "QORMathVector.h"
@@ -33,6 +34,8 @@ class QORSurface : public QORBaseUnknown {
   int IsAKindOf(const char* iClassName) const override;
 
   Kind GetKind() const { return kind_; }
+  // The geometric modeler's name of the kind.
+  QORGeomShape::Surface GetGeomSurface() const;
   const QORMathPoint& GetOrigin() const { return origin_; }
   const QORMathVector& GetAxis() const { return axis_; }
   const QORMathVector& GetReference() const { return reference_; }

@@ -15,12 +15,10 @@ class FaceMfGeom : public QORIMfGeom {
   ~FaceMfGeom() override { face_->Release(); }
   HRESULT QueryInterface(const QORIID& iid, void** oObject) override {
     if (!oObject) return E_POINTER;
-    if (iid == IID_QORIMfGeom) {
-      AddRef();
-      *oObject = static_cast<QORIMfGeom*>(this);
-      return S_OK;
-    }
-    return face_->QueryInterface(iid, oObject);
+    if (iid != IID_QORIMfGeom) return face_->QueryInterface(iid, oObject);
+    AddRef();
+    *oObject = static_cast<QORIMfGeom*>(this);
+    return S_OK;
   }
   HRESULT GetDimension(int* oDimension) override {
     if (!oDimension) return E_POINTER;
@@ -31,22 +29,6 @@ class FaceMfGeom : public QORIMfGeom {
  private:
   QORFace* face_;
 };
-
-QORGeomShape::Surface SurfaceKind(QORSurface::Kind iKind) {
-  switch (iKind) {
-    case QORSurface::Kind::Plane:
-      return QORGeomShape::Surface::Plane;
-    case QORSurface::Kind::Cylinder:
-      return QORGeomShape::Surface::Cylinder;
-    case QORSurface::Kind::Cone:
-      return QORGeomShape::Surface::Cone;
-    case QORSurface::Kind::Sphere:
-      return QORGeomShape::Surface::Sphere;
-    case QORSurface::Kind::Torus:
-      return QORGeomShape::Surface::Torus;
-  }
-  return QORGeomShape::Surface::Other;
-}
 
 }  // namespace
 
@@ -100,7 +82,7 @@ QORGeomShape QORFace::GetOrBuildShape() const {
   double uMin, uMax, vMin, vMax;
   surface_->GetParamBox(uMin, uMax, vMin, vMax);
   QORGeomShape face = QORGeomShape::MakeAnalyticFace(
-      SurfaceKind(surface_->GetKind()), surface_->GetOrigin(), surface_->GetAxis(), surface_->GetReference(),
+      surface_->GetGeomSurface(), surface_->GetOrigin(), surface_->GetAxis(), surface_->GetReference(),
       surface_->GetRadius(), surface_->GetMinorRadius(), surface_->GetHalfAngle(), uMin, uMax, vMin, vMax);
   return face;
 }

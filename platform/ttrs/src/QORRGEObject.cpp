@@ -67,25 +67,25 @@ QORRGEObject::~QORRGEObject() {
   for (QORCell* cell : cells_) cell->Release();
 }
 
-QORRGEObject* QORRGEObject::CreateOnSurface(QORSurface* iSurface, short iOrientation, int iSide) {
-  int cls = 5;
-  if (iSurface) {
-    switch (iSurface->GetKind()) {
-      case QORSurface::Kind::Plane:
-        cls = 2;
-        break;
-      case QORSurface::Kind::Cylinder:
-        cls = 1;
-        break;
-      case QORSurface::Kind::Sphere:
-        cls = 0;
-        break;
-      case QORSurface::Kind::Cone:
-      case QORSurface::Kind::Torus:
-        cls = 4;
-        break;
-    }
+int QORRGEObject::ClassOfSurface(QORGeomShape::Surface iSurface) {
+  switch (iSurface) {
+    case QORGeomShape::Surface::Plane:
+      return 2;
+    case QORGeomShape::Surface::Cylinder:
+      return 1;
+    case QORGeomShape::Surface::Sphere:
+      return 0;
+    case QORGeomShape::Surface::Cone:
+    case QORGeomShape::Surface::Torus:
+      return 4;
+    case QORGeomShape::Surface::Other:
+      break;
   }
+  return 5;
+}
+
+QORRGEObject* QORRGEObject::CreateOnSurface(QORSurface* iSurface, short iOrientation, int iSide) {
+  const int cls = ClassOfSurface(iSurface ? iSurface->GetGeomSurface() : QORGeomShape::Surface::Other);
   auto* face = new QORFace(iSurface, iOrientation);
   auto* element = new QORRGEObject(face, cls);
   face->Release();
@@ -114,28 +114,12 @@ void QORRGEObject::SetGeometry(QORBaseUnknown* iGeometry) {
 QORRGEObject* QORRGEObject::CreateOnBRepFace(const QORGeomShape& iFace) {
   if (iFace.GetKind() != QORGeomShape::Kind::Face) return nullptr;
   QORSurface* surface = nullptr;
-  int cls = 5;
-  switch (iFace.GetSurface()) {
-    case QORGeomShape::Surface::Plane: {
-      QORMathPoint origin;
-      QORMathVector normal;
-      if (SUCCEEDED(iFace.GetPlane(origin, normal))) surface = QORSurface::CreatePlane(origin, normal);
-      cls = 2;
-      break;
-    }
-    case QORGeomShape::Surface::Cylinder:
-      cls = 1;
-      break;
-    case QORGeomShape::Surface::Sphere:
-      cls = 0;
-      break;
-    case QORGeomShape::Surface::Cone:
-    case QORGeomShape::Surface::Torus:
-      cls = 4;
-      break;
-    case QORGeomShape::Surface::Other:
-      break;
+  if (iFace.GetSurface() == QORGeomShape::Surface::Plane) {
+    QORMathPoint origin;
+    QORMathVector normal;
+    if (SUCCEEDED(iFace.GetPlane(origin, normal))) surface = QORSurface::CreatePlane(origin, normal);
   }
+  const int cls = ClassOfSurface(iFace.GetSurface());
   auto* face = new QORFace(surface, 1);
   if (surface) surface->Release();
   face->SetShape(iFace);

@@ -141,3 +141,19 @@ void QORSurface::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal
     }
   }
 }
+
+QORGeomShape::Surface QORSurface::GetGeomSurface() const {
+  switch (kind_) {
+    case Kind::Plane:
+      return QORGeomShape::Surface::Plane;
+    case Kind::Cylinder:
+      return QORGeomShape::Surface::Cylinder;
+    case Kind::Cone:
+      return QORGeomShape::Surface::Cone;
+    case Kind::Sphere:
+      return QORGeomShape::Surface::Sphere;
+    case Kind::Torus:
+      return QORGeomShape::Surface::Torus;
+  }
+  return QORGeomShape::Surface::Other;
+}
