@@ -18,7 +18,7 @@
 #include "QORRGEObject.h"
 #include "QORSurfacicRep.h"
 #include "QORTPSModelToolBox.h"
-#include "QORTPSTTRSElementServices.h"
+#include "QORTPSTTRSElementsService.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(SurfaceSetServices, ElementsByMode) {
   EXPECT_EQ(service->ListElements(composite, 2, &list, 0), E_INVALIDARG);
   EXPECT_EQ(service->ListElements(composite, 1, &list, 1), E_INVALIDARG);
   EXPECT_EQ(service->ListElements(nullptr, 1, &list, 0), E_INVALIDARG);
-  EXPECT_EQ(QORTPSTTRSElementServices::GetCallCount(1), 4);  // the failing calls counted too
+  EXPECT_EQ(QORTPSTTRSElementsService::ListElementsCalls(1), 4);  // the failing calls counted too
   service->Release();
   composite->Release();
   first->Release();
