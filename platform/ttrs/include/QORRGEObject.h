@@ -32,15 +32,26 @@ class QORRGEObject : public QORObject {
   void AddCell(QORCell* iCell);
   const std::vector<QORCell*>& Cells() const { return cells_; }
 
+  // QORIRGEGeomServicesForVisProperties, answered once set: whether the element
+  // takes the visual properties of its area (1, 0; a negative value makes
+  // IsConcerned fail) and its two visual targets (held with a reference; null
+  // allowed).
+  void SetVisPropertiesServices(int iConcerned, QORBaseUnknown* iVisual, QORBaseUnknown* iEvents);
+
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
   class RGEFacet;
   class TopologyFacet;
+  class VisPropertiesFacet;
   QORFace* face_;
   int class_;
   int side_ = 1;
   bool answersTopology_ = true;
   std::vector<QORCell*> cells_;
+  bool answersVisProperties_ = false;
+  int concerned_ = 0;
+  QORBaseUnknown* visual_ = nullptr;  // one reference held
+  QORBaseUnknown* events_ = nullptr;  // one reference held
 };

@@ -1,0 +1,122 @@
+// The undo steps, their factories, the session recorder and the undo stacks.
+#include <map>
+#include <utility>
+
+#include "QOROmbSessionRecorder.h"
+#include "QOROmbUndoStack.h"
+
+QOROmbUndoRedoMemento::QOROmbUndoRedoMemento(int iKind) : kind_(iKind) {}
+QOROmbUndoRedoMemento::~QOROmbUndoRedoMemento() = default;
+HRESULT QOROmbUndoRedoMemento::Redo() { return ApplyRedo(); }
+HRESULT QOROmbUndoRedoMemento::Undo() { return ApplyUndo(); }
+HRESULT QOROmbUndoRedoMemento::SwapData() { return S_OK; }
+HRESULT QOROmbUndoRedoMemento::ApplyUndo() { return S_OK; }
+HRESULT QOROmbUndoRedoMemento::ApplyRedo() { return S_OK; }
+HRESULT QOROmbUndoRedoMemento::UnMarshall(const std::string&) { return E_NOTIMPL; }
+HRESULT QOROmbUndoRedoMemento::Marshall(std::string&) { return E_NOTIMPL; }
+
+QOROmbUndoRedoMementoFactory::QOROmbUndoRedoMementoFactory(int iKind) : kind_(iKind) {}
+QOROmbUndoRedoMementoFactory::~QOROmbUndoRedoMementoFactory() = default;
+HRESULT QOROmbUndoRedoMementoFactory::BuildOmeMemento(QOROmbUndoRedoMemento** oMemento) {
+  if (!oMemento) return E_POINTER;
+  *oMemento = nullptr;
+  return CreateMemento(oMemento);
+}
+const char* QOROmbUndoRedoMementoFactory::GetFactoryName() const { return "QOROmbUndoRedoMementoFactory"; }
+HRESULT QOROmbUndoRedoMementoFactory::CreateMemento(QOROmbUndoRedoMemento**) { return E_NOTIMPL; }
+
+namespace {
+struct Stack {
+  std::vector<std::pair<std::string, QOROmbUndoRedoMemento*>> done;
+  std::vector<std::pair<std::string, QOROmbUndoRedoMemento*>> undone;
+};
+std::map<const void*, Stack>& Stacks() {
+  static std::map<const void*, Stack> stacks;
+  return stacks;
+}
+const void* IdentityOf(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return identity.get();
+}
+void ReleaseAll(std::vector<std::pair<std::string, QOROmbUndoRedoMemento*>>& ioSteps) {
+  for (auto& step : ioSteps) step.second->Release();
+  ioSteps.clear();
+}
+}  // namespace
+
+int QOROmbUndoStack::Push(QORBaseUnknown* iContainer, const std::string& iFactoryName,
+                          QOROmbUndoRedoMemento* iMemento) {
+  Stack& stack = Stacks()[IdentityOf(iContainer)];
+  ReleaseAll(stack.undone);
+  iMemento->AddRef();
+  stack.done.emplace_back(iFactoryName, iMemento);
+  return static_cast<int>(stack.done.size()) - 1;
+}
+
+HRESULT QOROmbUndoStack::Undo(QORBaseUnknown* iContainer) {
+  auto found = Stacks().find(IdentityOf(iContainer));
+  if (found == Stacks().end() || found->second.done.empty()) return E_FAIL;
+  auto step = found->second.done.back();
+  found->second.done.pop_back();
+  found->second.undone.push_back(step);
+  return step.second->Undo();
+}
+
+HRESULT QOROmbUndoStack::Redo(QORBaseUnknown* iContainer) {
+  auto found = Stacks().find(IdentityOf(iContainer));
+  if (found == Stacks().end() || found->second.undone.empty()) return E_FAIL;
+  auto step = found->second.undone.back();
+  found->second.undone.pop_back();
+  found->second.done.push_back(step);
+  return step.second->Redo();
+}
+
+std::vector<std::string> QOROmbUndoStack::FactoryNames(QORBaseUnknown* iContainer) {
+  std::vector<std::string> names;
+  auto found = Stacks().find(IdentityOf(iContainer));
+  if (found != Stacks().end())
+    for (const auto& step : found->second.done) names.push_back(step.first);
+  return names;
+}
+
+std::vector<QOROmbUndoRedoMemento*> QOROmbUndoStack::Steps(QORBaseUnknown* iContainer) {
+  std::vector<QOROmbUndoRedoMemento*> steps;
+  auto found = Stacks().find(IdentityOf(iContainer));
+  if (found != Stacks().end())
+    for (const auto& step : found->second.done) steps.push_back(step.second);
+  return steps;
+}
+
+int QOROmbUndoStack::RedoCount(QORBaseUnknown* iContainer) {
+  auto found = Stacks().find(IdentityOf(iContainer));
+  return found == Stacks().end() ? 0 : static_cast<int>(found->second.undone.size());
+}
+
+void QOROmbUndoStack::Reset() {
+  // Steps may hold objects whose release records nothing here; take the
+  // stacks out first.
+  std::map<const void*, Stack> stacks;
+  stacks.swap(Stacks());
+  for (auto& entry : stacks) {
+    ReleaseAll(entry.second.done);
+    ReleaseAll(entry.second.undone);
+  }
+}
+
+QOROmbSessionRecorder::QOROmbSessionRecorder(QORBaseUnknown* iContainer) : container_(iContainer) {}
+QOROmbSessionRecorder::~QOROmbSessionRecorder() = default;
+
+HRESULT QOROmbSessionRecorder::RecordMemento(QOROmbUndoRedoMementoFactory* iFactory, QOROmbMementoId& ioId) {
+  if (!iFactory) return E_INVALIDARG;
+  if (!container_) return E_FAIL;
+  QOROmbUndoRedoMemento* memento = nullptr;
+  const HRESULT built = iFactory->BuildOmeMemento(&memento);
+  if (FAILED(built) || !memento) {
+    if (memento) memento->Release();
+    return FAILED(built) ? built : E_FAIL;
+  }
+  ioId.step = QOROmbUndoStack::Push(container_.get(), iFactory->GetFactoryName(), memento);
+  ioId.part = 0;
+  memento->Release();
+  return S_OK;
+}
