@@ -41,7 +41,8 @@
 //   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
-// ZEKSet the standard name and the annotations of the set; ZEKGeometry the
+// ZEKSet the standard name and the annotations of the set (one gone since
+// reads null); ZEKGeometry the
 // geometry's kind code (100) and its set; SpecObject its container. Whether
 // the host's toolbox presents a view is read by the model service. The
 // versioning levels (QORTTRSVersionLevels) are what the versioning services

@@ -202,7 +202,8 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
   }
   HRESULT GetAllTPS(QORListValQORBaseUnknown_var& oList) override {
     owner().calls_.Record("QORIZEKSet", "GetAllTPS");
-    Fill(owner().setAnnotations_, &oList);
+    // The set lists what it was given; an annotation gone since reads null.
+    for (const Weak& annotation : owner().setAnnotations_) oList.Append(annotation.Lock());
     return S_OK;
   }
 };

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "QORUSMProperty.h"
 #include "QORVar.h"
@@ -31,10 +32,17 @@ class QORUSMOverload {
   int PropertyCount() const { return static_cast<int>(properties_.size()); }
   void SetGetPropertyFails(bool iFails) { getFails_ = iFails; }
   void SetGivesNullProperty(bool iNull) { givesNull_ = iNull; }
+  // Every GetProperty asked: the name and the mode.
+  struct Request {
+    std::string name;
+    int mode = 0;
+  };
+  const std::vector<Request>& Requests() const { return requests_; }
 
  private:
   QORBaseUnknown_var object_;
   std::map<std::string, QORUSMProperty*> properties_;  // one reference each
   bool getFails_ = false;
   bool givesNull_ = false;
+  std::vector<Request> requests_;
 };

@@ -8,6 +8,7 @@ QORUSMOverload::~QORUSMOverload() {
 
 HRESULT QORUSMOverload::GetProperty(const char* iName, QORUSMProperty*& oProperty, int iMode) {
   oProperty = nullptr;
+  requests_.push_back({iName ? iName : "", iMode});
   if (getFails_ || !iName) return E_FAIL;
   if (givesNull_) return S_OK;
   auto found = properties_.find(iName);
