@@ -10,3 +10,4 @@ void RunAdvisorScenario();
 void RunSubscribersScenario();
 void RunExpertScenario();
 void RunTableScenario();
+void RunViewsScenario();

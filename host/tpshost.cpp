@@ -178,5 +178,7 @@ int main(int argc, char** argv) {
   RunExpertScenario();
   std::printf("\n");
   RunTableScenario();
+  std::printf("\n");
+  RunViewsScenario();
   return 0;
 }
