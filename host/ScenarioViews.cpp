@@ -84,8 +84,9 @@ void RunView(QORTPSSampleModel& ioModel) {
       std::printf("  the host's view representation\n");
     }
   }
-  std::printf("  grid: %s\n", view->Calls().Count("ShowGrid") ? "shown" : view->Calls().Count("HideGrid") ? "hidden"
-                                                                                                          : "untouched");
+  std::printf("  grid: %s\n", view->Calls().Count("ShowGrid")   ? "shown"
+                              : view->Calls().Count("HideGrid") ? "hidden"
+                                                                : "untouched");
   rep->Destroy();
   QORSysSettingRepository::RemoveAll();
 }

@@ -6,9 +6,9 @@
 #include "QORWideString.h"
 #include "VisPropertiesSlides.h"
 
-QOR_DEFINE_CLASS(QOREVisPropertiesGeometry, QORDataExtension, QORIVisProperties::MetaObject(), QORTracked,
-                 "TPSCGPoint", "TPSCGLine", "TPSCGPlane", "TPSCGCircle", "TPSCGCylinder", "TPSCGCurve",
-                 "TPSCGThread", "TPSCGExtendedCylinder", "TPSCGCenterMark", "TPSCGCenterMarkSet")
+QOR_DEFINE_CLASS(QOREVisPropertiesGeometry, QORDataExtension, QORIVisProperties::MetaObject(), QORTracked, "TPSCGPoint",
+                 "TPSCGLine", "TPSCGPlane", "TPSCGCircle", "TPSCGCylinder", "TPSCGCurve", "TPSCGThread",
+                 "TPSCGExtendedCylinder", "TPSCGCenterMark", "TPSCGCenterMarkSet")
 QOR_DEFINE_BOA(QORIVisProperties, QOREVisPropertiesGeometry)
 
 namespace {
@@ -57,8 +57,8 @@ HRESULT QOREVisPropertiesGeometry::GetPropertiesAtt(QORVisPropertiesValues& oVal
 }
 
 HRESULT QOREVisPropertiesGeometry::SetPropertiesAtt(const QORVisPropertiesValues& iValues,
-                                                    QORVisPropertyType iPropertyType, int iGeomType,
-                                                    unsigned iSubType, int iFlag) {
+                                                    QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType,
+                                                    int iFlag) {
   RecordInSlides(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
   return QORExtIVisProperties::SetPropertiesAtt(iValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
@@ -68,8 +68,7 @@ HRESULT QOREVisPropertiesGeometry::ResetPropertiesAtt(QORVisPropertyType iProper
   return ReturnOk(iPropertyType, iGeomType, iSubType, iFlag);
 }
 
-HRESULT QOREVisPropertiesGeometry::GeomTypeOf(int iKind, bool iAsme, QORVisPropertyType iPropertyType,
-                                              int& oGeomType) {
+HRESULT QOREVisPropertiesGeometry::GeomTypeOf(int iKind, bool iAsme, QORVisPropertyType iPropertyType, int& oGeomType) {
   const bool standardDependent = iKind == StandardDependentKind;
   switch (iPropertyType) {
     case QORVPColor:
@@ -99,8 +98,8 @@ HRESULT QOREVisPropertiesGeometry::GeomTypeOf(int iKind, bool iAsme, QORVisPrope
   }
 }
 
-HRESULT QOREVisPropertiesGeometry::GetSubTypeFromPath(QORPathElement&, QORVisPropertyType iPropertyType,
-                                                      int& oGeomType, unsigned& oSubType) {
+HRESULT QOREVisPropertiesGeometry::GetSubTypeFromPath(QORPathElement&, QORVisPropertyType iPropertyType, int& oGeomType,
+                                                      unsigned& oSubType) {
   QORIZEKGeometry_var geometry = QORQuery<QORIZEKGeometry>(GetImpl());
   if (!geometry) return E_FAIL;
   int kind = UnknownKind;

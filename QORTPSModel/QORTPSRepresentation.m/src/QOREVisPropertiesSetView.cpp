@@ -7,9 +7,8 @@
 #include "QORZEKUndoRedoSubNodeMementoFactory.h"
 #include "VisPropertiesSlides.h"
 
-QOR_DEFINE_CLASS(QOREVisPropertiesSetView, QORDataExtension, QORIVisProperties::MetaObject(), QORTracked,
-                 "QORTPSSet", "QORTPSResultSet", "QORTPSSubNode", "QORTPSView", "QORTPSExtractionView",
-                 "QORTPSReferenceFrame")
+QOR_DEFINE_CLASS(QOREVisPropertiesSetView, QORDataExtension, QORIVisProperties::MetaObject(), QORTracked, "QORTPSSet",
+                 "QORTPSResultSet", "QORTPSSubNode", "QORTPSView", "QORTPSExtractionView", "QORTPSReferenceFrame")
 QOR_DEFINE_BOA(QORIVisProperties, QOREVisPropertiesSetView)
 
 QOREVisPropertiesSetView::QOREVisPropertiesSetView() = default;
@@ -50,8 +49,8 @@ void QOREVisPropertiesSetView::RecordSubNodeStep(const QORVisPropertiesValues& i
                                               iPropertyType == QORVPShow);
 }
 
-HRESULT QOREVisPropertiesSetView::GetSubTypeFromPath(QORPathElement&, QORVisPropertyType iPropertyType,
-                                                     int& oGeomType, unsigned& oSubType) {
+HRESULT QOREVisPropertiesSetView::GetSubTypeFromPath(QORPathElement&, QORVisPropertyType iPropertyType, int& oGeomType,
+                                                     unsigned& oSubType) {
   oSubType = 0;
   switch (iPropertyType) {
     case QORVPColor:

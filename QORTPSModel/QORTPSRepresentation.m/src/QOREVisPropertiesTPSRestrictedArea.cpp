@@ -63,8 +63,7 @@ HRESULT QOREVisPropertiesTPSRestrictedArea::CarryToFaces(const QORVisPropertiesV
   if (components.Size() == 0) return E_FAIL;
   for (int index = 1; index <= components.Size(); ++index) {
     QORBaseUnknown_var component = components[index];
-    QORVar<QORIRGEGeomServicesForVisProperties> services =
-        QORQuery<QORIRGEGeomServicesForVisProperties>(component);
+    QORVar<QORIRGEGeomServicesForVisProperties> services = QORQuery<QORIRGEGeomServicesForVisProperties>(component);
     if (!services) continue;
     unsigned char concerned = 0;
     if (SUCCEEDED(services->IsConcerned(&concerned)) && concerned == 0) continue;

@@ -10,8 +10,8 @@ HRESULT ReadFromSlides(QORBaseUnknown* iExtension, QORVisPropertiesValues& oValu
   return slides->GetPropertiesAtt(iExtension, oValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
 
-void RecordInSlides(QORBaseUnknown* iExtension, const QORVisPropertiesValues& iValues,
-                    QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType, int iFlag) {
+void RecordInSlides(QORBaseUnknown* iExtension, const QORVisPropertiesValues& iValues, QORVisPropertyType iPropertyType,
+                    int iGeomType, unsigned iSubType, int iFlag) {
   if (QORVar<QORIUSMServices> slides = QORVar<QORIUSMServices>::Adopt(QORUSMMonitor::GetServices()))
     slides->SetPropertiesAtt(iExtension, iValues, iPropertyType, iGeomType, iSubType, iFlag);
 }

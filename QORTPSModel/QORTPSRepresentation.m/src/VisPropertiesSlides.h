@@ -11,5 +11,5 @@ class QORBaseUnknown;
 HRESULT ReadFromSlides(QORBaseUnknown* iExtension, QORVisPropertiesValues& oValues, QORVisPropertyType iPropertyType,
                        int iGeomType, unsigned iSubType, int iFlag);
 // Lets open slides record a write (their answer is not used).
-void RecordInSlides(QORBaseUnknown* iExtension, const QORVisPropertiesValues& iValues,
-                    QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType, int iFlag);
+void RecordInSlides(QORBaseUnknown* iExtension, const QORVisPropertiesValues& iValues, QORVisPropertyType iPropertyType,
+                    int iGeomType, unsigned iSubType, int iFlag);

@@ -5,7 +5,8 @@
 #include "QORAssertion.h"
 #include "QORZEKUSMToolbox.h"
 
-QOR_DEFINE_CLASS(QOREUSMGrabberTPS, QORCacheExtension, QORIUSMGrabber::MetaObject(), QORTracked, "QORTPSText", "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNoa", "QORTPSNonSemanticDatum",
+QOR_DEFINE_CLASS(QOREUSMGrabberTPS, QORCacheExtension, QORIUSMGrabber::MetaObject(), QORTracked, "QORTPSText",
+                 "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNoa", "QORTPSNonSemanticDatum",
                  "QORTPSNonSemanticTarget", "QORTPSNonSemanticGDT", "QORTPSNonSemanticDimension", "QORTPSDatum",
                  "QORTPSTarget", "QORTPSToleranceWithoutDRF", "QORTPSToleranceWithDRF", "QORTPSDimension",
                  "QORTPSBasicDim", "QORTPSCoordDim", "QORTPSCapture", "QORTPSView", "QORTPSExtractionView",

@@ -6,7 +6,8 @@
 #include "QORIUSMUpdater.h"
 #include "QORZEKUSMToolbox.h"
 
-QOR_DEFINE_CLASS(QOREUSMUpdaterTPS, QORCacheExtension, QORIUSMUpdater::MetaObject(), QORTracked, "QORTPSText", "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNoa", "QORTPSNonSemanticDatum",
+QOR_DEFINE_CLASS(QOREUSMUpdaterTPS, QORCacheExtension, QORIUSMUpdater::MetaObject(), QORTracked, "QORTPSText",
+                 "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNoa", "QORTPSNonSemanticDatum",
                  "QORTPSNonSemanticTarget", "QORTPSNonSemanticGDT", "QORTPSNonSemanticDimension", "QORTPSDatum",
                  "QORTPSTarget", "QORTPSToleranceWithoutDRF", "QORTPSToleranceWithDRF", "QORTPSDimension",
                  "QORTPSBasicDim", "QORTPSCoordDim", "QORTPSCapture", "QORTPSView", "QORTPSExtractionView",

@@ -144,8 +144,7 @@ HRESULT QORZEKUSMToolbox::GrabFeat(QORUSMOverload* iSlideObject) {
   return S_OK;
 }
 
-HRESULT QORZEKUSMToolbox::CreateUSMProperty(QORUSMOverload* iSlideObject, const QORUnicodeString& iName,
-                                            int iValue) {
+HRESULT QORZEKUSMToolbox::CreateUSMProperty(QORUSMOverload* iSlideObject, const QORUnicodeString& iName, int iValue) {
   if (!iSlideObject) {
     Assert(QORAssertKindPointer, "", 384);
     return E_UNEXPECTED;
@@ -188,8 +187,7 @@ HRESULT QORZEKUSMToolbox::CreateUSMProperty(QORUSMOverload* iSlideObject, const 
   return S_OK;
 }
 
-HRESULT QORZEKUSMToolbox::GetObjUSMVis(const QORBaseUnknown_var& iObject, QORUSMOverload* iSlideObject,
-                                       int& oValue) {
+HRESULT QORZEKUSMToolbox::GetObjUSMVis(const QORBaseUnknown_var& iObject, QORUSMOverload* iSlideObject, int& oValue) {
   if (!iObject) {
     Assert(QORAssertKindPointer, QORAssertKindNullHandler, 326);
     return E_UNEXPECTED;

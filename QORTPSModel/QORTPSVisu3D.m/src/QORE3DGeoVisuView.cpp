@@ -243,8 +243,7 @@ HRESULT ComputeViewFrameBox(QORBaseUnknown* iObject, QORITPSView* iView, bool iV
     oBox.SetParameter(static_cast<float>(xmin - FrameMargin) * f, static_cast<float>(xmax + FrameMargin) * f,
                       static_cast<float>(ymin - FrameMargin) * f, static_cast<float>(ymax + FrameMargin) * f);
   } else {
-    oBox.SetParameter(xmin - FrameMargin * f, xmax + FrameMargin * f, ymin - FrameMargin * f,
-                      ymax + FrameMargin * f);
+    oBox.SetParameter(xmin - FrameMargin * f, xmax + FrameMargin * f, ymin - FrameMargin * f, ymax + FrameMargin * f);
   }
   if (iViewFlag && iOriginMark) oBox.AddBox(QOR2DBoundingBox(-15.0f * f, 45.0f * f, -10.0f * f, 40.0f * f));
   return S_OK;

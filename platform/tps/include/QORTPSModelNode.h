@@ -58,9 +58,9 @@
 #include "CORBAAny.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORObject.h"
+#include "QORStandInCalls.h"
 #include "QORTTRSVersionLevels.h"
 #include "QORUnicodeString.h"
-#include "QORStandInCalls.h"
 #include "QORWeakRef.h"
 
 namespace QORTPSNodeRole {

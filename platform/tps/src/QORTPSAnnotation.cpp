@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "QORIAlias.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDibSettingsProvider.h"
 #include "QORIDrwAnnotation.h"
-#include "QORIAlias.h"
 #include "QORIRedrawEvent.h"
 #include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"

@@ -17,8 +17,7 @@ class QORDbuViewFrameRep : public QOR2DRep {
   explicit QORDbuViewFrameRep(int iMode = 0) : mode_(iMode) {}
   static QORDbuViewFrameRep* CreateRep(int iMode = 0);
 
-  void SetFrameSize(const QORMathPoint2Df& iLowCorner, const QORMathPoint2Df& iHighCorner,
-                    const QOR3x3Matrix& iMatrix);
+  void SetFrameSize(const QORMathPoint2Df& iLowCorner, const QORMathPoint2Df& iHighCorner, const QOR3x3Matrix& iMatrix);
   void SetFrameColor(QORDbuViewRepType iType) { colorType_ = iType; }
 
   int GetMode() const { return mode_; }

@@ -7,8 +7,8 @@
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORExtIModelEvents.h"
 #include "QORExtIVisProperties.h"
-#include "QORIVisProperties.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORIVisProperties.h"
 #include "QORMmrTTRSObject.h"
 #include "QOROmbUndoStack.h"
 #include "QORRGEObject.h"
@@ -64,16 +64,15 @@ TEST_F(VisualPropertiesTree, GeometryTypesOfConstructionGeometryByKindAndStandar
     int geomType;
   };
   const Case cases[] = {
-      {31, "ASME", 0, S_OK, 3},   {31, "ANSI", 3, S_OK, 3},   {31, "ASME", 1, E_FAIL, 0}, {31, "asme", 0, S_OK, 1},
-      {31, "ISO", 1, S_OK, 1},    {31, "ISO", 3, S_OK, 2},    {31, nullptr, 0, S_OK, 1},  {31, nullptr, 4, S_OK, 2},
-      {1, "ISO", 2, S_OK, 4},     {5, "ISO", 2, E_FAIL, 0},   {12, "ISO", 3, E_FAIL, 0},  {12, "ISO", 7, S_OK, 0},
-      {13, "ISO", 4, S_OK, 2},    {13, "ISO", 5, E_FAIL, 0},  {13, "ISO", 9, E_FAIL, 0},  {3, "ISO", 0, S_OK, 4},
-      {8, "ISO", 0, S_OK, 3},     {40, "ISO", 4, S_OK, 3},    {51, "ISO", 3, S_OK, 3},    {23, "ISO", 0, S_OK, 1},
-      {23, "ISO", 1, S_OK, 1},    {8, "ISO", 1, E_FAIL, 0},   {60, "ISO", 0, E_FAIL, 0},  {60, "ISO", 8, S_OK, 0},
+      {31, "ASME", 0, S_OK, 3}, {31, "ANSI", 3, S_OK, 3},  {31, "ASME", 1, E_FAIL, 0}, {31, "asme", 0, S_OK, 1},
+      {31, "ISO", 1, S_OK, 1},  {31, "ISO", 3, S_OK, 2},   {31, nullptr, 0, S_OK, 1},  {31, nullptr, 4, S_OK, 2},
+      {1, "ISO", 2, S_OK, 4},   {5, "ISO", 2, E_FAIL, 0},  {12, "ISO", 3, E_FAIL, 0},  {12, "ISO", 7, S_OK, 0},
+      {13, "ISO", 4, S_OK, 2},  {13, "ISO", 5, E_FAIL, 0}, {13, "ISO", 9, E_FAIL, 0},  {3, "ISO", 0, S_OK, 4},
+      {8, "ISO", 0, S_OK, 3},   {40, "ISO", 4, S_OK, 3},   {51, "ISO", 3, S_OK, 3},    {23, "ISO", 0, S_OK, 1},
+      {23, "ISO", 1, S_OK, 1},  {8, "ISO", 1, E_FAIL, 0},  {60, "ISO", 0, E_FAIL, 0},  {60, "ISO", 8, S_OK, 0},
   };
   for (const Case& row : cases) {
-    SCOPED_TRACE(testing::Message() << row.kind << " " << (row.standard ? row.standard : "-") << " "
-                                    << row.property);
+    SCOPED_TRACE(testing::Message() << row.kind << " " << (row.standard ? row.standard : "-") << " " << row.property);
     QORTPSModelNode* geometry = Geometry(row.kind, row.standard);
     int geomType = 0;
     unsigned subType = 9;
@@ -184,8 +183,7 @@ class VisualPropertiesSubNode : public VisualPropertiesTree {
 
 TEST_F(VisualPropertiesSubNode, HidingRecordsOneStepThatUndoAndRedoApply) {
   ASSERT_EQ(Properties(subNode_)->SetPropertiesAtt(Show(1), QORVPShow, 0, 0, 0), S_OK);
-  ASSERT_EQ(QOROmbUndoStack::FactoryNames(container_),
-            std::vector<std::string>{"QORZEKUndoRedoSubNodeMementoFactory"});
+  ASSERT_EQ(QOROmbUndoStack::FactoryNames(container_), std::vector<std::string>{"QORZEKUndoRedoSubNodeMementoFactory"});
   ASSERT_NE(Step(0), nullptr);
   EXPECT_TRUE(Step(0)->IsHidden());
 

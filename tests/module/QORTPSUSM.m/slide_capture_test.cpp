@@ -311,16 +311,31 @@ TEST_F(SlideCapture, TracesOnStandardError) {
   const std::string contextClass = QORQuery<QORBaseUnknown>(context)->IsA();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "QOREUSMEnumeratorIteratorTPS::Init Context name = \n"
-            "QOREUSMEnumeratorIteratorTPS::Init Context ClassName = " + base + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Init Context IsA = " + contextClass + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Init Context GetImpl ClassName = " + base + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Init Context GetImpl IsA = " + contextClass + "\n\n"
-            "QOREUSMEnumeratorIteratorTPS::Init TPS Successful\n\n"
-            "QOREUSMEnumeratorIteratorTPS::Next TPS name = Text.1\n"
-            "QOREUSMEnumeratorIteratorTPS::Next TPS ClassName = " + base + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Next TPS IsA = " + textClass + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Next TPS GetImpl ClassName = " + base + "\n"
-            "QOREUSMEnumeratorIteratorTPS::Next TPS GetImpl IsA = " + textClass + "\n\n");
+            "QOREUSMEnumeratorIteratorTPS::Init Context ClassName = " +
+                base +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Init Context IsA = " +
+                contextClass +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Init Context GetImpl ClassName = " +
+                base +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Init Context GetImpl IsA = " +
+                contextClass +
+                "\n\n"
+                "QOREUSMEnumeratorIteratorTPS::Init TPS Successful\n\n"
+                "QOREUSMEnumeratorIteratorTPS::Next TPS name = Text.1\n"
+                "QOREUSMEnumeratorIteratorTPS::Next TPS ClassName = " +
+                base +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Next TPS IsA = " +
+                textClass +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Next TPS GetImpl ClassName = " +
+                base +
+                "\n"
+                "QOREUSMEnumeratorIteratorTPS::Next TPS GetImpl IsA = " +
+                textClass + "\n\n");
   iterator.reset();
   enumerator = nullptr;
   holder->Release();

@@ -1,29 +1,9 @@
-// The undo steps, their factories, the session recorder and the undo stacks.
+#include "QOROmbUndoStack.h"
+
 #include <map>
 #include <utility>
 
-#include "QOROmbSessionRecorder.h"
-#include "QOROmbUndoStack.h"
-
-QOROmbUndoRedoMemento::QOROmbUndoRedoMemento(int iKind) : kind_(iKind) {}
-QOROmbUndoRedoMemento::~QOROmbUndoRedoMemento() = default;
-HRESULT QOROmbUndoRedoMemento::Redo() { return ApplyRedo(); }
-HRESULT QOROmbUndoRedoMemento::Undo() { return ApplyUndo(); }
-HRESULT QOROmbUndoRedoMemento::SwapData() { return S_OK; }
-HRESULT QOROmbUndoRedoMemento::ApplyUndo() { return S_OK; }
-HRESULT QOROmbUndoRedoMemento::ApplyRedo() { return S_OK; }
-HRESULT QOROmbUndoRedoMemento::UnMarshall(const std::string&) { return E_NOTIMPL; }
-HRESULT QOROmbUndoRedoMemento::Marshall(std::string&) { return E_NOTIMPL; }
-
-QOROmbUndoRedoMementoFactory::QOROmbUndoRedoMementoFactory(int iKind) : kind_(iKind) {}
-QOROmbUndoRedoMementoFactory::~QOROmbUndoRedoMementoFactory() = default;
-HRESULT QOROmbUndoRedoMementoFactory::BuildOmeMemento(QOROmbUndoRedoMemento** oMemento) {
-  if (!oMemento) return E_POINTER;
-  *oMemento = nullptr;
-  return CreateMemento(oMemento);
-}
-const char* QOROmbUndoRedoMementoFactory::GetFactoryName() const { return "QOROmbUndoRedoMementoFactory"; }
-HRESULT QOROmbUndoRedoMementoFactory::CreateMemento(QOROmbUndoRedoMemento**) { return E_NOTIMPL; }
+#include "QORVar.h"
 
 namespace {
 struct Stack {
@@ -101,22 +81,4 @@ void QOROmbUndoStack::Reset() {
     ReleaseAll(entry.second.done);
     ReleaseAll(entry.second.undone);
   }
-}
-
-QOROmbSessionRecorder::QOROmbSessionRecorder(QORBaseUnknown* iContainer) : container_(iContainer) {}
-QOROmbSessionRecorder::~QOROmbSessionRecorder() = default;
-
-HRESULT QOROmbSessionRecorder::RecordMemento(QOROmbUndoRedoMementoFactory* iFactory, QOROmbMementoId& ioId) {
-  if (!iFactory) return E_INVALIDARG;
-  if (!container_) return E_FAIL;
-  QOROmbUndoRedoMemento* memento = nullptr;
-  const HRESULT built = iFactory->BuildOmeMemento(&memento);
-  if (FAILED(built) || !memento) {
-    if (memento) memento->Release();
-    return FAILED(built) ? built : E_FAIL;
-  }
-  ioId.step = QOROmbUndoStack::Push(container_.get(), iFactory->GetFactoryName(), memento);
-  ioId.part = 0;
-  memento->Release();
-  return S_OK;
 }
