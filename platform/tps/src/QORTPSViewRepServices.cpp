@@ -4,7 +4,6 @@
 #include <set>
 
 #include "QOR3DBagRep.h"
-#include "QORComponentFactory.h"
 #include "QORITPSViewRepServices.h"
 
 namespace {
@@ -66,10 +65,3 @@ HRESULT QORTPSViewRepServices::QueryOwnInterface(const QORIID& iid, void** oObje
   if (iid == IID_QORITPSViewRepServices) return ProvideFacet<ServiceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
-
-namespace {
-const bool bound = [] {
-  QORComponentFactory::BindService(QORFactory::TPSBase, 26, &QORTPSViewRepServices::Create);
-  return true;
-}();
-}  // namespace
