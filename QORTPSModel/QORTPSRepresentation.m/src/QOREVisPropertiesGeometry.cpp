@@ -51,16 +51,13 @@ QOREVisPropertiesGeometry::~QOREVisPropertiesGeometry() = default;
 
 HRESULT QOREVisPropertiesGeometry::GetPropertiesAtt(QORVisPropertiesValues& oValues, QORVisPropertyType iPropertyType,
                                                     int iGeomType, unsigned iSubType, int iFlag) {
-  const HRESULT answered = ReadFromSlides(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
-  if (SUCCEEDED(answered)) return answered;
-  return QORExtIVisProperties::GetPropertiesAtt(oValues, iPropertyType, iGeomType, iSubType, iFlag);
+  return ReadSlidesThenAdapter(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
 
 HRESULT QOREVisPropertiesGeometry::SetPropertiesAtt(const QORVisPropertiesValues& iValues,
                                                     QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType,
                                                     int iFlag) {
-  RecordInSlides(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
-  return QORExtIVisProperties::SetPropertiesAtt(iValues, iPropertyType, iGeomType, iSubType, iFlag);
+  return WriteSlidesThenAdapter(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
 
 HRESULT QOREVisPropertiesGeometry::ResetPropertiesAtt(QORVisPropertyType iPropertyType, int iGeomType,

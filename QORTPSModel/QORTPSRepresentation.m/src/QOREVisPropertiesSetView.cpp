@@ -1,5 +1,6 @@
 #include "QOREVisPropertiesSetView.h"
 
+#include "QOREVisPropertiesTPS.h"
 #include "QORISpecObject.h"
 #include "QORITPSSubNode.h"
 #include "QORIUnknownList.h"
@@ -16,16 +17,13 @@ QOREVisPropertiesSetView::~QOREVisPropertiesSetView() = default;
 
 HRESULT QOREVisPropertiesSetView::GetPropertiesAtt(QORVisPropertiesValues& oValues, QORVisPropertyType iPropertyType,
                                                    int iGeomType, unsigned iSubType, int iFlag) {
-  const HRESULT answered = ReadFromSlides(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
-  if (SUCCEEDED(answered)) return answered;
-  return QORExtIVisProperties::GetPropertiesAtt(oValues, iPropertyType, iGeomType, iSubType, iFlag);
+  return ReadSlidesThenAdapter(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
 
 HRESULT QOREVisPropertiesSetView::SetPropertiesAtt(const QORVisPropertiesValues& iValues,
                                                    QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType,
                                                    int iFlag) {
-  RecordInSlides(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
-  const HRESULT result = QORExtIVisProperties::SetPropertiesAtt(iValues, iPropertyType, iGeomType, iSubType, iFlag);
+  const HRESULT result = WriteSlidesThenAdapter(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
   if (!QORZEKUndoRedoSubNodeMemento::IsApplying()) RecordSubNodeStep(iValues, iPropertyType);
   return result;
 }
@@ -51,21 +49,7 @@ void QOREVisPropertiesSetView::RecordSubNodeStep(const QORVisPropertiesValues& i
 
 HRESULT QOREVisPropertiesSetView::GetSubTypeFromPath(QORPathElement&, QORVisPropertyType iPropertyType, int& oGeomType,
                                                      unsigned& oSubType) {
-  oSubType = 0;
-  switch (iPropertyType) {
-    case QORVPColor:
-    case QORVPLineType:
-    case QORVPWidth:
-      oGeomType = QORVPLine;
-      return S_OK;
-    case 6:
-    case QORVPShow:
-    case 8:
-      oGeomType = QORVPGlobalType;
-      return S_OK;
-    default:
-      return E_FAIL;
-  }
+  return QOREVisPropertiesTPS::FixedGeomType(iPropertyType, oGeomType, oSubType);
 }
 
 HRESULT QOREVisPropertiesSetView::IsGeomTypeDefined(int& iGeomType) {

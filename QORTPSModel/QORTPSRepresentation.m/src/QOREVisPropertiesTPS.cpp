@@ -177,6 +177,10 @@ HRESULT QOREVisPropertiesTPS::GetSubTypeFromPath(QORPathElement& iPath, QORVisPr
                                                  int& oGeomType, unsigned& oSubType) {
   if (QORVar<QORIVisProperties> component = Component())
     return component->GetSubTypeFromPath(iPath, iPropertyType, oGeomType, oSubType);
+  return FixedGeomType(iPropertyType, oGeomType, oSubType);
+}
+
+HRESULT QOREVisPropertiesTPS::FixedGeomType(QORVisPropertyType iPropertyType, int& oGeomType, unsigned& oSubType) {
   oSubType = 0;
   switch (iPropertyType) {
     case QORVPColor:

@@ -36,17 +36,14 @@ HRESULT QOREVisPropertiesTPSRestrictedArea::GetPropertiesAtt(QORVisPropertiesVal
                                                              QORVisPropertyType iPropertyType, int iGeomType,
                                                              unsigned iSubType, int iFlag) {
   ReadVersion();
-  const HRESULT answered = ReadFromSlides(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
-  if (SUCCEEDED(answered)) return answered;
-  return QORExtIVisProperties::GetPropertiesAtt(oValues, iPropertyType, iGeomType, iSubType, iFlag);
+  return ReadSlidesThenAdapter(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
 }
 
 HRESULT QOREVisPropertiesTPSRestrictedArea::SetPropertiesAtt(const QORVisPropertiesValues& iValues,
                                                              QORVisPropertyType iPropertyType, int iGeomType,
                                                              unsigned iSubType, int iFlag) {
   ReadVersion();
-  RecordInSlides(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
-  const HRESULT result = QORExtIVisProperties::SetPropertiesAtt(iValues, iPropertyType, iGeomType, iSubType, iFlag);
+  const HRESULT result = WriteSlidesThenAdapter(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
   if (newerVersion_ && iGeomType != QORVPGlobalType) CarryToFaces(iValues, iPropertyType, iGeomType);
   return result;
 }

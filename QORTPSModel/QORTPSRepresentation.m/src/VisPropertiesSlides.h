@@ -5,6 +5,7 @@
 #include "QORVisPropertiesValues.h"
 
 class QORBaseUnknown;
+class QORExtIVisProperties;
 
 // The slides' answer to a read on behalf of iExtension: S_OK when they hold
 // the values (oValues written), a failure when they are closed or hold none.
@@ -13,3 +14,11 @@ HRESULT ReadFromSlides(QORBaseUnknown* iExtension, QORVisPropertiesValues& oValu
 // Lets open slides record a write (their answer is not used).
 void RecordInSlides(QORBaseUnknown* iExtension, const QORVisPropertiesValues& iValues, QORVisPropertyType iPropertyType,
                     int iGeomType, unsigned iSubType, int iFlag);
+
+// A read answered by the slides first, else by the adapter's own operation
+// on iAdapter; a write recorded by the slides, then the adapter's own write
+// (its result).
+HRESULT ReadSlidesThenAdapter(QORExtIVisProperties* iAdapter, QORVisPropertiesValues& oValues,
+                              QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType, int iFlag);
+HRESULT WriteSlidesThenAdapter(QORExtIVisProperties* iAdapter, const QORVisPropertiesValues& iValues,
+                               QORVisPropertyType iPropertyType, int iGeomType, unsigned iSubType, int iFlag);

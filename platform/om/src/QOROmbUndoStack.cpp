@@ -14,10 +14,6 @@ std::map<const void*, Stack>& Stacks() {
   static std::map<const void*, Stack> stacks;
   return stacks;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) {
-  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
-  return identity.get();
-}
 void ReleaseAll(std::vector<std::pair<std::string, QOROmbUndoRedoMemento*>>& ioSteps) {
   for (auto& step : ioSteps) step.second->Release();
   ioSteps.clear();
@@ -26,7 +22,7 @@ void ReleaseAll(std::vector<std::pair<std::string, QOROmbUndoRedoMemento*>>& ioS
 
 int QOROmbUndoStack::Push(QORBaseUnknown* iContainer, const std::string& iFactoryName,
                           QOROmbUndoRedoMemento* iMemento) {
-  Stack& stack = Stacks()[IdentityOf(iContainer)];
+  Stack& stack = Stacks()[QORIdentityOf(iContainer)];
   ReleaseAll(stack.undone);
   iMemento->AddRef();
   stack.done.emplace_back(iFactoryName, iMemento);
@@ -34,7 +30,7 @@ int QOROmbUndoStack::Push(QORBaseUnknown* iContainer, const std::string& iFactor
 }
 
 HRESULT QOROmbUndoStack::Undo(QORBaseUnknown* iContainer) {
-  auto found = Stacks().find(IdentityOf(iContainer));
+  auto found = Stacks().find(QORIdentityOf(iContainer));
   if (found == Stacks().end() || found->second.done.empty()) return E_FAIL;
   auto step = found->second.done.back();
   found->second.done.pop_back();
@@ -43,7 +39,7 @@ HRESULT QOROmbUndoStack::Undo(QORBaseUnknown* iContainer) {
 }
 
 HRESULT QOROmbUndoStack::Redo(QORBaseUnknown* iContainer) {
-  auto found = Stacks().find(IdentityOf(iContainer));
+  auto found = Stacks().find(QORIdentityOf(iContainer));
   if (found == Stacks().end() || found->second.undone.empty()) return E_FAIL;
   auto step = found->second.undone.back();
   found->second.undone.pop_back();
@@ -53,7 +49,7 @@ HRESULT QOROmbUndoStack::Redo(QORBaseUnknown* iContainer) {
 
 std::vector<std::string> QOROmbUndoStack::FactoryNames(QORBaseUnknown* iContainer) {
   std::vector<std::string> names;
-  auto found = Stacks().find(IdentityOf(iContainer));
+  auto found = Stacks().find(QORIdentityOf(iContainer));
   if (found != Stacks().end())
     for (const auto& step : found->second.done) names.push_back(step.first);
   return names;
@@ -61,14 +57,14 @@ std::vector<std::string> QOROmbUndoStack::FactoryNames(QORBaseUnknown* iContaine
 
 std::vector<QOROmbUndoRedoMemento*> QOROmbUndoStack::Steps(QORBaseUnknown* iContainer) {
   std::vector<QOROmbUndoRedoMemento*> steps;
-  auto found = Stacks().find(IdentityOf(iContainer));
+  auto found = Stacks().find(QORIdentityOf(iContainer));
   if (found != Stacks().end())
     for (const auto& step : found->second.done) steps.push_back(step.second);
   return steps;
 }
 
 int QOROmbUndoStack::RedoCount(QORBaseUnknown* iContainer) {
-  auto found = Stacks().find(IdentityOf(iContainer));
+  auto found = Stacks().find(QORIdentityOf(iContainer));
   return found == Stacks().end() ? 0 : static_cast<int>(found->second.undone.size());
 }
 

@@ -11,21 +11,17 @@ Identifiers& State() {
   static Identifiers identifiers;
   return identifiers;
 }
-const void* IdentityOf(QORBaseUnknown* iObject) {
-  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
-  return identity.get();
-}
 }  // namespace
 
 unsigned QORGetUniqueIdentifier(const QORISpecObject_var& iObject) {
   if (!iObject) return 0;
-  auto [entry, made] = State().given.try_emplace(IdentityOf(iObject.get()), 0u);
+  auto [entry, made] = State().given.try_emplace(QORIdentityOf(iObject.get()), 0u);
   if (made) entry->second = State().next++;
   return entry->second;
 }
 
 void QORSetUniqueIdentifier(QORBaseUnknown* iObject, unsigned iIdentifier) {
-  State().given[IdentityOf(iObject)] = iIdentifier;
+  State().given[QORIdentityOf(iObject)] = iIdentifier;
 }
 
 void QORResetUniqueIdentifiers() {
