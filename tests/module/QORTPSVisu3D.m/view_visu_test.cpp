@@ -89,15 +89,15 @@ class ViewVisu : public Visu3DTest {
     node->Release();
     return node;
   }
-  // A shown, valid drawn text whose box is (dx, dx + 10, 0, 5).
-  QORTPSAnnotation* Text(float iShift) {
+  // A shown, valid drawn text whose box is (dx, dx + 10, dy, dy + 5).
+  QORTPSAnnotation* Text(float iShift, float iRise = 0.0f) {
     QORTPSAnnotation* text = Model().AddDrawnAnnotation("QORTPSText", "TEXT");
     text->SetValidityStatus(1);
-    if (iShift != 0.0f)
-      QORTPSSampleModel::Annotation2DOf(text)->SetBuilder([iShift] {
+    if (iShift != 0.0f || iRise != 0.0f)
+      QORTPSSampleModel::Annotation2DOf(text)->SetBuilder([iShift, iRise] {
         QOR2DBagRep* bag = QOR2DBagRep::CreateRep();
         float matrix[QOR2DBagRep::MatrixSize];
-        QOR2DBagRep::MakeMatrix(1.0f, iShift, 0.0f, matrix);
+        QOR2DBagRep::MakeMatrix(1.0f, iShift, iRise, matrix);
         bag->SetMatrix(matrix);
         bag->AddChild(QORAnnotation2DStandIn::BuildDefaultRep());
         return bag;
@@ -309,9 +309,10 @@ class ViewBoxes : public ViewVisu {
     Hide(b_);
     c_ = Text(-40.0f);
     c_->SetActivated(0);
-    d_ = Text(0.0f);
+    d_ = Text(0.0f, 50.0f);
     d_->SetValidityStatus(7);
-    e_ = Model().AddDrawnAnnotation("QORTPSText", "TEXT");
+    e_ = Text(0.0f, 50.0f);
+    e_->Withdraw(QORTPSRole::SemanticValidity);
     for (QORTPSAnnotation* annotation : {a_, b_, c_, d_, e_}) view_->AddAnnotation(annotation);
   }
   QORTPSAnnotation *a_ = nullptr, *b_ = nullptr, *c_ = nullptr, *d_ = nullptr, *e_ = nullptr;
