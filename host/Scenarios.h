@@ -11,3 +11,4 @@ void RunSubscribersScenario();
 void RunExpertScenario();
 void RunTableScenario();
 void RunClashScenario();
+void RunViewsScenario();

@@ -180,5 +180,6 @@ int main(int argc, char** argv) {
   RunTableScenario();
   std::printf("\n");
   RunClashScenario();
+  RunViewsScenario();
   return 0;
 }

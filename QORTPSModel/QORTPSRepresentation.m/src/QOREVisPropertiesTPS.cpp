@@ -17,15 +17,14 @@
 #include "QORITPSTextVisu.h"
 #include "QORITPSViewService.h"
 #include "QORITPSVisuUpdate.h"
-#include "QORIUSMServices.h"
 #include "QORIUnknownListImpl.h"
 #include "QORIZEKDimVisu.h"
 #include "QORIZEKDrawable.h"
 #include "QORTPSModule.h"
 #include "QORTPSReturnBodies.h"
-#include "QORUSMMonitor.h"
 #include "QORVisPropertiesPrivateValues.h"
 #include "QueryDrawingComponentInterface.h"
+#include "VisPropertiesSlides.h"
 
 QOR_DEFINE_CLASS(QOREVisPropertiesTPS, QORDataExtension, QORIVisProperties::MetaObject(), QORTracked, "QORTPSText",
                  "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNoa", "QORTPSNonSemanticDatum",
@@ -98,10 +97,8 @@ int QOREVisPropertiesTPS::RedirectedGeomType(QORVisPropertyType iPropertyType, i
 HRESULT QOREVisPropertiesTPS::GetPropertiesAtt(QORVisPropertiesValues& oValues, QORVisPropertyType iPropertyType,
                                                int iGeomType, unsigned iSubType, int iFlag) {
   if (QORZEKRVQSlide) {
-    if (QORVar<QORIUSMServices> slides = QORVar<QORIUSMServices>::Adopt(QORUSMMonitor::GetServices())) {
-      const HRESULT answered = slides->GetPropertiesAtt(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
-      if (SUCCEEDED(answered)) return answered;
-    }
+    const HRESULT answered = ReadFromSlides(this, oValues, iPropertyType, iGeomType, iSubType, iFlag);
+    if (SUCCEEDED(answered)) return answered;
   }
   QORVar<QORIVisProperties> component = Component();
   if (!component) return QORExtIVisProperties::GetPropertiesAtt(oValues, iPropertyType, iGeomType, iSubType, iFlag);
@@ -121,10 +118,7 @@ HRESULT QOREVisPropertiesTPS::GetPropertiesAtt(QORVisPropertiesValues& oValues, 
 
 HRESULT QOREVisPropertiesTPS::SetPropertiesAtt(const QORVisPropertiesValues& iValues, QORVisPropertyType iPropertyType,
                                                int iGeomType, unsigned iSubType, int iFlag) {
-  if (QORZEKRVQSlide) {
-    if (QORVar<QORIUSMServices> slides = QORVar<QORIUSMServices>::Adopt(QORUSMMonitor::GetServices()))
-      slides->SetPropertiesAtt(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
-  }
+  if (QORZEKRVQSlide) RecordInSlides(this, iValues, iPropertyType, iGeomType, iSubType, iFlag);
   HRESULT result = S_OK;
   if (QORVar<QORIVisProperties> component = Component()) {
     int geomType = iGeomType;
@@ -183,6 +177,10 @@ HRESULT QOREVisPropertiesTPS::GetSubTypeFromPath(QORPathElement& iPath, QORVisPr
                                                  int& oGeomType, unsigned& oSubType) {
   if (QORVar<QORIVisProperties> component = Component())
     return component->GetSubTypeFromPath(iPath, iPropertyType, oGeomType, oSubType);
+  return FixedGeomType(iPropertyType, oGeomType, oSubType);
+}
+
+HRESULT QOREVisPropertiesTPS::FixedGeomType(QORVisPropertyType iPropertyType, int& oGeomType, unsigned& oSubType) {
   oSubType = 0;
   switch (iPropertyType) {
     case QORVPColor:

@@ -36,6 +36,11 @@ class QOREVisPropertiesTPS : public QORExtIVisProperties {
   // ditto's, is redirected).
   static int RedirectedGeomType(QORVisPropertyType iPropertyType, int iGeomType);
 
+  // The fixed answer of objects that show lines only: geometry type 3 for
+  // colours, line types and thicknesses, 0 for property types 6 to 8 (sub
+  // type 0, S_OK); E_FAIL for the others. Also the tree objects' answer.
+  static HRESULT FixedGeomType(QORVisPropertyType iPropertyType, int& oGeomType, unsigned& oSubType);
+
   // The related visualizations of an annotation (its drawing components, its
   // dimension components, its associated text and object, its text
   // visualization, its ditto), in that order, into a new list; E_FAIL and

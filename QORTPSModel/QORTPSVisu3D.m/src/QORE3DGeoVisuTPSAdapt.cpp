@@ -352,20 +352,25 @@ HRESULT QORE3DGeoVisuTPSAdapt::ChangeComponentState(int iFromState, int iToState
   if (iToState == 2) {
     if (QORRep* rep = GiveRep()) {
       DestroyHighlightReps();
-      while (const std::vector<QORRep*>* children = rep->GetChildren()) {
-        QORRep* last = children->back();
-        const QORModelIdentificator* id = last->GetIdentificator();
-        if (last->GetNbParents() < 2 && id && id->GetId() == 0) {
-          last->Destroy();
-        } else {
-          rep->RemoveChild(last);
-          // A child that nobody else holds came back to us: it is not kept.
-          if (last->GetNbParents() == 0 && last->IsHeldByCreator() && last->GetReferenceCount() == 1) last->Destroy();
-        }
-      }
+      EmptyKeptRep(rep);
     }
   }
   return QORExtIVisu::ChangeComponentState(iFromState, iToState, iContext);
+}
+
+void QORE3DGeoVisuTPSAdapt::EmptyKeptRep(QORRep* iRep) {
+  if (!iRep) return;
+  while (const std::vector<QORRep*>* children = iRep->GetChildren()) {
+    QORRep* last = children->back();
+    const QORModelIdentificator* id = last->GetIdentificator();
+    if (last->GetNbParents() < 2 && id && id->GetId() == 0) {
+      last->Destroy();
+    } else {
+      iRep->RemoveChild(last);
+      // A child that nobody else holds came back to us: it is not kept.
+      if (last->GetNbParents() == 0 && last->IsHeldByCreator() && last->GetReferenceCount() == 1) last->Destroy();
+    }
+  }
 }
 
 QORRep* QORE3DGeoVisuTPSAdapt::GetRep() {

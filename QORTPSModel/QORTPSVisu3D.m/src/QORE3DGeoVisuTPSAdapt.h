@@ -39,6 +39,11 @@ class QORE3DGeoVisuTPSAdapt : public QORExtIVisu {
   // representation and drops the highlight representations first.
   HRESULT ChangeComponentState(int iFromState, int iToState, const QORBaseUnknown* iContext) override;
   QORRep* BuildRep() override;
+  // Empties a kept representation as the component leaves the model, always
+  // taking the last child: one held by no other parent whose identificator
+  // carries a null id is destroyed, any other is taken out (and destroyed
+  // when nobody else holds it). Shared by the visus of views.
+  static void EmptyKeptRep(QORRep* iRep);
   int ModifyRep(QORNotification* iNotification) override;
   HRESULT BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) override;
   // The kept representation (built first when there is none), recoloured by

@@ -18,6 +18,9 @@ class QORBaseUnknown {
   static constexpr const char* InterfaceName() { return "QORBaseUnknown"; }
   static constexpr QORIID ClassIID() { return QORMakeIID("QORBaseUnknown"); }
   static QORMetaClass* MetaObject();
+  // The name of the object modeler's base class, the same for every object
+  // (IsA gives an object's own class name).
+  static const char* ClassName();
 
   // Answers the object's own interfaces first, then the extensions registered
   // for its late type. An extension delegates to the object it extends, so that

@@ -108,6 +108,8 @@ HRESULT QORBaseUnknown::Invoke(int, void*, void*) { return E_NOTIMPL; }
 
 QORMetaClass* QORBaseUnknown::GetMetaObject() const { return MetaObject(); }
 
+const char* QORBaseUnknown::ClassName() { return "QORBaseUnknown"; }
+
 const char* QORBaseUnknown::IsA() const {
   QORMetaClass* meta = GetMetaObject();
   return meta ? meta->GetClassName() : "QORBaseUnknown";

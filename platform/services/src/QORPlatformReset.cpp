@@ -17,14 +17,17 @@
 #include "QOREventSubscriber.h"
 #include "QORFrmEditor.h"
 #include "QORFrmLayout.h"
+#include "QORGetUniqueIdentifier.h"
 #include "QORGlobalFunctions2.h"
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QORPolyVisuSimpleClashOper.h"
+#include "QOROmbUndoStack.h"
 #include "QORPrint2DRepImage.h"
 #include "QORStackContext.h"
 #include "QORSysSettingRepository.h"
+#include "QORTPSAnnotSetNavToolbox.h"
 #include "QORTPSDRFServices.h"
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSDimensionUIServices.h"
@@ -36,6 +39,7 @@
 #include "QORTPSSetStateService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
+#include "QORTPSViewRepServices.h"
 #include "QORTPSViewService.h"
 #include "QORTPSWQZOperatorsToolBox.h"
 #include "QORTTRSAdvisorStandIn.h"
@@ -56,6 +60,7 @@ void QORResetPlatform() {
   // om
   QORComponentFactory::ResetBindings();
   QORAllocationFailuresReset();
+  QOROmbUndoStack::Reset();
   // system
   QORClearAssertionRecords();
   QORLog::Clear();
@@ -98,6 +103,9 @@ void QORResetPlatform() {
   QORTPSMBDServices::ClearCalls();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();
+  QORTPSViewRepServices::Reset();
+  QORTPSAnnotSetNavToolbox::Reset();
+  QORResetUniqueIdentifiers();
   QORTTRSAdvisorStandIn::Reset();
   QORETPSVisuUpdateAdapt::ClearRequests();
   QORTPSDRFServices::ClearCalls();

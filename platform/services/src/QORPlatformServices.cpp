@@ -10,6 +10,7 @@
 #include "QORTPSSetStateService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
+#include "QORTPSViewRepServices.h"
 #include "QORTPSViewService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
@@ -24,6 +25,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {QORTPSEditorUIZEKInfraSettingCtrl::ComponentName, QORFactory::TPS, 0,
        &QORTPSEditorUIZEKInfraSettingCtrl::Create},
       {nullptr, QORFactory::TPS, 26, &QORTPSDimPlacementServices::Create},
+      {nullptr, QORFactory::TPSBase, 26, &QORTPSViewRepServices::Create},
       {nullptr, QORFactory::TPSBase, 45, &QORTPSViewService::Create},
       {nullptr, QORFactory::ZEK, 23, &QORZEKModelServices::Create},
       {nullptr, QORFactory::ZEK, 72, &QORTPSDRFServices::Create},

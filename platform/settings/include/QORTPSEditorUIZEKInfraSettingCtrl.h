@@ -3,7 +3,8 @@
 // QORITPSEditorUIZEKInfraSettingAtt from the setting repository
 // "QORTPSEditorUIZEKInfra" (attributes "SetSubNode", "ViewSubNode",
 // "FeatureNode", each one int, non-zero meaning yes), read at each call; an
-// attribute that is not there gives its default: 1, 0 and 0.
+// attribute that is not there gives its default: 1, 0 and 0. The view-origin
+// code is the attribute "ViewOrigin" read as a byte (default 2).
 //
 // A test can make the controller impossible to create (SetAvailable(false)),
 // as when the host lacks it; every creation asked is counted.

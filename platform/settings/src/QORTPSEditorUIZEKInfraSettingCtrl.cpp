@@ -33,6 +33,16 @@ class QORTPSEditorUIZEKInfraSettingCtrl::SettingFacet
   HRESULT GetSetSubNodeSetting(unsigned char* oValue) override { return ReadSwitch("SetSubNode", 1, oValue); }
   HRESULT GetViewSubNodeSetting(unsigned char* oValue) override { return ReadSwitch("ViewSubNode", 0, oValue); }
   HRESULT GetFeatureNodeSetting(unsigned char* oValue) override { return ReadSwitch("FeatureNode", 0, oValue); }
+  // Not a yes/no switch: the value is kept as written (one byte).
+  HRESULT GetViewOriginSetting(unsigned char* oValue) override {
+    if (!oValue) return E_POINTER;
+    int value = 2;
+    if (QORSysSettingRepository* repository =
+            QORSysSettingRepository::GetRepository(QORTPSEditorUIZEKInfraSettingCtrl::RepositoryName))
+      repository->ReadAttr("ViewOrigin", &value, 1);
+    *oValue = static_cast<unsigned char>(value);
+    return S_OK;
+  }
 };
 
 QORTPSEditorUIZEKInfraSettingCtrl::QORTPSEditorUIZEKInfraSettingCtrl() : QORObject(ComponentName) {}
@@ -55,6 +65,7 @@ void QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches() {
     repository->RemoveAttr("SetSubNode");
     repository->RemoveAttr("ViewSubNode");
     repository->RemoveAttr("FeatureNode");
+    repository->RemoveAttr("ViewOrigin");
   }
 }
 

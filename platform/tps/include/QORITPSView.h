@@ -1,10 +1,25 @@
-// An annotation view of the model, as the visu updates read it.
+// An annotation view of the model.
 //
-//   GetSet(oSet)   the annotation set that holds the view (reference for the
-//                  caller); null when none.
+//   GetSet(oSet)                 the annotation set that holds the view
+//                                (reference for the caller); null when none.
+//   GetAnnotations(oList)        the annotations the view holds, in order (a
+//                                new list for the caller).
+//   IsActiveView(oActive)        1 when the view is the active one, else 0.
+//   GetViewKind(oKind)           the kind of view (1 projection, 2 section,
+//                                other codes the host's).
+//   GetViewScale(oScale)         the view's scale factor.
+// E_POINTER for a null out-pointer.
 #pragma once
 
+#include "QORIUnknownList.h"
 #include "QORInterface.h"
 
-#define QORITPSView_OPERATIONS(OP) OP(HRESULT, GetSet, (QORBaseUnknown * *oSet), (oSet))
+// clang-format off
+#define QORITPSView_OPERATIONS(OP)                                            \
+  OP(HRESULT, GetSet, (QORBaseUnknown * *oSet), (oSet))                       \
+  OP(HRESULT, GetAnnotations, (QORIUnknownList** oList), (oList))             \
+  OP(HRESULT, IsActiveView, (unsigned char* oActive), (oActive))              \
+  OP(HRESULT, GetViewKind, (int* oKind), (oKind))                             \
+  OP(HRESULT, GetViewScale, (double* oScale), (oScale))
+// clang-format on
 QOR_DECLARE_INTERFACE(QORITPSView, QORBaseUnknown, "QORTPSInterfaces", QORITPSView_OPERATIONS)

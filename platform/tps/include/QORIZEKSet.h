@@ -11,7 +11,9 @@
 //   GetLinkMode(oMode)         how the set is linked to its part (0 or 1).
 //   GetAccessContainer(oContainer)   the set's drafting access container.
 //   Connect() / Disconnect()   start and stop following the set's model.
-// E_POINTER for a null out-pointer.
+//   GetStandardName(oName)     the name of the set's standard, a wide string
+//                              for the caller (QORFreeWideString).
+//   GetAllTPS(oList)           appends every annotation of the set, in order.
 #pragma once
 
 #include "QORIUnknownList.h"
@@ -28,6 +30,8 @@
   OP(HRESULT, GetLinkMode, (int* oMode), (oMode)) \
   OP(HRESULT, GetAccessContainer, (QORBaseUnknown** oContainer), (oContainer)) \
   OP(HRESULT, Connect, (), ()) \
-  OP(HRESULT, Disconnect, (), ())
+  OP(HRESULT, Disconnect, (), ()) \
+  OP(HRESULT, GetStandardName, (char16_t** oName), (oName)) \
+  OP(HRESULT, GetAllTPS, (QORListValQORBaseUnknown_var& oList), (oList))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKSet, QORBaseUnknown, "QORTPSInterfaces", QORIZEKSet_OPERATIONS)

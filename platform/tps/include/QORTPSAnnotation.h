@@ -42,6 +42,10 @@
 //                     annotation.
 //   TPSParallelOnScreen  QORITPSParallelOnScreen: shown parallel to the
 //                     screen, and the second flag of that layout.
+//   SpecAttrAccess    QORISpecAttrAccess: named attributes (numbers, booleans)
+//                     and the objects that point at the annotation.
+//   Alias             QORIAlias: the name a user sees.
+//   RedrawEvent       QORIRedrawEvent: counts the redraws asked.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
@@ -60,6 +64,7 @@
 #include "QORMathPlane.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
+#include "QORUnicodeString.h"
 
 namespace QORTPSRole {
 enum : unsigned {
@@ -88,6 +93,8 @@ enum : unsigned {
   SpecAttrAccess = 1u << 22,
   TPSParallelOnScreen = 1u << 23,
   DefaultAnnotation = 1u << 24,
+  Alias = 1u << 25,
+  RedrawEvent = 1u << 26,
 };
 }  // namespace QORTPSRole
 
@@ -284,6 +291,14 @@ class QORTPSAnnotation : public QORObject {
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
 
+  // Alias.
+  void SetAlias(const QORUnicodeString& iAlias) {
+    alias_ = iAlias;
+    Give(QORTPSRole::Alias);
+  }
+  // RedrawEvent.
+  int RedrawCount() const { return redraws_; }
+
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
@@ -313,6 +328,8 @@ class QORTPSAnnotation : public QORObject {
   class DrwAnnotationFacet;
   class SpecAttrAccessFacet;
   class TPSParallelOnScreenFacet;
+  class AliasFacet;
+  class RedrawEventFacet;
   template <class Itf>
   class TypeFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
@@ -344,6 +361,8 @@ class QORTPSAnnotation : public QORObject {
   QORListValQORBaseUnknown_var complementary_;
   QORBaseUnknown_var identified_;
   QORBaseUnknown_var container_;
+  QORUnicodeString alias_;
+  int redraws_ = 0;
   int providerStatus_ = 0;
   std::vector<int> workModeStatuses_;
   int representationMode_ = 0;

@@ -31,15 +31,36 @@
 //   RGE                QORIRGE: the geometry of the element, class 2.
 //   TPSGeometry        QORITPSGeometry (presence only): construction geometry
 //                      of an annotation set.
+//   SetVisu            QORITPSSetVisu: whether the set is visualized.
+//   SetVisuManagement  QORIZEKSetVisuManagement: the set's visu state.
+//   Property           QORIProperty: named values (SetProperty); a property
+//                      can be made unreadable.
+//   View3DGrid         QORIZEKView3DGrid: records ShowGrid and HideGrid.
+//   SubNode            QORITPSSubNode: the items of its manager (a new list).
+//   BrokenEntity       QORIZEKBrokenEntity: broken or not.
+//   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
+// TPSView also answers the view's annotations, its active flag (1), kind (0)
+// and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
+// ZEKSet the standard name and the annotations of the set (one gone since
+// reads null); ZEKGeometry the
+// geometry's kind code (100) and its set; SpecObject its container. Whether
+// the host's toolbox presents a view is read by the model service. The
+// versioning levels (QORTTRSVersionLevels) are what the versioning services
+// read of the node.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include <string>
+
+#include "CORBAAny.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
+#include "QORTTRSVersionLevels.h"
+#include "QORUnicodeString.h"
 #include "QORWeakRef.h"
 
 namespace QORTPSNodeRole {
@@ -58,10 +79,19 @@ enum : unsigned {
   ZEKGeometry = 1u << 11,
   RGE = 1u << 12,
   TPSGeometry = 1u << 13,
+  SetVisu = 1u << 14,
+  SetVisuManagement = 1u << 15,
+  Property = 1u << 16,
+  View3DGrid = 1u << 17,
+  SubNode = 1u << 18,
+  BrokenEntity = 1u << 19,
+  RestrictedArea = 1u << 20,
 };
 }  // namespace QORTPSNodeRole
 
-class QORTPSModelNode : public QORObject {
+class QORIUnknownList;
+
+class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
  public:
   explicit QORTPSModelNode(const char* iLateType, unsigned iRoles = 0);
   ~QORTPSModelNode() override;
@@ -86,6 +116,30 @@ class QORTPSModelNode : public QORObject {
   // The identifier of the QORError that QORISpecObject::Update throws (empty: none).
   void SetUpdateError(const std::string& iIdentifier) { updateError_ = iIdentifier; }
 
+  // The view's data (TPSView); a failing annotation list gives E_FAIL.
+  void AddAnnotation(QORBaseUnknown* iAnnotation);
+  void SetAnnotationsFail(bool iFail) { annotationsFail_ = iFail; }
+  void SetActiveView(unsigned char iActive) { active_ = iActive; }
+  void SetViewKind(int iKind) { kind_ = iKind; }
+  void SetViewScale(double iScale) { scale_ = iScale; }
+  void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
+  bool IsToolboxPresentation() const { return toolboxPresentation_; }
+  // The sub-nodes a manager lists, in order (SubNodeManager).
+  void AddSubNode(QORBaseUnknown* iNode);
+  void SetVisualized(unsigned char iShown);
+  void SetVisuState(int iState);
+  void SetProperty(const std::string& iName, const CORBAAny& iValue);
+  void SetPropertyUnreadable(const std::string& iName);
+  void SetBroken(int iBroken);
+  // The items of a sub-node's manager (SubNode).
+  void AddManagedItem(QORBaseUnknown* iItem);
+  void SetContainer(QORBaseUnknown* iContainer);
+  void SetStandardName(const QORUnicodeString& iName);
+  void AddSetAnnotation(QORBaseUnknown* iAnnotation);
+  void SetGeometryType(int iType);
+  void SetGeometrySet(QORBaseUnknown* iSet);
+  void SetTTRS(QORBaseUnknown* iTTRS);
+
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
  protected:
@@ -106,9 +160,18 @@ class QORTPSModelNode : public QORObject {
   class ZEKGeometryFacet;
   class RGEFacet;
   class TPSGeometryFacet;
+  class SetVisuFacet;
+  class SetVisuManagementFacet;
+  class PropertyFacet;
+  class View3DGridFacet;
+  class SubNodeFacet;
+  class BrokenEntityFacet;
+  class RestrictedAreaFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
+  // A new list of the live objects, in order.
+  static HRESULT MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
 
   unsigned roles_ = 0;
   QORStandInCalls calls_;
@@ -116,4 +179,18 @@ class QORTPSModelNode : public QORObject {
   Weak set_, graphFather_, feature_, geometry_;
   std::vector<Weak> path_, views_, shownViews_, instances_;
   std::string updateError_;
+  std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
+  Weak container_, geometrySet_, ttrs_;
+  bool annotationsFail_ = false;
+  unsigned char active_ = 1;
+  int kind_ = 0;
+  double scale_ = 1.0;
+  bool toolboxPresentation_ = false;
+  unsigned char visualized_ = 1;
+  int visuState_ = 1;
+  std::map<std::string, CORBAAny> properties_;
+  std::vector<std::string> unreadable_;
+  int broken_ = 0;
+  QORUnicodeString standardName_;
+  int geometryType_ = 100;
 };

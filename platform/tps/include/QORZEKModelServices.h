@@ -4,7 +4,9 @@
 //
 // AcceptsDraftingAnnotation answers what the drawing component was set to
 // (QORDrwComponent::SetAcceptsDraftingAnnotation), IsToolboxPresentation what
-// the annotation was set to (QORTPSAnnotation::SetToolboxPresentation); every
+// the annotation was set to (QORTPSAnnotation::SetToolboxPresentation) or, for
+// a node of the tree such as a view, what the node was set to
+// (QORTPSModelNode::SetToolboxPresentation); every
 // call is recorded (Calls), for tests.
 #pragma once
 

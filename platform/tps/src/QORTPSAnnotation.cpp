@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "QORIAlias.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDibSettingsProvider.h"
 #include "QORIDrwAnnotation.h"
+#include "QORIRedrawEvent.h"
 #include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"
 #include "QORITPS.h"
@@ -457,6 +459,26 @@ class QORTPSAnnotation::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, 
   }
 };
 
+class QORTPSAnnotation::AliasFacet : public QORFacet<QORIAlias, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAlias(QORUnicodeString& oAlias) override {
+    owner().calls_.Record("QORIAlias", "GetAlias");
+    oAlias = owner().alias_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::RedrawEventFacet : public QORFacet<QORIRedrawEvent, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT Redraw() override {
+    owner().calls_.Record("QORIRedrawEvent", "Redraw");
+    ++owner().redraws_;
+    return S_OK;
+  }
+};
+
 class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess, QORTPSAnnotation> {
  public:
   using QORFacet::QORFacet;
@@ -604,6 +626,8 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKReqIdentifier && Has(QORTPSRole::ReqIdentifier))
     return ProvideFacet<ReqIdentifierFacet>(oObject);
   if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
+  if (iid == IID_QORIAlias && Has(QORTPSRole::Alias)) return ProvideFacet<AliasFacet>(oObject);
+  if (iid == IID_QORIRedrawEvent && Has(QORTPSRole::RedrawEvent)) return ProvideFacet<RedrawEventFacet>(oObject);
   if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
     return ProvideFacet<SettingsProviderFacet>(oObject);
   if (iid == IID_QORITTRSWorkModeStatus && Has(QORTPSRole::WorkModeStatus))

@@ -10,6 +10,7 @@
 #include "QORIZEKResultSet.h"
 #include "QORIZEKSet.h"
 #include "QORIZEKSetVisuManagement.h"
+#include "QORWideString.h"
 
 QORTPSAnnotationSet::QORTPSAnnotationSet(const char* iLateType, unsigned iRoles)
     : QORTPSSetObject(iLateType), roles_(iRoles) {}
@@ -98,6 +99,18 @@ class QORTPSAnnotationSet::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSAnnot
     *oMode = owner().linkMode_;
     return S_OK;
   }
+  // No standard of its own: an empty name.
+  HRESULT GetStandardName(char16_t** oName) override {
+    owner().calls_.Record("QORIZEKSet", "GetStandardName");
+    if (!oName) return E_POINTER;
+    *oName = QORAllocWideString(QORUnicodeString());
+    return *oName ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT GetAllTPS(QORListValQORBaseUnknown_var& oList) override {
+    owner().calls_.Record("QORIZEKSet", "GetAllTPS");
+    for (const Weak& annotation : owner().annotations_) oList.Append(annotation.Lock());
+    return S_OK;
+  }
   HRESULT GetAccessContainer(QORBaseUnknown** oContainer) override {
     owner().calls_.Record("QORIZEKSet", "GetAccessContainer");
     return Hand(owner().accessContainer_, oContainer);
@@ -158,6 +171,12 @@ class QORTPSAnnotationSet::VisuManagementFacet : public QORFacet<QORIZEKSetVisuM
   bool IsVisuActive() override {
     owner().calls_.Record("QORIZEKSetVisuManagement", "IsVisuActive");
     return owner().visuActive_;
+  }
+  HRESULT GetVisuState(int* oState) override {
+    owner().calls_.Record("QORIZEKSetVisuManagement", "GetVisuState");
+    if (!oState) return E_POINTER;
+    *oState = owner().visuActive_ ? 1 : 0;
+    return S_OK;
   }
 };
 

@@ -1,8 +1,19 @@
 #include "QORTPSModelNode.h"
 
+#include <algorithm>
 #include <new>
 
 #include "QORError.h"
+#include "QORIProperty.h"
+#include "QORITPSList.h"
+#include "QORITPSSetVisu.h"
+#include "QORITPSSubNode.h"
+#include "QORIUnknownListImpl.h"
+#include "QORIZEKBrokenEntity.h"
+#include "QORIZEKRestrictedArea.h"
+#include "QORIZEKSetVisuManagement.h"
+#include "QORIZEKView3DGrid.h"
+#include "QORWideString.h"
 
 #include "QORIDibSupportPlane.h"
 #include "QORIDifSupplementalGeometry.h"
@@ -30,6 +41,18 @@ const void* IdentityOf(QORBaseUnknown* iObject) {
 
 HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
 
+HRESULT QORTPSModelNode::MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList) {
+  QORIUnknownListImpl* impl = new (std::nothrow) QORIUnknownListImpl();
+  if (!impl) return E_OUTOFMEMORY;
+  impl->QueryInterface(IID_QORIUnknownList, reinterpret_cast<void**>(oList));
+  impl->Release();
+  if (!*oList) return E_FAIL;
+  unsigned index = 0;
+  for (const Weak& object : iObjects)
+    if (QORBaseUnknown_var live = object.Lock()) (*oList)->Add(index++, live.get());
+  return S_OK;
+}
+
 void QORTPSModelNode::Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList) {
   for (const Weak& object : iObjects)
     if (QORBaseUnknown_var live = object.Lock()) oList->Append(live);
@@ -47,6 +70,15 @@ class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManag
     *oNode = found->second.Lock().Detach();
     return *oNode ? S_OK : E_FAIL;
   }
+  HRESULT GetSubNodes(QORITPSList** oList) override {
+    owner().calls_.Record("QORITPSSubNodeManager", "GetSubNodes");
+    if (!oList) return E_POINTER;
+    if (FAILED(QORCreateQORITPSList(oList)) || !*oList) return E_FAIL;
+    int index = 0;
+    for (const Weak& node : owner().listedSubNodes_)
+      if (QORBaseUnknown_var live = node.Lock()) (*oList)->AddTPS(index++, live.get());
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNode> {
@@ -55,6 +87,31 @@ class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNo
   HRESULT GetSet(QORBaseUnknown** oSet) override {
     owner().calls_.Record("QORITPSView", "GetSet");
     return Hand(owner().set_, oSet);
+  }
+  HRESULT GetAnnotations(QORIUnknownList** oList) override {
+    owner().calls_.Record("QORITPSView", "GetAnnotations");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (owner().annotationsFail_) return E_FAIL;
+    return MakeList(owner().annotations_, oList);
+  }
+  HRESULT IsActiveView(unsigned char* oActive) override {
+    owner().calls_.Record("QORITPSView", "IsActiveView");
+    if (!oActive) return E_POINTER;
+    *oActive = owner().active_;
+    return S_OK;
+  }
+  HRESULT GetViewKind(int* oKind) override {
+    owner().calls_.Record("QORITPSView", "GetViewKind");
+    if (!oKind) return E_POINTER;
+    *oKind = owner().kind_;
+    return S_OK;
+  }
+  HRESULT GetViewScale(double* oScale) override {
+    owner().calls_.Record("QORITPSView", "GetViewScale");
+    if (!oScale) return E_POINTER;
+    *oScale = owner().scale_;
+    return S_OK;
   }
 };
 
@@ -137,6 +194,18 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
   HRESULT GetAccessContainer(QORBaseUnknown**) override { return E_NOTIMPL; }
   HRESULT Connect() override { return E_NOTIMPL; }
   HRESULT Disconnect() override { return E_NOTIMPL; }
+  HRESULT GetStandardName(char16_t** oName) override {
+    owner().calls_.Record("QORIZEKSet", "GetStandardName");
+    if (!oName) return E_POINTER;
+    *oName = QORAllocWideString(owner().standardName_);
+    return *oName ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT GetAllTPS(QORListValQORBaseUnknown_var& oList) override {
+    owner().calls_.Record("QORIZEKSet", "GetAllTPS");
+    // The set lists what it was given; an annotation gone since reads null.
+    for (const Weak& annotation : owner().setAnnotations_) oList.Append(annotation.Lock());
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionView, QORTPSModelNode> {
@@ -177,8 +246,7 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   HRESULT GetContainer(QORBaseUnknown** oContainer) override {
     owner().calls_.Record("QORISpecObject", "GetContainer");
     if (!oContainer) return E_POINTER;
-    *oContainer = nullptr;
-    return S_OK;
+    return Hand(owner().container_, oContainer);
   }
   HRESULT SetUpToDate(int iUpToDate) override {
     owner().calls_.Record("QORISpecObject", "SetUpToDate", iUpToDate);
@@ -204,6 +272,113 @@ class QORTPSModelNode::MfBRepFacet : public QORFacet<QORIMfBRep, QORTPSModelNode
 class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
+  HRESULT GetGeometryType(int* oType) override {
+    owner().calls_.Record("QORIZEKGeometry", "GetGeometryType");
+    if (!oType) return E_POINTER;
+    *oType = owner().geometryType_;
+    return S_OK;
+  }
+  HRESULT GetSet(QORBaseUnknown** oSet) override {
+    owner().calls_.Record("QORIZEKGeometry", "GetSet");
+    if (!oSet) return E_POINTER;
+    Hand(owner().geometrySet_, oSet);
+    return *oSet ? S_OK : E_FAIL;
+  }
+};
+
+class QORTPSModelNode::SetVisuFacet : public QORFacet<QORITPSSetVisu, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsVisualized(unsigned char* oShown) override {
+    owner().calls_.Record("QORITPSSetVisu", "IsVisualized");
+    if (!oShown) return E_POINTER;
+    *oShown = owner().visualized_;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::SetVisuManagementFacet : public QORFacet<QORIZEKSetVisuManagement, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  bool IsVisuActive() override {
+    owner().calls_.Record("QORIZEKSetVisuManagement", "IsVisuActive");
+    return owner().visuState_ != 0;
+  }
+  HRESULT GetVisuState(int* oState) override {
+    owner().calls_.Record("QORIZEKSetVisuManagement", "GetVisuState");
+    if (!oState) return E_POINTER;
+    *oState = owner().visuState_;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::PropertyFacet : public QORFacet<QORIProperty, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT HasProperty(const char* iName, unsigned char* oHas) override {
+    owner().calls_.Record("QORIProperty", "HasProperty", std::string(iName ? iName : ""));
+    if (!iName || !oHas) return E_POINTER;
+    *oHas = owner().properties_.count(iName) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT GetValue(const char* iName, CORBAAny& oValue) override {
+    owner().calls_.Record("QORIProperty", "GetValue", std::string(iName ? iName : ""));
+    if (!iName) return E_POINTER;
+    auto found = owner().properties_.find(iName);
+    if (found == owner().properties_.end()) return E_FAIL;
+    if (std::find(owner().unreadable_.begin(), owner().unreadable_.end(), iName) != owner().unreadable_.end())
+      return E_FAIL;
+    oValue = found->second;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::View3DGridFacet : public QORFacet<QORIZEKView3DGrid, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT ShowGrid() override {
+    owner().calls_.Record("QORIZEKView3DGrid", "ShowGrid");
+    return S_OK;
+  }
+  HRESULT HideGrid() override {
+    owner().calls_.Record("QORIZEKView3DGrid", "HideGrid");
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::SubNodeFacet : public QORFacet<QORITPSSubNode, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSubNodeManager(QORIUnknownList** oManager) override {
+    owner().calls_.Record("QORITPSSubNode", "GetSubNodeManager");
+    if (!oManager) return E_POINTER;
+    *oManager = nullptr;
+    return MakeList(owner().managedItems_, oManager);
+  }
+};
+
+class QORTPSModelNode::BrokenEntityFacet : public QORFacet<QORIZEKBrokenEntity, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsBroken(int* oBroken) override {
+    owner().calls_.Record("QORIZEKBrokenEntity", "IsBroken");
+    if (!oBroken) return E_POINTER;
+    *oBroken = owner().broken_;
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::RestrictedAreaFacet : public QORFacet<QORIZEKRestrictedArea, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRS(QORITTRS** oTTRS) override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetTTRS");
+    if (!oTTRS) return E_POINTER;
+    *oTTRS = nullptr;
+    QORBaseUnknown_var ttrs = owner().ttrs_.Lock();
+    if (ttrs) ttrs->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(oTTRS));
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::TPSGeometryFacet : public QORFacet<QORITPSGeometry, QORTPSModelNode> {
@@ -281,6 +456,77 @@ void QORTPSModelNode::SetGeometry(QORBaseUnknown* iGeometry) {
   geometry_ = Weak(iGeometry);
 }
 
+void QORTPSModelNode::AddAnnotation(QORBaseUnknown* iAnnotation) {
+  Give(QORTPSNodeRole::TPSView);
+  annotations_.emplace_back(iAnnotation);
+}
+
+void QORTPSModelNode::AddSubNode(QORBaseUnknown* iNode) {
+  Give(QORTPSNodeRole::SubNodeManager);
+  listedSubNodes_.emplace_back(iNode);
+}
+
+void QORTPSModelNode::SetVisualized(unsigned char iShown) {
+  Give(QORTPSNodeRole::SetVisu);
+  visualized_ = iShown;
+}
+
+void QORTPSModelNode::SetVisuState(int iState) {
+  Give(QORTPSNodeRole::SetVisuManagement);
+  visuState_ = iState;
+}
+
+void QORTPSModelNode::SetProperty(const std::string& iName, const CORBAAny& iValue) {
+  Give(QORTPSNodeRole::Property);
+  properties_[iName] = iValue;
+}
+
+void QORTPSModelNode::SetPropertyUnreadable(const std::string& iName) {
+  Give(QORTPSNodeRole::Property);
+  properties_.try_emplace(iName);
+  unreadable_.push_back(iName);
+}
+
+void QORTPSModelNode::SetBroken(int iBroken) {
+  Give(QORTPSNodeRole::BrokenEntity);
+  broken_ = iBroken;
+}
+
+void QORTPSModelNode::AddManagedItem(QORBaseUnknown* iItem) {
+  Give(QORTPSNodeRole::SubNode);
+  managedItems_.emplace_back(iItem);
+}
+
+void QORTPSModelNode::SetContainer(QORBaseUnknown* iContainer) {
+  Give(QORTPSNodeRole::SpecObject);
+  container_ = Weak(iContainer);
+}
+
+void QORTPSModelNode::SetStandardName(const QORUnicodeString& iName) {
+  Give(QORTPSNodeRole::ZEKSet);
+  standardName_ = iName;
+}
+
+void QORTPSModelNode::AddSetAnnotation(QORBaseUnknown* iAnnotation) {
+  Give(QORTPSNodeRole::ZEKSet);
+  setAnnotations_.emplace_back(iAnnotation);
+}
+
+void QORTPSModelNode::SetGeometryType(int iType) {
+  Give(QORTPSNodeRole::ZEKGeometry);
+  geometryType_ = iType;
+}
+
+void QORTPSModelNode::SetGeometrySet(QORBaseUnknown* iSet) {
+  Give(QORTPSNodeRole::ZEKGeometry);
+  geometrySet_ = Weak(iSet);
+}
+
+void QORTPSModelNode::SetTTRS(QORBaseUnknown* iTTRS) {
+  Give(QORTPSNodeRole::RestrictedArea);
+  ttrs_ = Weak(iTTRS);
+}
+
 QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
   return dynamic_cast<QORTPSModelNode*>(identity.get());
@@ -303,5 +549,13 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKGeometry && Has(ZEKGeometry)) return ProvideFacet<ZEKGeometryFacet>(oObject);
   if (iid == IID_QORIRGE && Has(RGE)) return ProvideFacet<RGEFacet>(oObject);
   if (iid == IID_QORITPSGeometry && Has(TPSGeometry)) return ProvideFacet<TPSGeometryFacet>(oObject);
+  if (iid == IID_QORITPSSetVisu && Has(SetVisu)) return ProvideFacet<SetVisuFacet>(oObject);
+  if (iid == IID_QORIZEKSetVisuManagement && Has(SetVisuManagement))
+    return ProvideFacet<SetVisuManagementFacet>(oObject);
+  if (iid == IID_QORIProperty && Has(Property)) return ProvideFacet<PropertyFacet>(oObject);
+  if (iid == IID_QORIZEKView3DGrid && Has(View3DGrid)) return ProvideFacet<View3DGridFacet>(oObject);
+  if (iid == IID_QORITPSSubNode && Has(SubNode)) return ProvideFacet<SubNodeFacet>(oObject);
+  if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
+  if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

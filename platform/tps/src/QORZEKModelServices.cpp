@@ -4,6 +4,7 @@
 
 #include "QORDrwComponent.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSModelNode.h"
 
 namespace {
 QORStandInCalls& CallRecord() {
@@ -22,6 +23,7 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
   }
   unsigned char IsToolboxPresentation(QORBaseUnknown* iObject) override {
     CallRecord().Record("QORIZEKModelServices", "IsToolboxPresentation", iObject);
+    if (QORTPSModelNode* node = QORTPSModelNode::From(iObject)) return node->IsToolboxPresentation() ? 1 : 0;
     QORTPSAnnotation* annotation = QORTPSAnnotation::From(iObject);
     return annotation && annotation->IsToolboxPresentation() ? 1 : 0;
   }

@@ -52,12 +52,19 @@ class QORRGEObject : public QORObject {
   void SetTransformation(const QORMathTransformation& iTransformation) { transformation_ = iTransformation; }
   const std::optional<QORMathTransformation>& Transformation() const { return transformation_; }
 
+  // QORIRGEGeomServicesForVisProperties, answered once set: whether the element
+  // takes the visual properties of its area (1, 0; a negative value makes
+  // IsConcerned fail) and its two visual targets (held with a reference; null
+  // allowed).
+  void SetVisPropertiesServices(int iConcerned, QORBaseUnknown* iVisual, QORBaseUnknown* iEvents);
+
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
   class RGEFacet;
   class TopologyFacet;
+  class VisPropertiesFacet;
   QORFace* face_;
   int class_;
   int side_ = 1;
@@ -65,4 +72,8 @@ class QORRGEObject : public QORObject {
   std::vector<QORCell*> cells_;
   QORBaseUnknown* geometry_ = nullptr;
   std::optional<QORMathTransformation> transformation_;
+  bool answersVisProperties_ = false;
+  int concerned_ = 0;
+  QORBaseUnknown* visual_ = nullptr;  // one reference held
+  QORBaseUnknown* events_ = nullptr;  // one reference held
 };

@@ -4,6 +4,7 @@
 
 #include "QOREdge.h"
 #include "QORIRGE.h"
+#include "QORIRGEGeomServicesForVisProperties.h"
 #include "QORIRGETopology.h"
 
 class QORRGEObject::RGEFacet : public QORFacet<QORIRGE, QORRGEObject> {
@@ -57,6 +58,25 @@ class QORRGEObject::TopologyFacet : public QORFacet<QORIRGETopology, QORRGEObjec
   }
 };
 
+class QORRGEObject::VisPropertiesFacet : public QORFacet<QORIRGEGeomServicesForVisProperties, QORRGEObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsConcerned(unsigned char* oConcerned) override {
+    if (!oConcerned) return E_POINTER;
+    if (owner().concerned_ < 0) return E_FAIL;
+    *oConcerned = owner().concerned_ ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT GetVisualTargets(QORBaseUnknown** oVisual, QORBaseUnknown** oEvents) override {
+    if (!oVisual || !oEvents) return E_POINTER;
+    *oVisual = owner().visual_;
+    *oEvents = owner().events_;
+    if (*oVisual) (*oVisual)->AddRef();
+    if (*oEvents) (*oEvents)->AddRef();
+    return S_OK;
+  }
+};
+
 QORRGEObject::QORRGEObject(QORFace* iFace, int iClass) : QORObject("QORRGE"), face_(iFace), class_(iClass) {
   if (face_) face_->AddRef();
 }
@@ -65,6 +85,19 @@ QORRGEObject::~QORRGEObject() {
   if (face_) face_->Release();
   if (geometry_) geometry_->Release();
   for (QORCell* cell : cells_) cell->Release();
+  if (visual_) visual_->Release();
+  if (events_) events_->Release();
+}
+
+void QORRGEObject::SetVisPropertiesServices(int iConcerned, QORBaseUnknown* iVisual, QORBaseUnknown* iEvents) {
+  answersVisProperties_ = true;
+  concerned_ = iConcerned;
+  if (iVisual) iVisual->AddRef();
+  if (iEvents) iEvents->AddRef();
+  if (visual_) visual_->Release();
+  if (events_) events_->Release();
+  visual_ = iVisual;
+  events_ = iEvents;
 }
 
 int QORRGEObject::ClassOfSurface(QORGeomShape::Surface iSurface) {
@@ -102,6 +135,8 @@ void QORRGEObject::AddCell(QORCell* iCell) {
 HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIRGE) return ProvideFacet<RGEFacet>(oObject);
   if (iid == IID_QORIRGETopology && answersTopology_) return ProvideFacet<TopologyFacet>(oObject);
+  if (iid == IID_QORIRGEGeomServicesForVisProperties && answersVisProperties_)
+    return ProvideFacet<VisPropertiesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 

@@ -5,6 +5,7 @@
 #include "QORITTRSVersionningServices.h"
 #include "QORObject.h"
 #include "QORTPSSetObject.h"
+#include "QORTTRSVersionLevels.h"
 
 namespace {
 std::atomic<bool> failCreation{false};
@@ -28,7 +29,13 @@ class QORTTRSVersionningServices : public QORObject {
       if (!iObject) return E_INVALIDARG;
       if (!oFirst || !oLevel) return E_POINTER;
       QORTPSSetObject* set = QORTPSSetObject::VersionedSetOf(iObject);
-      if (!set) return E_FAIL;
+      if (!set) {
+        QORTTRSVersionLevels* levels = QORTTRSVersionLevels::FromObject(iObject);
+        if (!levels || !levels->HasVersioningLevels()) return E_FAIL;
+        *oFirst = levels->FirstVersioningLevel();
+        *oLevel = levels->VersioningLevel();
+        return S_OK;
+      }
       set->CountVersioningRead();
       *oFirst = set->FirstLevel();
       *oLevel = set->Level();
@@ -49,6 +56,11 @@ HRESULT CreateQORITTRSVersionningServices(QORITTRSVersionningServices** oService
   HRESULT result = services->QueryInterface(IID_QORITTRSVersionningServices, reinterpret_cast<void**>(oServices));
   services->Release();
   return result;
+}
+
+QORTTRSVersionLevels* QORTTRSVersionLevels::FromObject(QORBaseUnknown* iObject) {
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
+  return dynamic_cast<QORTTRSVersionLevels*>(identity.get());
 }
 
 void QORTTRSVersionningServicesFailCreation(bool iFail) { failCreation = iFail; }

@@ -6,6 +6,8 @@
 // property types 6, 7 and 8. Show attribute: 0 shown, 1 hidden.
 #pragma once
 
+#include "QORTypes.h"
+
 using QORVisPropertyType = int;
 using QORVisGeomType = int;
 
@@ -48,7 +50,10 @@ class QORVisPropertiesValues {
   int GetInheritance() const { return inheritance_; }
   void SetShowAttr(int iShow) { show_ = iShow; }
   int GetShowAttr() const { return show_; }
-  int GetShow() const { return show_; }
+  // The show state as a result: E_FAIL when the attribute holds neither 0 nor
+  // 1 (GetShow leaves oShow alone then); SetShow takes only 0 or 1.
+  HRESULT GetShow(int& oShow) const;
+  HRESULT SetShow(int iShow);
   void SetLowInt(int iLowInt) { lowInt_ = iLowInt; }
   int GetLowInt() const { return lowInt_; }
 

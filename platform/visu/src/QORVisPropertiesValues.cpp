@@ -15,3 +15,15 @@ void QORVisPropertiesValues::GetColor(int& oRed, int& oGreen, int& oBlue, int& o
   oBlue = blue_;
   oAlpha = alpha_;
 }
+
+HRESULT QORVisPropertiesValues::GetShow(int& oShow) const {
+  if (show_ != 0 && show_ != 1) return E_FAIL;
+  oShow = show_;
+  return S_OK;
+}
+
+HRESULT QORVisPropertiesValues::SetShow(int iShow) {
+  if (iShow != 0 && iShow != 1) return E_INVALIDARG;
+  show_ = iShow;
+  return S_OK;
+}
