@@ -129,8 +129,12 @@ TEST_F(VisualPropertiesTree, TreeObjectsAnswerShowOnly) {
     const bool line = property == 0 || property == 3 || property == 4;
     const bool global = property == 6 || property == 7 || property == 8;
     EXPECT_EQ(result, line || global ? S_OK : E_FAIL) << property;
-    if (line) EXPECT_EQ(geomType, 3) << property;
-    if (global) EXPECT_EQ(geomType, 0) << property;
+    if (line) {
+      EXPECT_EQ(geomType, 3) << property;
+    }
+    if (global) {
+      EXPECT_EQ(geomType, 0) << property;
+    }
   }
   for (int type = 0; type <= 4; ++type) {
     int asked = type;
@@ -286,7 +290,9 @@ TEST_F(VisualPropertiesArea, NoFacesOnGeometryTypeZeroBeforeLevel19OrWithoutVers
     QORTTRSVersionningServicesFailCreation(false);
     for (QORExtIVisProperties* target : targets_) EXPECT_EQ(target->Store().Count("SetPropertiesAtt"), 0);
     int mesh = 1;
-    if (row.level == 18) EXPECT_EQ(Properties(area)->IsGeomTypeDefined(mesh), E_FAIL);
+    if (row.level == 18) {
+      EXPECT_EQ(Properties(area)->IsGeomTypeDefined(mesh), E_FAIL);
+    }
   }
 }
 
