@@ -12,3 +12,4 @@ void RunExpertScenario();
 void RunTableScenario();
 void RunClashScenario();
 void RunViewsScenario();
+void RunSemanticScenario();

@@ -181,5 +181,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunClashScenario();
   RunViewsScenario();
+  std::printf("\n");
+  std::printf("\n");
+  RunSemanticScenario();
   return 0;
 }

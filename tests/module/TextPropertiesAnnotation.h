@@ -124,6 +124,7 @@ struct DimVisu : QORFacet<QORITPSDimVisu, Owner> {
 };
 struct SubString : QORFacet<QORIDrwSubString, Owner> {
   using QORFacet::QORFacet;
+  HRESULT Select(int, int, int) override { return S_OK; }
 };
 
 struct NoaRepresentation : QORFacet<QORITPSNoaRepresentation, Owner> {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ModuleFixture.h"
+#include "QORETPSAnnDimensionTPS.h"
 #include "QORObjectModeler.h"
 #include "QORTPSRegistrationList.h"
 
@@ -29,6 +30,9 @@ TEST(RegistrationList, EveryRegistrationReturnsTheModuleAndIsTheModulesFramework
     if (entry->module != module->module) continue;
     EXPECT_STREQ(entry->classMeta->GetFrameworkName(), "QORTPSModel") << entry->classMeta->GetClassName();
     EXPECT_EQ(entry->flag, 1);
-    EXPECT_EQ(entry->condition, nullptr);
+    // The walk registers no condition; the loader guards the host's
+    // conditional entries afterwards.
+    const bool guarded = std::string(entry->classMeta->GetClassName()) == "QORETPSAnnDimensionTPS";
+    EXPECT_EQ(entry->condition, guarded ? &QORTPSConditionQORIAnnDimension : nullptr);
   }
 }

@@ -1,9 +1,12 @@
 // Drafting interfaces that the module answers on annotations of certain
 // kinds; the 3D visus test only whether an annotation answers them, to choose
 // how graphic attributes are spread over its representation and how a pick on
-// a dimension is decoded. Their operations are declared where they are used.
+// a dimension is decoded. Their operations are declared where they are used;
+// the dimension interfaces, which carry theirs, have headers of their own.
 #pragma once
 
+#include "QORIAnnDimension.h"
+#include "QORIDrwDimDimension.h"
 #include "QORInterface.h"
 
 #define QORDftKindInterface_OPERATIONS(OP)
@@ -17,5 +20,3 @@ QOR_DFT_KIND_INTERFACE(QORIDftBalloon, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftWelding, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftRough, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIAnnIndicatorEdge, "QORAnnotationInterfaces")
-QOR_DFT_KIND_INTERFACE(QORIAnnDimension, "QORAnnotationInterfaces")
-QOR_DFT_KIND_INTERFACE(QORIDrwDimDimension, "QORDraftingInterfaces")

@@ -1,5 +1,6 @@
 // A stand-in of a drafting standard: answers QORIDftAnnDataFromStd with the
 // names a test gives to coded values, and records the values it was asked.
+// It is a drafting standard (QORIDrwStandard, presence).
 #pragma once
 
 #include <map>

@@ -40,14 +40,24 @@ enum : unsigned {
   VisProperties = 1u << 10,       // QORIVisProperties (its visual properties, see VisProperties())
   Ditto = 1u << 11,               // QORIDftDitto (a drafting ditto)
   // Tables.
-  Table = 1u << 12,       // QORIDrwTable
-  TableModel = 1u << 13,  // QORIDrwTableModel
-  // A drafting dimension.
-  DimDimension = 1u << 14,  // QORIDrwDimDimension (presence only)
+  Table = 1u << 12,              // QORIDrwTable
+  TableModel = 1u << 13,         // QORIDrwTableModel
+  DimDimension = 1u << 14,       // QORIDrwDimDimension (a drafting dimension)
+  AnnDimension = 1u << 15,       // QORIAnnDimension
+  AnnDimensionTexts = 1u << 16,  // QORIAnnDimensionTexts (the texts around the value)
+  DimCumulate = 1u << 17,        // QORIDftDimCumulate
+  SpecObject = 1u << 18,         // QORISpecObject (records SetUpToDate and Update)
+  SubString = 1u << 19,          // QORIDrwSubString (a text whose part can be selected)
+  TextProperties = 1u << 20,     // QORIDrwTextProperties (every operation recorded)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
   DraftingDatum = AnnotationComponent | Text | PrivateText | SimpleText | DatumFeature | DftAnnotation,
+  // A drafting dimension with the texts around its value.
+  DraftingDimension = AnnotationComponent | DimDimension | AnnDimensionTexts | DimCumulate,
+  // A text that can be selected in part and given symbols (the leading text
+  // of a dimension's value).
+  SelectableText = AnnotationComponent | Text | SubString | TextProperties,
 };
 }  // namespace QORDrwRole
 
@@ -72,11 +82,30 @@ class QORDrwComponent : public QORObject {
   void SetTextAnswer(const std::string& iOperation, const std::string& iUTF8) { texts_[iOperation] = iUTF8; }
   // Handle results (the component keeps a reference).
   void SetHandleAnswer(const std::string& iOperation, QORBaseUnknown* iObject) { handles_[iOperation] = iObject; }
+  // The int an operation found behind the int pointer it was given (a value
+  // passed by address, as the frame code of Operation50); 0 when none.
+  int PointedValue(const std::string& iOperation) const {
+    auto found = pointed_.find(iOperation);
+    return found == pointed_.end() ? 0 : found->second;
+  }
   // The value written into an int out-parameter (Operation42); 0 when none is set.
   void SetOutValue(const std::string& iOperation, int iValue) { outValues_[iOperation] = iValue; }
   // The four corners GetBoxCorners writes (when not set, it writes none).
   void SetBoxCorners(const QORMathPoint2D& iFirst, const QORMathPoint2D& iSecond, const QORMathPoint2D& iThird,
                      const QORMathPoint2D& iFourth);
+
+  // A string written into a string out-parameter of an operation
+  // (Operation66 of the text properties: the symbol text of the selection).
+  void SetOutText(const std::string& iOperation, const std::string& iUTF8) { outTexts_[iOperation] = iUTF8; }
+
+  // As the texts around a dimension's value: the text at a position and of a
+  // kind (GetText gives it with a reference; null when none), and the text
+  // that CreateText makes there (none: CreateText gives null).
+  void SetDimensionText(int iPosition, int iKind, QORBaseUnknown* iText) {
+    dimensionTexts_[{iPosition, iKind}] = iText;
+  }
+  QORBaseUnknown* DimensionText(int iPosition, int iKind) const;
+  void SetCreatableText(QORBaseUnknown* iText) { creatable_ = iText; }
 
   // The texts of the simple-text and datum-feature views: GetText gives the
   // main one, GetTextAt(index) the one at that index.
@@ -130,6 +159,12 @@ class QORDrwComponent : public QORObject {
   class TableFacet;
   class TableModelFacet;
   HRESULT QueryTableInterface(const QORIID& iid, void** oObject);
+  class AnnDimensionFacet;
+  class AnnDimensionTextsFacet;
+  class DimCumulateFacet;
+  class SpecObjectFacet;
+  class SubStringFacet;
+  class TextPropertiesFacet;
   template <class Ret>
   class Receiver;
 
@@ -142,6 +177,8 @@ class QORDrwComponent : public QORObject {
   void Keep(const char* iOperation, const QORUnicodeString& iString, int iFirst, int iSecond);
   void Keep(const char* iOperation, QORUnicodeString* const& oString, int iFirst, int iSecond);
   void Keep(const char* iOperation, int* const& oValue);
+  void Keep(const char* iOperation, QORUnicodeString* const& oText);
+  void Keep(const char* iOperation, const int& iPosition, const int& iKind, QORBaseUnknown** const& oText);
   void Keep(const char* iOperation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond, QORMathPoint2D& oThird,
             QORMathPoint2D& oFourth);
   template <class Ret, class... Args>
@@ -157,6 +194,10 @@ class QORDrwComponent : public QORObject {
   std::map<std::string, std::string> texts_;
   std::map<std::string, QORBaseUnknown_var> handles_;
   std::map<std::string, int> outValues_;
+  std::map<std::string, int> pointed_;
+  std::map<std::string, std::string> outTexts_;
+  std::map<std::pair<int, int>, QORBaseUnknown_var> dimensionTexts_;
+  QORBaseUnknown_var creatable_;
   std::map<std::string, QORBaseUnknown_var> kept_;
   bool hasCorners_ = false;
   QORMathPoint2D corners_[4];

@@ -1,5 +1,6 @@
 #include "QORDftStandardStandIn.h"
 
+#include "QORDrwStandardInterfaces.h"
 #include "QORIDftAnnDataFromStd.h"
 
 namespace {
@@ -8,6 +9,11 @@ class AnnDataFromStdFacet : public QORFacet<QORIDftAnnDataFromStd, QORDftStandar
  public:
   using QORFacet::QORFacet;
   HRESULT GetValueName(int iValue, QORUnicodeString* oName) override { return owner().ValueName(iValue, oName); }
+};
+
+class DrwStandardFacet : public QORFacet<QORIDrwStandard, QORDftStandardStandIn> {
+ public:
+  using QORFacet::QORFacet;
 };
 
 }  // namespace
@@ -23,5 +29,6 @@ HRESULT QORDftStandardStandIn::ValueName(int iValue, QORUnicodeString* oName) {
 
 HRESULT QORDftStandardStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDftAnnDataFromStd && answersData_) return ProvideFacet<AnnDataFromStdFacet>(oObject);
+  if (iid == IID_QORIDrwStandard) return ProvideFacet<DrwStandardFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

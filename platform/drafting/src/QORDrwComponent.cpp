@@ -3,15 +3,22 @@
 #include <string_view>
 
 #include "QORDftKindInterfaces.h"
+#include "QORIAnnDimension.h"
+#include "QORIAnnDimensionTexts.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDftComplexText.h"
+#include "QORIDftDimCumulate.h"
 #include "QORIDftDitto.h"
 #include "QORIDrwDatumFeature.h"
+#include "QORIDrwDimDimension.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
+#include "QORIDrwSubString.h"
 #include "QORIDrwSubText.h"
 #include "QORIDrwTable.h"
 #include "QORIDrwTableModel.h"
+#include "QORIDrwTextProperties.h"
+#include "QORISpecObject.h"
 
 // A call arriving at a facet: recorded, what it sets kept, then answered.
 template <class Ret>
@@ -106,6 +113,55 @@ class QORDrwComponent::SubTextFacet : public QORFacet<QORIDrwSubText, QORDrwComp
   using QORFacet::QORFacet;
 };
 
+class QORDrwComponent::DimDimensionFacet : public QORFacet<QORIDrwDimDimension, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwDimDimension";
+  QORIDrwDimDimension_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::AnnDimensionFacet : public QORFacet<QORIAnnDimension, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIAnnDimension";
+  QORIAnnDimension_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::AnnDimensionTextsFacet : public QORFacet<QORIAnnDimensionTexts, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIAnnDimensionTexts";
+  QORIAnnDimensionTexts_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::DimCumulateFacet : public QORFacet<QORIDftDimCumulate, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDftDimCumulate";
+  QORIDftDimCumulate_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORISpecObject";
+  QORISpecObject_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::SubStringFacet : public QORFacet<QORIDrwSubString, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwSubString";
+  QORIDrwSubString_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::TextPropertiesFacet : public QORFacet<QORIDrwTextProperties, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwTextProperties";
+  QORIDrwTextProperties_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
 QORDrwComponent::QORDrwComponent(unsigned iRoles, const char* iLateType) : QORObject(iLateType), roles_(iRoles) {}
 
 QORDrwComponent::~QORDrwComponent() = default;
@@ -143,14 +199,7 @@ class QORDrwComponent::DittoFacet : public QORFacet<QORIDftDitto, QORDrwComponen
   using QORFacet::QORFacet;
 };
 
-// The drafting-dimension kind (presence only).
-class QORDrwComponent::DimDimensionFacet : public QORFacet<QORIDrwDimDimension, QORDrwComponent> {
- public:
-  using QORFacet::QORFacet;
-};
-
 HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
-  if (iid == IID_QORIDrwDimDimension && Has(QORDrwRole::DimDimension)) return ProvideFacet<DimDimensionFacet>(oObject);
   if (iid == IID_QORIVisProperties && Has(QORDrwRole::VisProperties)) return ProvideFacet<VisPropertiesFacet>(oObject);
   if (iid == IID_QORIDftDitto && Has(QORDrwRole::Ditto)) return ProvideFacet<DittoFacet>(oObject);
   if (iid == IID_QORIDrwAnnotationComponent && Has(QORDrwRole::AnnotationComponent))
@@ -165,6 +214,15 @@ HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwAnnFrame && Has(QORDrwRole::AnnFrame)) return ProvideFacet<AnnFrameFacet>(oObject);
   if (iid == IID_QORIDrwSubText && Has(QORDrwRole::SubText)) return ProvideFacet<SubTextFacet>(oObject);
   if (QueryTableInterface(iid, oObject) == S_OK) return S_OK;
+  if (iid == IID_QORIDrwDimDimension && Has(QORDrwRole::DimDimension)) return ProvideFacet<DimDimensionFacet>(oObject);
+  if (iid == IID_QORIAnnDimension && Has(QORDrwRole::AnnDimension)) return ProvideFacet<AnnDimensionFacet>(oObject);
+  if (iid == IID_QORIAnnDimensionTexts && Has(QORDrwRole::AnnDimensionTexts))
+    return ProvideFacet<AnnDimensionTextsFacet>(oObject);
+  if (iid == IID_QORIDftDimCumulate && Has(QORDrwRole::DimCumulate)) return ProvideFacet<DimCumulateFacet>(oObject);
+  if (iid == IID_QORISpecObject && Has(QORDrwRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
+  if (iid == IID_QORIDrwSubString && Has(QORDrwRole::SubString)) return ProvideFacet<SubStringFacet>(oObject);
+  if (iid == IID_QORIDrwTextProperties && Has(QORDrwRole::TextProperties))
+    return ProvideFacet<TextPropertiesFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 
@@ -198,8 +256,36 @@ void QORDrwComponent::Keep(const char* iOperation, QORUnicodeString* const& oStr
 
 void QORDrwComponent::Keep(const char* iOperation, int* const& oValue) {
   if (!oValue) return;
+  pointed_[iOperation] = *oValue;
   auto found = outValues_.find(iOperation);
   if (found != outValues_.end()) *oValue = found->second;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, QORUnicodeString* const& oText) {
+  if (!oText) return;
+  auto found = outTexts_.find(iOperation);
+  if (found != outTexts_.end()) *oText = QORUnicodeString(found->second);
+}
+
+QORBaseUnknown* QORDrwComponent::DimensionText(int iPosition, int iKind) const {
+  auto found = dimensionTexts_.find({iPosition, iKind});
+  return found == dimensionTexts_.end() ? nullptr : found->second.get();
+}
+
+// GetText hands out the text at the position and kind; CreateText places the
+// creatable text there first (when there is none yet) and hands it out.
+void QORDrwComponent::Keep(const char* iOperation, const int& iPosition, const int& iKind,
+                           QORBaseUnknown** const& oText) {
+  if (!oText) return;
+  *oText = nullptr;
+  const std::string_view operation(iOperation);
+  if (operation == "CreateText" && creatable_ && !DimensionText(iPosition, iKind))
+    dimensionTexts_[{iPosition, iKind}] = creatable_;
+  if (operation != "GetText" && operation != "CreateText") return;
+  if (QORBaseUnknown* text = DimensionText(iPosition, iKind)) {
+    text->AddRef();
+    *oText = text;
+  }
 }
 
 void QORDrwComponent::Keep(const char* iOperation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond,
@@ -233,6 +319,12 @@ Ret QORDrwComponent::Answer(const char* iInterface, const char* iOperation, cons
   } else if constexpr (std::is_same_v<Ret, QORString> || std::is_same_v<Ret, QORUnicodeString>) {
     const std::string* text = Find(texts_, iInterface, iOperation);
     return text ? Ret(*text) : Ret();
+  } else if constexpr (std::is_pointer_v<Ret>) {
+    // An object returned directly carries a reference for the caller.
+    const QORBaseUnknown_var* handle = Find(handles_, iInterface, iOperation);
+    if (!handle || !*handle) return nullptr;
+    (*handle)->AddRef();
+    return static_cast<Ret>(handle->get());
   } else {
     static_assert(QORIsHandle<Ret>::value, "a stand-in component answers numbers, strings and handles");
     const std::string_view operation(iOperation);

@@ -10,12 +10,28 @@ std::vector<std::unique_ptr<QORLoadedModule>>& Modules() {
   return *modules;
 }
 
+// The host's conditional extensions: the entry of a class and interface that
+// a module registers is guarded by the condition of that name, when the
+// module exports it.
+struct ConditionalEntry {
+  const char* className;
+  const char* interfaceName;
+  const char* conditionName;
+};
+constexpr ConditionalEntry kConditionalEntries[] = {
+    {"QORETPSAnnDimensionTPS", "QORIAnnDimension", "QORTPSConditionQORIAnnDimension"},
+};
+
 const QORLoadedModule* Register(std::unique_ptr<QORLoadedModule> iModule) {
   QORObjectModeler::SetRegisteringModule(iModule->module);
   iModule->registrationsWalked = iModule->module->WalkRegistrations(&iModule->mismatches);
   QORObjectModeler::SetRegisteringModule(nullptr);
   Modules().push_back(std::move(iModule));
-  return Modules().back().get();
+  const QORLoadedModule* loaded = Modules().back().get();
+  for (const ConditionalEntry& entry : kConditionalEntries)
+    if (QORObjectModeler::FindClassMetaObject(entry.className))
+      QORModuleLoader::GuardWithCondition(loaded, entry.className, entry.interfaceName, entry.conditionName);
+  return loaded;
 }
 }  // namespace
 

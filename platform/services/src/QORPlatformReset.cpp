@@ -31,13 +31,16 @@
 #include "QORTPSDRFServices.h"
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSDimensionUIServices.h"
+#include "QORTPSDimUtility.h"
+#include "QORTPSTTRSElementsService.h"
+#include "QORTPSSemanticDimBAULTextServices.h"
+#include "QORTPSStandardFormatsService.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSMBDServices.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
-#include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewRepServices.h"
 #include "QORTPSViewService.h"
@@ -110,6 +113,9 @@ void QORResetPlatform() {
   QORETPSVisuUpdateAdapt::ClearRequests();
   QORTPSDRFServices::ClearCalls();
   QORTPSWQZOperatorsToolBox::ResetCalls();
+  QORTPSSemanticDimBAULTextServices::Reset();
+  QORTPSStandardFormatsService::Reset();
+  QORTPSDimUtility::Reset();
   // ttrs
   QORMathComputeRGE::Reset();
   QORTPSResetConvertedAssocCases();
@@ -127,6 +133,5 @@ void QORResetPlatform() {
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();
   QORTTRSPrismComplexShapeConstThickToolBox::Reset();
-  QORTPSTTRSElementsService::Reset();
   QORZEKGeometryResolver::Reset();
 }

@@ -8,6 +8,7 @@
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSSetStateService.h"
+#include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewRepServices.h"
@@ -26,6 +27,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
        &QORTPSEditorUIZEKInfraSettingCtrl::Create},
       {nullptr, QORFactory::TPS, 26, &QORTPSDimPlacementServices::Create},
       {nullptr, QORFactory::TPSBase, 26, &QORTPSViewRepServices::Create},
+      {nullptr, QORFactory::TPS, 42, &QORTPSStandardFormatsService::Create},
       {nullptr, QORFactory::TPSBase, 45, &QORTPSViewService::Create},
       {nullptr, QORFactory::ZEK, 23, &QORZEKModelServices::Create},
       {nullptr, QORFactory::ZEK, 72, &QORTPSDRFServices::Create},

@@ -3,11 +3,15 @@
 //
 //   GetNonSemanticMarking(oMarking)   1 when non-semantic annotations are
 //                                     marked (a wavy underline), else 0.
+//   Operation45(oValue)               a boolean setting read before the
+//                                     one-time drafting step of oriented
+//                                     dimensions (true at start).
 #pragma once
 
 #include "QORInterface.h"
 
 #define QORITPSEditorUIZEKSettingAtt_OPERATIONS(OP) \
-  OP(HRESULT, GetNonSemanticMarking, (unsigned char* oMarking), (oMarking))
+  OP(HRESULT, GetNonSemanticMarking, (unsigned char* oMarking), (oMarking)) \
+  OP(HRESULT, Operation45, (bool* oValue), (oValue))
 QOR_DECLARE_INTERFACE(QORITPSEditorUIZEKSettingAtt, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSEditorUIZEKSettingAtt_OPERATIONS)

@@ -17,10 +17,12 @@ class QORTPSEditorUIZEKSettingCtrl : public QORObject {
 
   // The value GetNonSemanticMarking answers (0 at start).
   static void SetNonSemanticMarking(unsigned char iMarking);
+  // The value Operation45 answers (true at start).
+  static void SetOperation45(bool iValue);
   // With false the controller cannot be created (creation by name fails).
   static void SetAvailable(bool iAvailable);
   static int GetReadCount();
-  // Back to the start: marking 0, available, no read counted.
+  // Back to the start: marking 0, Operation45 true, available, no read counted.
   static void Reset();
 
  protected:

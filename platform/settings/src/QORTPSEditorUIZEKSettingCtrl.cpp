@@ -6,6 +6,7 @@
 namespace {
 std::atomic<unsigned char> marking{0};
 std::atomic<bool> available{true};
+std::atomic<bool> operation45{true};
 std::atomic<int> reads{0};
 }  // namespace
 
@@ -19,6 +20,12 @@ class QORTPSEditorUIZEKSettingCtrl::SettingFacet
     *oMarking = marking;
     return S_OK;
   }
+  HRESULT Operation45(bool* oValue) override {
+    ++reads;
+    if (!oValue) return E_POINTER;
+    *oValue = operation45;
+    return S_OK;
+  }
 };
 
 QORTPSEditorUIZEKSettingCtrl::QORTPSEditorUIZEKSettingCtrl() : QORObject(Name) {}
@@ -30,10 +37,12 @@ QORBaseUnknown* QORTPSEditorUIZEKSettingCtrl::Create() {
 
 void QORTPSEditorUIZEKSettingCtrl::SetNonSemanticMarking(unsigned char iMarking) { marking = iMarking; }
 void QORTPSEditorUIZEKSettingCtrl::SetAvailable(bool iAvailable) { available = iAvailable; }
+void QORTPSEditorUIZEKSettingCtrl::SetOperation45(bool iValue) { operation45 = iValue; }
 int QORTPSEditorUIZEKSettingCtrl::GetReadCount() { return reads; }
 
 void QORTPSEditorUIZEKSettingCtrl::Reset() {
   marking = 0;
+  operation45 = true;
   available = true;
   reads = 0;
 }

@@ -46,6 +46,8 @@ std::string QORStandInDescribe(const T& iValue) {
     return text.str();
   } else if constexpr (std::is_same_v<U, QORUnicodeString>) {
     return iValue.ToUTF8();
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    return iValue;
   } else if constexpr (std::is_same_v<U, QORString>) {
     return iValue.GetText();
   } else if constexpr (QORIsHandle<U>::value) {

@@ -59,6 +59,7 @@
 #include <string>
 #include <vector>
 
+#include "QORETPSSemanticGDTToleranceAdapt.h"
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPlane.h"
@@ -250,6 +251,28 @@ class QORTPSAnnotation : public QORObject {
     integerNames_.push_back(iName);
     if (iHasValue) integers_[iName] = iValue;
   }
+  // Spec attribute access by key, for the attributes of other kinds: an
+  // integer attribute with a value, an object attribute (held with a
+  // reference; null: the attribute holds none), an attribute without value,
+  // and a boolean attribute known by key as well. BooleanAttribute reads a
+  // boolean back (-1 when it holds none).
+  void SetIntegerAttribute(const std::string& iName, int iValue) {
+    AddKeyName(iName);
+    integers_[iName] = iValue;
+  }
+  void SetObjectAttribute(const std::string& iName, QORBaseUnknown* iObject) {
+    AddKeyName(iName);
+    objects_[iName] = iObject;
+  }
+  void SetValuelessAttribute(const std::string& iName) { AddKeyName(iName); }
+  void SetKeyedBooleanAttribute(const std::string& iName, int iValue) {
+    AddKeyName(iName);
+    booleans_[iName] = iValue;
+  }
+  int BooleanAttribute(const std::string& iName) const {
+    auto found = booleans_.find(iName);
+    return found == booleans_.end() ? -1 : found->second;
+  }
   int IntegerAttribute(const std::string& iName, int iDefault = 0) const {
     auto found = integers_.find(iName);
     return found == integers_.end() ? iDefault : found->second;
@@ -261,6 +284,9 @@ class QORTPSAnnotation : public QORObject {
     tpsSecondFlag_ = iSecondFlag;
   }
   void AddTypeInterface(const QORIID& iType) { types_.push_back(iType); }
+  // The annotation model's tolerance number format of the annotation (what
+  // QORETPSSemanticGDTToleranceAdapt reads and writes).
+  QORTPSToleranceNumberFormat& ToleranceFormat() { return toleranceFormat_; }
   void SetSet(QORBaseUnknown* iSet) {
     Give(QORTPSRole::TPS);
     set_ = iSet;
@@ -301,6 +327,8 @@ class QORTPSAnnotation : public QORObject {
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+  // Where a derived stand-in records the calls its own facets receive.
+  QORStandInCalls& RecordedCalls() { return calls_; }
 
  private:
   class DrawableFacet;
@@ -378,11 +406,19 @@ class QORTPSAnnotation : public QORObject {
   double positionY_ = 0.0;
   std::map<std::string, double> doubles_;
   std::map<std::string, int> booleans_;
+  std::map<std::string, QORBaseUnknown_var> objects_;
+  QORTPSToleranceNumberFormat toleranceFormat_;
   std::vector<QORIID> types_;
   std::vector<std::string> integerNames_;
   std::map<std::string, int> integers_;
   bool tpsParallelOnScreen_ = false;
   bool tpsSecondFlag_ = false;
+  void AddKeyName(const std::string& iName) {
+    Give(QORTPSRole::SpecAttrAccess);
+    for (const std::string& name : integerNames_)
+      if (name == iName) return;
+    integerNames_.push_back(iName);
+  }
   const std::string* IntegerName(int iKey) const {
     if (iKey < 1 || iKey > static_cast<int>(integerNames_.size())) return nullptr;
     return &integerNames_[static_cast<std::size_t>(iKey - 1)];

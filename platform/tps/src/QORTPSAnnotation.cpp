@@ -513,7 +513,11 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     owner().calls_.Record("QORISpecAttrAccess", "TestAttributeValue", iKey);
     const std::string* name = owner().IntegerName(iKey);
     if (!name) return E_INVALIDARG;
-    return owner().integers_.count(*name) ? S_OK : S_FALSE;
+    const QORTPSAnnotation& o = owner();
+    auto object = o.objects_.find(*name);
+    const bool valued = o.integers_.count(*name) || o.booleans_.count(*name) ||
+                        (object != o.objects_.end() && object->second);
+    return valued ? S_OK : S_FALSE;
   }
   HRESULT SetInteger(int iKey, int iValue, int iIndex) override {
     owner().calls_.Record("QORISpecAttrAccess", "SetInteger", iKey, iValue, iIndex);
@@ -532,6 +536,44 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
         list->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
     }
     return list;
+  }
+  HRESULT GetIntegerByKey(int iKey, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetIntegerByKey", iKey);
+    return ReadByKey(owner().integers_, iKey, oValue);
+  }
+  HRESULT GetBooleanByKey(int iKey, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetBooleanByKey", iKey);
+    return ReadByKey(owner().booleans_, iKey, oValue);
+  }
+  HRESULT GetObjectByKey(int iKey, QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetObjectByKey", iKey);
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    const std::string* name = owner().IntegerName(iKey);
+    if (!name) return E_INVALIDARG;
+    auto found = owner().objects_.find(*name);
+    if (found == owner().objects_.end() || !found->second) return E_FAIL;
+    *oObject = QORBaseUnknown_var(found->second).Detach();
+    return S_OK;
+  }
+  HRESULT SetBooleanByKey(int iKey, int iValue, int iIndex) override {
+    owner().calls_.Record("QORISpecAttrAccess", "SetBooleanByKey", iKey, iValue, iIndex);
+    const std::string* name = owner().IntegerName(iKey);
+    if (!name) return E_INVALIDARG;
+    owner().booleans_[*name] = iValue ? 1 : 0;
+    return S_OK;
+  }
+
+ private:
+  // The int kept under the key's name (booleans are kept as 0 or 1).
+  HRESULT ReadByKey(const std::map<std::string, int>& iValues, int iKey, int* oValue) const {
+    if (!oValue) return E_POINTER;
+    const std::string* name = owner().IntegerName(iKey);
+    if (!name) return E_INVALIDARG;
+    auto found = iValues.find(*name);
+    if (found == iValues.end()) return E_FAIL;
+    *oValue = found->second;
+    return S_OK;
   }
 };
 

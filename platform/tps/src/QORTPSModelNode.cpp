@@ -284,6 +284,13 @@ class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTP
     Hand(owner().geometrySet_, oSet);
     return *oSet ? S_OK : E_FAIL;
   }
+  // Construction geometry of this model has no element behind it.
+  HRESULT GetGeometricalElement(QORBaseUnknown** oElement) override {
+    owner().calls_.Record("QORIZEKGeometry", "GetGeometricalElement");
+    if (!oElement) return E_POINTER;
+    *oElement = nullptr;
+    return E_FAIL;
+  }
 };
 
 class QORTPSModelNode::SetVisuFacet : public QORFacet<QORITPSSetVisu, QORTPSModelNode> {

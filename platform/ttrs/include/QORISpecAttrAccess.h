@@ -16,7 +16,15 @@
 //   SetInteger(iKey, iValue, iIndex)   writes the value (index 0: the
 //                               attribute's only value); E_INVALIDARG for an
 //                               unknown key.
+//   GetIntegerByKey(iKey, oValue), GetBooleanByKey(iKey, oValue)   the
+//                               attribute's value; E_FAIL when it holds none,
+//                               E_INVALIDARG for an unknown key.
+//   GetObjectByKey(iKey, oObject)   the object the attribute holds (reference
+//                               for the caller); E_FAIL when none.
+//   SetBooleanByKey(iKey, iValue, iIndex)   writes a boolean value.
 #pragma once
+
+#include <string>
 
 #include "QORInterface.h"
 #include "QORListValQORBaseUnknown_var.h"
@@ -28,5 +36,9 @@
      (iid, iFirst, iSecond))                                                                           \
   OP(HRESULT, GetAttrKey, (const char* iName, int* oKey), (iName, oKey))                               \
   OP(HRESULT, TestAttributeValue, (int iKey), (iKey))                                                  \
-  OP(HRESULT, SetInteger, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))
+  OP(HRESULT, SetInteger, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))                  \
+  OP(HRESULT, GetIntegerByKey, (int iKey, int* oValue), (iKey, oValue))                                \
+  OP(HRESULT, GetBooleanByKey, (int iKey, int* oValue), (iKey, oValue))                                \
+  OP(HRESULT, GetObjectByKey, (int iKey, QORBaseUnknown** oObject), (iKey, oObject))                   \
+  OP(HRESULT, SetBooleanByKey, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))
 QOR_DECLARE_INTERFACE(QORISpecAttrAccess, QORBaseUnknown, "QORTPSInterfaces", QORISpecAttrAccess_OPERATIONS)

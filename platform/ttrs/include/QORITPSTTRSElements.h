@@ -8,6 +8,8 @@
 //       is the only option. E_POINTER for a null list, E_INVALIDARG for a null
 //       set, another kind or option, E_FAIL when the set cannot give its
 //       components (the list is then left empty).
+//   GetTTRSGeometry(ttrs, oGeometry)   (slot 30) the geometry of the surface
+//       set (reference for the caller); E_FAIL and null when it has none.
 #pragma once
 
 #include "QORInterface.h"
@@ -15,5 +17,6 @@
 
 #define QORITPSTTRSElements_OPERATIONS(OP)                                                                        \
   OP(HRESULT, GetElements, (QORBaseUnknown * iTTRS, int iKind, QORListValQORBaseUnknown_var* oList, int iOption), \
-     (iTTRS, iKind, oList, iOption))
+     (iTTRS, iKind, oList, iOption))                                                                              \
+  OP(HRESULT, GetTTRSGeometry, (QORBaseUnknown * iTTRS, QORBaseUnknown * *oGeometry), (iTTRS, oGeometry))
 QOR_DECLARE_INTERFACE(QORITPSTTRSElements, QORBaseUnknown, "QORTPSInterfaces", QORITPSTTRSElements_OPERATIONS)

@@ -3,6 +3,9 @@
 //   GetGeometryType(oType)   the kind code of the geometry (host codes).
 //   GetSet(oSet)             the annotation set that holds it (reference for
 //                            the caller).
+//   GetGeometricalElement(oElement)   (slot 25) the element behind it (a
+//                            thread's feature; reference for the caller), null
+//                            and E_FAIL when none.
 // E_POINTER for a null out-pointer.
 #pragma once
 
@@ -11,6 +14,7 @@
 // clang-format off
 #define QORIZEKGeometry_OPERATIONS(OP)                   \
   OP(HRESULT, GetGeometryType, (int* oType), (oType))    \
-  OP(HRESULT, GetSet, (QORBaseUnknown** oSet), (oSet))
+  OP(HRESULT, GetSet, (QORBaseUnknown** oSet), (oSet))                  \
+  OP(HRESULT, GetGeometricalElement, (QORBaseUnknown** oElement), (oElement))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKGeometry, QORBaseUnknown, "QORTPSInterfaces", QORIZEKGeometry_OPERATIONS)

@@ -26,6 +26,9 @@ class QORTPSSetObject : public QORObject {
   // The year of the standard's revision (2009, 2018, ...).
   void SetRevisionYear(int iYear) { revisionYear_ = iYear; }
   int GetRevisionYear() const { return revisionYear_; }
+  // Whether the set's standard supports the ISO 14405 (2016) indications.
+  void SetISO14405Supported(bool iSupported) { iso14405_ = iSupported; }
+  bool ISO14405Supported() const { return iso14405_; }
   void SetActive(bool iActive) { active_ = iActive; }
   bool Active() const { return active_; }
   void SetVersioningLevels(int iFirst, int iLevel) {
@@ -63,6 +66,7 @@ class QORTPSSetObject : public QORObject {
   std::map<std::string, double> doubles_;
   QORUnicodeString standardName_{"ISO"};
   int revisionYear_ = 2009;
+  bool iso14405_ = false;
   bool active_ = true;
   int firstLevel_ = 0;
   int level_ = 0;

@@ -3,7 +3,8 @@
 // each creation. It answers QORITPSTTRSElements from the structure services
 // (QORTTRSStructServices::GetComponentsList, the kind being its mode) and
 // QORITPSTTRSElementServices (ListElements, computed from the surface sets),
-// and counts the lists it was asked for.
+// and counts the lists it was asked for. The geometry of a surface set is the
+// one a test gave it (held with a reference; the reset forgets them).
 #pragma once
 
 #include "QORITPSTTRSElements.h"
@@ -18,6 +19,7 @@ class QORTPSTTRSElementsService : public QORObject {
   static int Questions();
   // ListElements calls by mode since the last reset (failing ones included).
   static int ListElementsCalls(int iMode);
+  static void SetGeometry(QORBaseUnknown* iTTRS, QORBaseUnknown* iGeometry);
   static void Reset();
 
  protected:

@@ -78,6 +78,13 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID&, int, int) override {
     return new (std::nothrow) QORListValQORBaseUnknown_var();
   }
+  HRESULT GetIntegerByKey(int, int*) override { return E_INVALIDARG; }
+  HRESULT GetBooleanByKey(int, int*) override { return E_INVALIDARG; }
+  HRESULT GetObjectByKey(int, QORBaseUnknown** oObject) override {
+    if (oObject) *oObject = nullptr;
+    return E_INVALIDARG;
+  }
+  HRESULT SetBooleanByKey(int, int, int) override { return E_INVALIDARG; }
 };
 
 HRESULT QORTPSSetObject::QueryOwnInterface(const QORIID& iid, void** oObject) {

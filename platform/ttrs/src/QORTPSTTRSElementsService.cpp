@@ -32,6 +32,12 @@ void AddElements(QORITTRS* iTTRS, QORIUnknownList* ioList, unsigned& ioCount, in
       ioList->Add(ioCount++, component);
   }
 }
+
+// The geometries given to surface sets, by the surface set's identity.
+std::map<const void*, QORBaseUnknown_var>& Geometries() {
+  static std::map<const void*, QORBaseUnknown_var> geometries;
+  return geometries;
+}
 }  // namespace
 
 class QORTPSTTRSElementsService::ElementListsFacet
@@ -79,6 +85,14 @@ class QORTPSTTRSElementsService::ElementsFacet : public QORFacet<QORITPSTTRSElem
     *oList = SUCCEEDED(result) ? elements : QORListValQORBaseUnknown_var();
     return result;
   }
+  HRESULT GetTTRSGeometry(QORBaseUnknown* iTTRS, QORBaseUnknown** oGeometry) override {
+    if (!oGeometry) return E_POINTER;
+    *oGeometry = nullptr;
+    auto found = iTTRS ? Geometries().find(QORIdentityOf(iTTRS)) : Geometries().end();
+    if (found == Geometries().end() || !found->second) return E_FAIL;
+    *oGeometry = QORBaseUnknown_var(found->second).Detach();
+    return S_OK;
+  }
 };
 
 QORTPSTTRSElementsService::QORTPSTTRSElementsService() : QORObject("QORTPSTTRSElementsService") {}
@@ -88,9 +102,14 @@ QORBaseUnknown* QORTPSTTRSElementsService::Create() { return new (std::nothrow) 
 int QORTPSTTRSElementsService::Questions() { return QuestionCount(); }
 int QORTPSTTRSElementsService::ListElementsCalls(int iMode) { return ListCalls()[iMode]; }
 
+void QORTPSTTRSElementsService::SetGeometry(QORBaseUnknown* iTTRS, QORBaseUnknown* iGeometry) {
+  Geometries()[QORIdentityOf(iTTRS)] = iGeometry;
+}
+
 void QORTPSTTRSElementsService::Reset() {
   QuestionCount() = 0;
   ListCalls().clear();
+  Geometries().clear();
 }
 
 HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** oObject) {

@@ -60,8 +60,6 @@ constexpr char kBalloon[] = "QORIDftBalloon";
 constexpr char kWelding[] = "QORIDftWelding";
 constexpr char kRough[] = "QORIDftRough";
 constexpr char kIndicatorEdge[] = "QORIAnnIndicatorEdge";
-constexpr char kAnnDimension[] = "QORIAnnDimension";
-constexpr char kDimDimension[] = "QORIDrwDimDimension";
 constexpr char kGDT[] = "QORIDrwGDT";
 }  // namespace
 
@@ -77,8 +75,6 @@ QOR_DEFINE_TIE(QORIDftBalloon, QORETestKinds, QORTieNew)
 QOR_DEFINE_TIE(QORIDftWelding, QORETestKinds, QORTieNew)
 QOR_DEFINE_TIE(QORIDftRough, QORETestKinds, QORTieNew)
 QOR_DEFINE_TIE(QORIAnnIndicatorEdge, QORETestKinds, QORTieNew)
-QOR_DEFINE_TIE(QORIAnnDimension, QORETestKinds, QORTieNew)
-QOR_DEFINE_TIE(QORIDrwDimDimension, QORETestKinds, QORTieNew)
 
 // A GDT answers the annotation-component operations through the drafting base.
 class QORETestGDT : public QOREDrwComponent {
@@ -105,8 +101,6 @@ void RegisterTestKinds() {
     QORRegister_QORETestKinds_QORIDftWelding();
     QORRegister_QORETestKinds_QORIDftRough();
     QORRegister_QORETestKinds_QORIAnnIndicatorEdge();
-    QORRegister_QORETestKinds_QORIAnnDimension();
-    QORRegister_QORETestKinds_QORIDrwDimDimension();
     QORRegister_QORETestGDT_QORIDrwGDT();
     QORRegister_QORETestFramedText_QORIDftAnnotation();
     QORObjectModeler::SetCondition("QORETestKinds", kDatumFeature, &AnswersKind<kDatumFeature>);
@@ -116,8 +110,6 @@ void RegisterTestKinds() {
     QORObjectModeler::SetCondition("QORETestKinds", kWelding, &AnswersKind<kWelding>);
     QORObjectModeler::SetCondition("QORETestKinds", kRough, &AnswersKind<kRough>);
     QORObjectModeler::SetCondition("QORETestKinds", kIndicatorEdge, &AnswersKind<kIndicatorEdge>);
-    QORObjectModeler::SetCondition("QORETestKinds", kAnnDimension, &AnswersKind<kAnnDimension>);
-    QORObjectModeler::SetCondition("QORETestKinds", kDimDimension, &AnswersKind<kDimDimension>);
     QORObjectModeler::SetCondition("QORETestGDT", kGDT, &AnswersKind<kGDT>);
     return true;
   }();
@@ -354,8 +346,8 @@ TEST_F(Visu3DGraphicAttributes, MeshAttributesReachOnlyTheFramesOfPartsWithSever
 TEST_F(Visu3DGraphicAttributes, ADimensionsSecondPartDrawsItsCustomLinesWhiteDashedAndWide) {
   for (bool dimension : {true, false}) {
     SCOPED_TRACE(dimension);
-    QORTPSAnnotation* annotation = Model().AddDrawnAnnotation("QORTPSLabel");
-    if (dimension) Kinds()[annotation].insert(kDimDimension);
+    // The module answers QORIDrwDimDimension on basic dimensions, not on labels.
+    QORTPSAnnotation* annotation = Model().AddDrawnAnnotation(dimension ? "QORTPSBasicDim" : "QORTPSLabel");
     QORI3DGeoVisu_var visu = VisuOf(annotation);
     Drawing drawing;
     // The second child of the representation places [custom, bag [custom]].
@@ -442,7 +434,8 @@ TEST_F(Visu3DGraphicAttributes, APickOnADimensionIsDecodedBySubElementOrByThePla
     SCOPED_TRACE(testing::Message() << c.lateType << " " << c.annDimension << c.annotationRep << c.subElement);
     QORVisManager::GetVisManager()->ClearRequests();
     QORTPSAnnotation* dimension = Model().AddDrawnAnnotation(c.lateType);
-    if (c.annDimension) Kinds()[dimension].insert(kAnnDimension);
+    // The module answers QORIAnnDimension when the drawing component does.
+    if (c.annDimension) QORTPSSampleModel::ComponentOf(dimension)->Give(QORDrwRole::AnnDimension);
     if (c.annotationRep) QORTPSSampleModel::Annotation2DOf(dimension)->SetBuilder(withAnnotationRep);
     QORI3DGeoVisu_var visu = VisuOf(dimension);
     ASSERT_NE(visu->GetRep(), nullptr);
