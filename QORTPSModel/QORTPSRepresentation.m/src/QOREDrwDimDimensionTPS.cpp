@@ -1,5 +1,6 @@
 #include "QOREDrwDimDimensionTPS.h"
 
+#include "QORError.h"
 #include "QORIDrwProperties.h"
 #include "QORISpecObject.h"
 #include "QORITPSDimVisu.h"
@@ -56,7 +57,12 @@ void QOREDrwDimDimensionTPS::Operation34(int iValue) {
   dimension->Operation34(iValue);
   if (QORISpecObject_var feature = QORQuery<QORISpecObject>(dimension.get())) {
     feature->SetUpToDate(0);
-    feature->Update(nullptr);
+    // The host's update may throw: it runs in the exception frame.
+    try {
+      feature->Update(nullptr);
+    } catch (QORError& error) {
+      error.Flush();
+    }
   }
 }
 

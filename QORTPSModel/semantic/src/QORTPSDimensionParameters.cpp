@@ -4,9 +4,9 @@
 
 #include "QORComponentFactory.h"
 #include "QORDrwStandardInterfaces.h"
-#include "QORIDrwAccessContainer.h"
 #include "QORIAnnotationStandard.h"
 #include "QORIDftElementWithStandard.h"
+#include "QORIDrwAccessContainer.h"
 #include "QORIJvdParm.h"
 #include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
@@ -217,16 +217,6 @@ HRESULT FindThreadFeature(QORBaseUnknown* iDimension, QORISpecObject** oThread) 
   *oThread = nullptr;
   QORITTRS_var ttrs = FirstTTRS(iDimension);
   if (!ttrs) return E_FAIL;
-  int kind = 0;
-  ttrs->IsComposite(&kind);
-  if (kind == 1) {
-    if (QORITPSDimensionPattern_var pattern = QORQuery<QORITPSDimensionPattern>(iDimension)) {
-      QORBaseUnknown_var patternTTRS;
-      pattern->GetTTRS(patternTTRS.Out());
-      ttrs = QORQuery<QORITTRS>(patternTTRS.get());
-      if (!ttrs) return E_FAIL;
-    }
-  }
   QORListValQORBaseUnknown_var components;
   ttrs->GetComponents(&components);
   if (components.Size() < 1) return E_FAIL;

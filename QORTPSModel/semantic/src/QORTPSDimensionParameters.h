@@ -32,9 +32,8 @@ struct QORTPSDimensionParameters {
 // E_FAIL (presets kept) when the dimension has no QORISpecAttrAccess.
 HRESULT ReadDimensionParameters(QORBaseUnknown* iDimension, QORTPSDimensionParameters& ioParameters);
 
-// The thread feature of a dimension found through its first surface set (or
-// its pattern's): the specification of the first component's geometry,
-// directly or through its connector. E_FAIL when a step finds nothing.
+// The thread feature of a dimension found through its first surface set: the specification of the first component's
+// geometry, directly or through its connector. E_FAIL when a step finds nothing.
 class QORISpecObject;
 HRESULT FindThreadFeature(QORBaseUnknown* iDimension, QORISpecObject** oThread);
 

@@ -12,7 +12,6 @@
 // QORIPrtTechResThread: a technological thread; GetNominal (16: the nominal
 //   and two further values), GetPitch (20: the pitch and two flags),
 //   GetThreadText (21).
-// QORITPSDimensionPattern: GetTTRS, the surface set of a dimension pattern.
 // QORIAnnBaseConnectorModel: GetObjectDescriptor (18); QORIAnnObjectDescriptor:
 //   GetObject (41), the object it describes.
 // Objects and parameters come back with a reference for the caller, null
@@ -53,9 +52,6 @@ QOR_DECLARE_INTERFACE(QORIDrwConnectorFeatureAccess, QORBaseUnknown, "QORDraftin
   OP(HRESULT, GetPitch, (double* oPitch, unsigned char* oFirst, unsigned char* oSecond), (oPitch, oFirst, oSecond)) \
   OP(HRESULT, GetThreadText, (QORUnicodeString* oText), (oText))
 QOR_DECLARE_INTERFACE(QORIPrtTechResThread, QORBaseUnknown, "QORPartInterfaces", QORIPrtTechResThread_OPERATIONS)
-
-#define QORITPSDimensionPattern_OPERATIONS(OP) OP(HRESULT, GetTTRS, (QORBaseUnknown** oTTRS), (oTTRS))
-QOR_DECLARE_INTERFACE(QORITPSDimensionPattern, QORBaseUnknown, "QORTPSInterfaces", QORITPSDimensionPattern_OPERATIONS)
 
 #define QORIAnnObjectDescriptor_OPERATIONS(OP) OP(HRESULT, GetObject, (QORBaseUnknown** oObject), (oObject))
 QOR_DECLARE_INTERFACE(QORIAnnObjectDescriptor, QORBaseUnknown, "QORAnnotationInterfaces",
