@@ -81,7 +81,7 @@ class QORTPSDimensionStandIn::OrientedFacet : public QORFacet<QORIZEKOrientedDim
   using QORFacet::QORFacet;
   HRESULT Orient(QORITTRS* iTTRS) override {
     owner().RecordedCalls().Record("QORIZEKOrientedDimension", "Orient",
-                                   static_cast<const void*>(QORQuery<QORBaseUnknown>(iTTRS).get()));
+                                   QORIdentityOf(iTTRS));
     return iTTRS ? S_OK : E_FAIL;
   }
 };
