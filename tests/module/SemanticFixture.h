@@ -22,10 +22,10 @@
 #include "QORTPSDimUtility.h"
 #include "QORTPSDimensionStandIn.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
-#include "QORTPSTTRSElementsService.h"
 #include "QORTPSSemanticDimBAULTextServices.h"
 #include "QORTPSSetObject.h"
 #include "QORTPSStandardFormatsService.h"
+#include "QORTPSTTRSElementsService.h"
 #include "QORThreadInterfaces.h"
 
 // A surface set whose components a test gives.

@@ -7,6 +7,7 @@
 #include "QORAnnBlockValueInterfaces.h"
 #include "QORComponentFactory.h"
 #include "QORDrwDimValueInterfaces.h"
+#include "QORGlobalFunctions2.h"
 #include "QORIAnnDimension.h"
 #include "QORIAnnDimensionTexts.h"
 #include "QORIDrwDimDimension.h"
@@ -17,12 +18,11 @@
 #include "QORITPSDimensionTrailingSemantic.h"
 #include "QORITPSEditorUIZEKSettingAtt.h"
 #include "QORMathConstants.h"
-#include "QORGlobalFunctions2.h"
-#include "QORTolerance.h"
 #include "QORTPSDimUtility.h"
 #include "QORTPSDimensionParameters.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSSemanticDimBAULTextServices.h"
+#include "QORTolerance.h"
 #include "QORZEKComputeServerServices.h"
 
 namespace {

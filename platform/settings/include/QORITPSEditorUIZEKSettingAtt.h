@@ -10,7 +10,7 @@
 
 #include "QORInterface.h"
 
-#define QORITPSEditorUIZEKSettingAtt_OPERATIONS(OP) \
+#define QORITPSEditorUIZEKSettingAtt_OPERATIONS(OP)                         \
   OP(HRESULT, GetNonSemanticMarking, (unsigned char* oMarking), (oMarking)) \
   OP(HRESULT, Operation45, (bool* oValue), (oValue))
 QOR_DECLARE_INTERFACE(QORITPSEditorUIZEKSettingAtt, QORBaseUnknown, "QORTPSInterfaces",

@@ -515,8 +515,8 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     if (!name) return E_INVALIDARG;
     const QORTPSAnnotation& o = owner();
     auto object = o.objects_.find(*name);
-    const bool valued = o.integers_.count(*name) || o.booleans_.count(*name) ||
-                        (object != o.objects_.end() && object->second);
+    const bool valued =
+        o.integers_.count(*name) || o.booleans_.count(*name) || (object != o.objects_.end() && object->second);
     return valued ? S_OK : S_FALSE;
   }
   HRESULT SetInteger(int iKey, int iValue, int iIndex) override {

@@ -80,8 +80,7 @@ class QORTPSDimensionStandIn::OrientedFacet : public QORFacet<QORIZEKOrientedDim
  public:
   using QORFacet::QORFacet;
   HRESULT Orient(QORITTRS* iTTRS) override {
-    owner().RecordedCalls().Record("QORIZEKOrientedDimension", "Orient",
-                                   QORIdentityOf(iTTRS));
+    owner().RecordedCalls().Record("QORIZEKOrientedDimension", "Orient", QORIdentityOf(iTTRS));
     return iTTRS ? S_OK : E_FAIL;
   }
 };

@@ -3,7 +3,6 @@
 #include <map>
 #include <new>
 
-
 namespace {
 struct Configuration {
   std::map<int, QORListValQORUnicodeString> formats;

@@ -3,10 +3,10 @@
 #include "QORDrwDimValueInterfaces.h"
 #include "QORGlobalFunctions2.h"
 #include "QORIDftElementWithStandard.h"
-#include "QORTolerance.h"
 #include "QORITPSDimensionTrailingSemantic.h"
 #include "QORTPSAttrModelCste.h"
 #include "QORTPSSemanticDimensionBuilder.h"
+#include "QORTolerance.h"
 #include "SemanticFixture.h"
 
 QOR_DEFINE_CLASS(QORETestDimensionStandard, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
