@@ -12,8 +12,8 @@
 #include "QORInterface.h"
 
 // clang-format off
-#define QORIZEKGeometry_OPERATIONS(OP)                   \
-  OP(HRESULT, GetGeometryType, (int* oType), (oType))    \
+#define QORIZEKGeometry_OPERATIONS(OP)                                  \
+  OP(HRESULT, GetGeometryType, (int* oType), (oType))                   \
   OP(HRESULT, GetSet, (QORBaseUnknown** oSet), (oSet))                  \
   OP(HRESULT, GetGeometricalElement, (QORBaseUnknown** oElement), (oElement))
 // clang-format on
