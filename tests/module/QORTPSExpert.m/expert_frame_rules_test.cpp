@@ -1,6 +1,10 @@
 // The tolerancing expert's rules with a reference frame: the reference
 // association case, the material modifier, an axis against a frame plane, and
 // the second expert run on the components.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ExpertFixture.h"
 
 namespace {
@@ -1277,3 +1281,124 @@ const FrameRuleCase FrameRuleRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExpertFrameRuleRows, ::testing::ValuesIn(FrameRuleRows),
                          [](const ::testing::TestParamInfo<FrameRuleCase>& info) { return info.param.name; });
+
+namespace {
+// A second expert of the annotation model's factory that answers the records
+// a test gives, one per GetTolerances (the last one again once they run out),
+// and records the operations called on it.
+class QORTestSecondExpert : public QORObject {
+ public:
+  QORTestSecondExpert() : QORObject("QORTestSecondExpert") {}
+  static QORBaseUnknown* Create() { return new QORTestSecondExpert(); }
+  static std::vector<ExpertFlags>& Answers() {
+    static std::vector<ExpertFlags> answers;
+    return answers;
+  }
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+  static std::size_t& Served() {
+    static std::size_t served = 0;
+    return served;
+  }
+  static void Reset(std::vector<ExpertFlags> iAnswers) {
+    Answers() = std::move(iAnswers);
+    Calls().clear();
+    Served() = 0;
+  }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid == IID_QORITPSTolerancingExpert) return ProvideFacet<Facet>(oObject);
+    return QORObject::QueryOwnInterface(iid, oObject);
+  }
+
+ private:
+  class Facet : public QORFacet<QORITPSTolerancingExpert, QORTestSecondExpert> {
+   public:
+    using QORFacet::QORFacet;
+    HRESULT SetTolerancedFeature(QORITTRS*) override { return Called("SetTolerancedFeature"); }
+    HRESULT SetReferenceFrameTTRS(QORITTRS*) override { return Called("SetReferenceFrameTTRS"); }
+    HRESULT ComputeTolerances() override { return Called("ComputeTolerances"); }
+    HRESULT GetTolerances(QORTPSExpertTolerances* oTolerances) override {
+      Called("GetTolerances");
+      if (!oTolerances || Answers().empty()) return E_FAIL;
+      const ExpertFlags& answer = Answers()[std::min(Served()++, Answers().size() - 1)];
+      for (int flag : answer) oTolerances->Set(flag);
+      return S_OK;
+    }
+    HRESULT SetTolerancedFeatureComponents(QORITTRS*) override { return Called("SetTolerancedFeatureComponents"); }
+    HRESULT ComputeInclinationTolerance() override { return Called("ComputeInclinationTolerance"); }
+    HRESULT SetToleranceText(const QORUnicodeString&, const int*) override { return Called("SetToleranceText"); }
+
+   private:
+    static HRESULT Called(const char* iOperation) {
+      Calls().emplace_back(iOperation);
+      return S_OK;
+    }
+  };
+};
+
+class ExpertSecondPass : public ExpertFrameRules {
+ protected:
+  void SetUp() override {
+    ExpertFrameRules::SetUp();
+    QORComponentFactory::BindFunction(QORFactory::TPS, 18, &QORTestSecondExpert::Create);
+  }
+  void TearDown() override {
+    QORTestSecondExpert::Reset({});
+    ExpertFrameRules::TearDown();
+  }
+  // A composite set of the class and bits with the option, of the given
+  // number of cylindrical components, against a frame plane with no case
+  // that a class rule names.
+  ExpertFlags Pass(int iClass, int iBits, int iComponents, std::vector<ExpertFlags> iAnswers) {
+    QORTestSecondExpert::Reset(std::move(iAnswers));
+    QORMmrTTRSObject* frame = FramePlane();
+    QORMmrTTRSObject* composite = NewSet(iClass, true, 0, iBits);
+    for (int i = 0; i < iComponents; ++i) composite->AddComponent(Cylinder());
+    SetStandard(composite, 0, 4);
+    QORMathComputeRGE::SetPairCode(composite, frame, 1);
+    return Compute(composite, frame);
+  }
+};
+}  // namespace
+
+TEST_F(ExpertSecondPass, TheFirstComponentsFlagsAreCopied) {
+  struct Copy {
+    int from, to;
+  };
+  const Copy copies[] = {{6, 215},  {10, 216}, {12, 217}, {16, 218}, {18, 219},
+                         {33, 227}, {37, 230}, {41, 231}, {54, 234}, {45, 235}};
+  for (const Copy& c : copies) {
+    EXPECT_EQ(Pass(1, 0x10, 2, {{c.from}}), (ExpertFlags{232, 233, c.to})) << c.from;
+    EXPECT_EQ(QORTestSecondExpert::Calls(), (std::vector<std::string>{"SetTolerancedFeature", "SetReferenceFrameTTRS",
+                                                                      "ComputeTolerances", "GetTolerances"}))
+        << "the first component only";
+  }
+  EXPECT_EQ(Pass(1, 0x10, 1, {{6, 10, 12, 16, 18, 33, 37, 41, 45, 54, 99}}),
+            (ExpertFlags{215, 216, 217, 218, 219, 227, 230, 231, 232, 233, 234, 235}));
+  EXPECT_EQ(Pass(5, 0x10, 1, {{6, 10}}), (ExpertFlags{138, 232, 233})) << "a complex set asks no second expert";
+  EXPECT_TRUE(QORTestSecondExpert::Calls().empty());
+}
+
+TEST_F(ExpertSecondPass, EveryComponentNarrowsTheCopiedFlags) {
+  struct Copy {
+    int from, to;
+  };
+  const Copy copies[] = {{47, 249}, {35, 250}, {39, 251}, {43, 252}, {56, 253}};
+  // Class 2 with bit 64 under the option: 139 and 173 of its own.
+  for (const Copy& c : copies) {
+    EXPECT_EQ(Pass(2, 0x40, 1, {{c.from}}), (ExpertFlags{139, 173, c.to})) << c.from;
+    EXPECT_EQ(Pass(2, 0x40, 2, {{c.from}, {}}), (ExpertFlags{139, 173})) << c.from << " not kept by the second";
+  }
+  EXPECT_EQ(Pass(2, 0x40, 3, {{47, 35, 39, 43, 56}, {47, 39, 56, 35}, {47, 43, 56}}),
+            (ExpertFlags{139, 173, 249, 253}));
+  EXPECT_EQ(QORTestSecondExpert::Calls().size(), 12u) << "four operations for each component";
+  // A later component does not bring back what an earlier one took away.
+  EXPECT_EQ(Pass(2, 0x40, 3, {{47}, {}, {47, 35}}), (ExpertFlags{139, 173}));
+  // Bits 0x800 and 0x10000 ask for the pass too.
+  EXPECT_EQ(Pass(3, 0x800, 1, {{56}}), (ExpertFlags{139, 253}));
+  EXPECT_EQ(Pass(3, 0x10000, 1, {{56}}), (ExpertFlags{253}));
+}
