@@ -2014,6 +2014,11 @@ const RuleCase RuleRows[] = {
     {"C3T0SetB1004Iso", 3, true, 0, 0x1004, 0, 4, {124, 126, 128, 129, 157, 159, 200, 201, 218, 236, 239}},
     {"C3T0SetBC", 3, true, 0, 0xC, 0, 0, {21, 26, 100, 102, 105, 107, 110, 129}},
     {"C3T0SetBCIso", 3, true, 0, 0xC, 0, 4, {124, 126, 128, 129, 157, 159, 200, 201, 218, 236, 239, 242}},
+    // Bit 0x400 on either side of the advanced classes 8 and 12.
+    {"C1T8SetB400", 1, true, 8, 0x400, 0, 0, {3, 30, 105, 110}},
+    {"C1T12SetB400", 1, true, 12, 0x400, 0, 0, {3, 30, 105, 110}},
+    {"C1T12SetB400Iso", 1, true, 12, 0x400, 0, 4, {124, 126, 129, 130, 215, 216, 218, 219, 220, 223, 236, 239}},
+    {"C1T5SetB400Iso", 1, true, 5, 0x400, 0, 4, {1, 124, 126, 129, 130, 215, 216, 218, 219, 220, 223, 236, 239}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExpertRuleRows, ::testing::ValuesIn(RuleRows),
@@ -2549,6 +2554,24 @@ const ComponentRuleCase ComponentRuleRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExpertComponentRuleRows, ::testing::ValuesIn(ComponentRuleRows),
                          [](const ::testing::TestParamInfo<ComponentRuleCase>& info) { return info.param.name; });
+
+TEST_F(ExpertRules, ConesOfOneAngle) {
+  // A composite revolute set (bits 0x2000, multiplicity 0) of two simple cones.
+  auto cones = [&](double iFirst, double iSecond, int iAdvancedClass, int iOwnCase) {
+    QORMmrTTRSObject* set = NewSet(4, true, 0, 0x2000);
+    set->SetMultiplicity(0);
+    set->SetAssociationCase(iOwnCase);
+    for (double angle : {iFirst, iSecond})
+      set->AddComponent(NewSimpleSet(4, QORSurface::CreateCone(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), angle),
+                                     iAdvancedClass));
+    return Compute(set);
+  };
+  EXPECT_EQ(cones(0.3, 0.3, 5, 551), (ExpertFlags{78, 79}));
+  EXPECT_TRUE(Expert().SameConeAngle());
+  EXPECT_TRUE(cones(0.3, 0.31, 5, 551).empty()) << "angles apart";
+  EXPECT_TRUE(cones(0.3, 0.3, 5, 552).empty()) << "no rule of the class names the case";
+  EXPECT_EQ(cones(0.3, 0.31, 4, 551), (ExpertFlags{78, 79})) << "advanced class 4 asks for no common angle";
+}
 
 TEST_F(ExpertRules, HighLevelSetsTakeTheirOwnFlags) {
   QORMmrTTRSObject* set = NewSet(5, true, 0, 4);
