@@ -102,8 +102,8 @@ void QORResetPlatform() {
   QORAnnotation3DVisuToolbox::SetBuildFails(false);
   QORAnn3DLeaderToolbox::ClearCalls();
   QORTPSModelToolBox::ClearCalls();
-  QORZEKModelServices::ClearCalls();
-  QORTPSMBDServices::ClearCalls();
+  QORZEKModelServices::Reset();
+  QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();
   QORTPSViewRepServices::Reset();
