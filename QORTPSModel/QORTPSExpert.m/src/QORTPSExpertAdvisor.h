@@ -34,6 +34,11 @@ class QORTPSExpertAdvisor : public QORBaseUnknown {
   HRESULT RewriteAdviceOlder(int* ioAdviceCode);
   HRESULT RewriteAdviceNewer(int* ioAdviceCode);
 
+  // The flags of a text, flag note or roughness symbol, and of a datum of the
+  // type, that the tolerancing expert admits on the surface set.
+  HRESULT AddTextKindFlags(QORTPSExpertTolerances& ioRecord, const QORIID& iType);
+  HRESULT AddDatumFlags(QORTPSExpertTolerances& ioRecord, int iDatumType);
+
   const QORUnicodeString& StandardName() const { return standardName_; }
   int StandardVersion() const { return version_; }
   unsigned char IsoFlag() const { return isoFlag_; }

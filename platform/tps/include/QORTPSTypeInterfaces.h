@@ -26,9 +26,11 @@ QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticGDT)
 QOR_TPS_TYPE_INTERFACE(QORITPSEdgeOfUndefinedShape)
 QOR_TPS_TYPE_INTERFACE(QORITPSTransitionSpecification)
 QOR_TPS_TYPE_INTERFACE(QORITPSTextVisu)
+QOR_TPS_TYPE_INTERFACE(QORITPSDatum)
 // Markers of the same kind (presence only): a dimension, a dimension of a
 // pattern, a default annotation, construction geometry.
 QOR_TPS_TYPE_INTERFACE(QORITPSDimension)
 QOR_TPS_TYPE_INTERFACE(QORITPSDimensionPattern)
 QOR_TPS_TYPE_INTERFACE(QORIZEKDefaultAnnotation)
+QOR_TPS_TYPE_INTERFACE(QORITPSDefaultAnnotation)
 QOR_TPS_TYPE_INTERFACE(QORITPSGeometry)

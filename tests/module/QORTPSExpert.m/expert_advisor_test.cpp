@@ -7,6 +7,7 @@
 #include "AdvisorFixture.h"
 #include "QORAssertion.h"
 #include "QORComponentFactory.h"
+#include "QORETPSTolerancingExpert.h"
 #include "QORITPSAdvDim.h"
 #include "QORITPSComponent.h"
 #include "QORITPSDimVisu.h"
@@ -18,6 +19,8 @@
 #include "QORTPSAttrModelCste.h"
 #include "QORTPSExpertAdvisor.h"
 #include "QORTPSExpertServices.h"
+#include "QORTPSTTRSElementsService.h"
+#include "QORTPSTypeInterfaces.h"
 #include "QORTTRSBaseServices.h"
 #include "QORZEKStandardService.h"
 
@@ -45,6 +48,7 @@ class ReferenceAnnotation : public QORTPSAnnotation {
   };
   std::optional<Tolerance> tolerance_;
   bool advancedDimension_ = false;
+  bool default_ = false;
 
   void SetDimensionTypes(int iMain, int iSub) {
     advancedDimension_ = true;
@@ -57,6 +61,7 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     if (iid == IID_QORIZEKSemanticGDT && tolerance_) return ProvideFacet<GDTFacet>(oObject);
     if (iid == IID_QORITPSAdvDim && advancedDimension_) return ProvideFacet<AdvDimFacet>(oObject);
     if (iid == IID_QORITPSComponent && advancedDimension_) return ProvideFacet<ComponentFacet>(oObject);
+    if (iid == IID_QORITPSDefaultAnnotation && default_) return ProvideFacet<DefaultFacet>(oObject);
     return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
   }
 
@@ -79,6 +84,10 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     using QORFacet::QORFacet;
   };
   class ComponentFacet : public QORFacet<QORITPSComponent, ReferenceAnnotation> {
+   public:
+    using QORFacet::QORFacet;
+  };
+  class DefaultFacet : public QORFacet<QORITPSDefaultAnnotation, ReferenceAnnotation> {
    public:
     using QORFacet::QORFacet;
   };
@@ -460,6 +469,110 @@ TEST_F(ExpertAdvisorTest, FilterKeepsWhatEachFeatureTypeAdmits) {
   untouched.Set(5);
   EXPECT_EQ(advisor->FilterByFeatureType(nullptr, &untouched), S_OK);
   EXPECT_EQ(FlagsOf(&untouched), FlagSet{5}) << "no feature type: nothing restricted";
+}
+
+}  // namespace
+
+namespace {
+
+class ExistingTolerancesTest : public ExpertAdvisorTest {
+ protected:
+  // An annotation of the semantic type with attributes.
+  ReferenceAnnotation* NewAnnotation(const QORIID& iType, const char* iLateType = "QORTPSText") {
+    auto* annotation = new ReferenceAnnotation(iLateType);
+    annotations_.push_back(QORBaseUnknown_var::Adopt(annotation));
+    annotation->SetSemanticType(iType);
+    annotation->SetDoubleAttribute("Unused", 0.0);
+    return annotation;
+  }
+  FlagSet Existing(QORBaseUnknown* iSet, std::initializer_list<QORBaseUnknown*> iAnnotations) {
+    QORTPSTTRSElementsService::SetAnnotationsOf(iSet, ListOf(iAnnotations));
+    QORITPSExpertAdvisor_var advisor = NewAdvisor();
+    advisor->SetTTRS(iSet);
+    QORTPSExpertTolerances record;
+    EXPECT_EQ(advisor->GetExistingTolerances(&record), S_OK);
+    return FlagsOf(&record);
+  }
+  ReferenceAnnotation* NewGDT(int iType, bool iWithDRF, int iSecondary) {
+    ReferenceAnnotation* annotation = NewAnnotation(IID_QORITPSNonSemanticGDT, "QORTPSToleranceWithDRF");
+    annotation->tolerance_ = ReferenceAnnotation::Tolerance{iType, iWithDRF, iSecondary};
+    return annotation;
+  }
+};
+
+TEST_F(ExistingTolerancesTest, MapsTolerancesAndClearsBySecondaryCode) {
+  QORMmrTTRSObject* set = NewPatternSet(0);
+  EXPECT_EQ(Existing(set, {NewGDT(19, true, 0)}), (FlagSet{57, 206, 208, 232}));
+  EXPECT_EQ(Existing(set, {NewGDT(19, true, 2)}), FlagSet{});
+  EXPECT_EQ(Existing(set, {NewGDT(19, true, 3)}), (FlagSet{206, 208, 232}));
+  EXPECT_EQ(Existing(set, {NewGDT(9, true, 1)}), (FlagSet{45, 235}));
+  EXPECT_EQ(Existing(set, {NewGDT(9, true, 3)}), (FlagSet{235}));
+  EXPECT_EQ(Existing(set, {NewGDT(8, false, 2)}), (FlagSet{15, 244}));
+  set->SetAdvancedClass(14);
+  EXPECT_EQ(Existing(set, {NewGDT(8, false, 2)}), (FlagSet{14, 15, 244}));
+  EXPECT_EQ(Existing(set, {NewGDT(45, true, 0), NewGDT(34, false, 0)}), FlagSet{}) << "codes outside the maps";
+}
+
+TEST_F(ExistingTolerancesTest, ReadsTextsDatumsAndDimensionsOnASimpleSet) {
+  QORMmrTTRSObject* set = NewMember({Shape::Face, 0.0, 0.0});
+  QORTPSExpertTolerances admitted;
+  {
+    QORETPSTolerancingExpert expert;
+    expert.SetTolerancedFeature(QORITTRS_var::FromQuery(set).get());
+    ASSERT_EQ(expert.ComputeTolerances(), S_OK);
+    expert.GetTolerances(&admitted);
+  }
+  const FlagSet expert = FlagsOf(&admitted);
+  auto keep = [&](FlagSet iFlags, const FlagSet& iAlways) {
+    FlagSet kept = iAlways;
+    for (int flag : iFlags)
+      if (expert.count(flag)) kept.insert(flag);
+    return kept;
+  };
+  EXPECT_EQ(Existing(set, {NewAnnotation(IID_QORITPSText)}), keep({101, 102, 104, 105, 115, 116, 124, 125}, {103}));
+  ReferenceAnnotation* defaultText = NewAnnotation(IID_QORITPSText);
+  defaultText->default_ = true;
+  EXPECT_EQ(Existing(set, {defaultText}), keep({101, 102, 104, 105, 115, 116}, {}));
+  EXPECT_EQ(Existing(set, {NewAnnotation(IID_QORITPSFlagNote)}), keep({106, 107, 109, 110, 117, 118}, {108}));
+  ReferenceAnnotation* datum = NewAnnotation(IID_QORITPSDatum, "QORTPSDatum");
+  datum->AddIntegerAttribute("Type", true, 0);
+  EXPECT_EQ(Existing(set, {datum}), keep({4}, {0}));
+  ReferenceAnnotation* dimension = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+  dimension->AddIntegerAttribute(TPSAttrModelCste_DimensionMainType, true, 1);
+  dimension->AddIntegerAttribute(TPSAttrModelCste_DimensionSubType, true, 3);
+  EXPECT_EQ(Existing(set, {dimension}), (FlagSet{89, 90, 135})) << "186 cleared: not a default annotation";
+  EXPECT_EQ(Existing(set, {NewDimension(1, 3, "TestAdvisorDimVisu")}), FlagSet{}) << "a dimension visu adds nothing";
+  EXPECT_EQ(Existing(set, {}), FlagSet{});
+}
+
+TEST_F(ExistingTolerancesTest, BasicDimensionsOnTheComponentsOfAPattern) {
+  for (bool patternBits : {false, true}) {
+    QORMmrTTRSObject* set = NewSet(3, true);
+    for (int i = 0; i < 3; ++i) {
+      QORMmrTTRSObject* component = NewMember({Shape::Cylinder, 2.0});
+      set->AddComponent(component);
+      ReferenceAnnotation* basic = NewAnnotation(IID_QORITPSDimension, "QORTPSBasicDim");
+      basic->Give(QORTPSRole::BasicDim);
+      QORTPSTTRSElementsService::SetAnnotationsOf(component, ListOf({basic}));
+    }
+    set->SetAdvancedClass(15);
+    set->SetFeatureBits(patternBits ? 0x20000 : 0);
+    const FlagSet expected = patternBits ? FlagSet{122, 123, 132, 146, 147, 183} : FlagSet{80, 82};
+    EXPECT_EQ(Existing(set, {}), expected);
+  }
+}
+
+TEST_F(ExistingTolerancesTest, NeedsASurfaceSetAndAddsNothingWithoutTheModelServices) {
+  QORITPSExpertAdvisor_var advisor = NewAdvisor();
+  QORTPSExpertTolerances record;
+  EXPECT_EQ(advisor->GetExistingTolerances(&record), E_FAIL);
+  QORMmrTTRSObject* set = NewPatternSet(0);
+  QORTPSTTRSElementsService::SetAnnotationsOf(set, ListOf({NewGDT(19, true, 0)}));
+  QORComponentFactory::Unbind(QORFactory::TPS, 17);
+  advisor->SetTTRS(set);
+  record.Set(7);
+  EXPECT_EQ(advisor->GetExistingTolerances(&record), S_OK);
+  EXPECT_EQ(FlagsOf(&record), FlagSet{7}) << "flags are only added";
 }
 
 }  // namespace
