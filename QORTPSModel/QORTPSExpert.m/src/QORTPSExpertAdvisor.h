@@ -38,6 +38,9 @@ class QORTPSExpertAdvisor : public QORBaseUnknown {
   // type, that the tolerancing expert admits on the surface set.
   HRESULT AddTextKindFlags(QORTPSExpertTolerances& ioRecord, const QORIID& iType);
   HRESULT AddDatumFlags(QORTPSExpertTolerances& ioRecord, int iDatumType);
+  // The dimension patterns on the surface sets that contain every component
+  // of the surface set. E_FAIL for a simple surface set.
+  HRESULT AddPatternDimensionsOfComponents(class QORITPSTTRSAnnotations* iServices, QORTPSExpertTolerances& ioRecord);
 
   const QORUnicodeString& StandardName() const { return standardName_; }
   int StandardVersion() const { return version_; }

@@ -174,7 +174,61 @@ void SetEachHeld(QORTPSExpertTolerances& ioRecord, const QORTPSExpertTolerances&
     if (iAnswer.Get(flag)) ioRecord.Set(flag);
 }
 
+// The flags a dimension of a pattern cannot stand for.
+void ClearPatternFlags(QORTPSExpertTolerances& ioRecord) {
+  SetSpans(ioRecord, {{72, 75}, {77, 78}, {80, 83}, {89}, {90}, {95}, {97}}, 0);
+}
+
+// The dimension patterns applied on a surface set, into the working record.
+void AddDimensionPatternsOf(QORITPSTTRSAnnotations* iServices, QORBaseUnknown* iTTRS,
+                            QORTPSExpertTolerances& ioRecord) {
+  QORListValQORBaseUnknown_var annotations;
+  iServices->GetAnnotationsOfTTRS(iTTRS, &annotations);
+  for (int position = 1; position <= annotations.Size(); ++position) {
+    QORBaseUnknown* annotation = annotations[position].get();
+    if (!annotation || !QORQuery<QORITPSDimensionPattern>(annotation)) continue;
+    if (!QORQuery<QORITPSDimVisu>(annotation)) {
+      QORTPSExpertServices services;
+      services.FillTolerancesOfDimension(annotation, ioRecord);
+    }
+    ClearPatternFlags(ioRecord);
+    ApplyDefaultClearing(annotation, ioRecord);
+  }
+}
+
+bool Contains(const QORListValQORBaseUnknown_var& iList, QORBaseUnknown* iObject) {
+  for (int position = 1; position <= iList.Size(); ++position)
+    if (QORComCmp(iList[position].get(), iObject)) return true;
+  return false;
+}
+
 }  // namespace
+
+HRESULT QORTPSExpertAdvisor::AddPatternDimensionsOfComponents(QORITPSTTRSAnnotations* iServices,
+                                                              QORTPSExpertTolerances& ioRecord) {
+  if (!iServices || !IsComposite()) return E_FAIL;
+  QORListValQORBaseUnknown_var components;
+  if (QORITTRS_var ttrs = QORITTRS_var::FromQuery(ttrs_)) ttrs->GetComponents(&components);
+  QORListValQORBaseUnknown_var distinct;
+  for (int position = 1; position <= components.Size(); ++position)
+    if (!Contains(distinct, components[position].get())) distinct.Append(components[position]);
+  QORListValQORBaseUnknown_var kept;
+  for (int position = 1; position <= distinct.Size(); ++position) {
+    QORListValQORBaseUnknown_var containing;
+    iServices->GetContainingTTRS(distinct[position].get(), &containing);
+    for (int index = 1; index <= containing.Size(); ++index) {
+      QORListValQORBaseUnknown_var ofContaining;
+      if (QORITTRS_var container = QORITTRS_var::FromQuery(containing[index].get()))
+        container->GetComponents(&ofContaining);
+      bool all = true;
+      for (int c = 1; all && c <= distinct.Size(); ++c) all = Contains(ofContaining, distinct[c].get());
+      if (all) kept.Append(containing[index]);
+    }
+  }
+  for (int position = 1; position <= kept.Size(); ++position)
+    AddDimensionPatternsOf(iServices, kept[position].get(), ioRecord);
+  return S_OK;
+}
 
 HRESULT QORTPSExpertAdvisor::GetExistingTolerances(QORTPSExpertTolerances* oTolerances) {
   if (!ttrs_ || !oTolerances) return E_FAIL;
@@ -261,6 +315,15 @@ HRESULT QORTPSExpertAdvisor::GetExistingTolerances(QORTPSExpertTolerances* oTole
       }
     }
   }
+
+  // Dimension patterns on the surface sets that contain this one, and on
+  // those that contain all of its components.
+  QORListValQORBaseUnknown_var containing;
+  services->GetContainingTTRS(ttrs_, &containing);
+  for (int position = 1; position <= containing.Size(); ++position)
+    AddDimensionPatternsOf(services.get(), containing[position].get(), working);
+  AddPatternDimensionsOfComponents(services.get(), working);
+  oTolerances->MergeWith(working);
   return S_OK;
 }
 

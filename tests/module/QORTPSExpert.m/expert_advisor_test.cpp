@@ -49,6 +49,7 @@ class ReferenceAnnotation : public QORTPSAnnotation {
   std::optional<Tolerance> tolerance_;
   bool advancedDimension_ = false;
   bool default_ = false;
+  bool pattern_ = false;
 
   void SetDimensionTypes(int iMain, int iSub) {
     advancedDimension_ = true;
@@ -62,6 +63,7 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     if (iid == IID_QORITPSAdvDim && advancedDimension_) return ProvideFacet<AdvDimFacet>(oObject);
     if (iid == IID_QORITPSComponent && advancedDimension_) return ProvideFacet<ComponentFacet>(oObject);
     if (iid == IID_QORITPSDefaultAnnotation && default_) return ProvideFacet<DefaultFacet>(oObject);
+    if (iid == IID_QORITPSDimensionPattern && pattern_) return ProvideFacet<PatternFacet>(oObject);
     return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
   }
 
@@ -88,6 +90,10 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     using QORFacet::QORFacet;
   };
   class DefaultFacet : public QORFacet<QORITPSDefaultAnnotation, ReferenceAnnotation> {
+   public:
+    using QORFacet::QORFacet;
+  };
+  class PatternFacet : public QORFacet<QORITPSDimensionPattern, ReferenceAnnotation> {
    public:
     using QORFacet::QORFacet;
   };
@@ -560,6 +566,44 @@ TEST_F(ExistingTolerancesTest, BasicDimensionsOnTheComponentsOfAPattern) {
     const FlagSet expected = patternBits ? FlagSet{122, 123, 132, 146, 147, 183} : FlagSet{80, 82};
     EXPECT_EQ(Existing(set, {}), expected);
   }
+}
+
+TEST_F(ExistingTolerancesTest, DimensionPatternsOnContainingSets) {
+  auto pattern = [&](int iMain, int iSub) {
+    ReferenceAnnotation* annotation = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+    annotation->SetDimensionTypes(iMain, iSub);
+    return annotation;
+  };
+  QORMmrTTRSObject* set = NewMember({Shape::Cylinder, 2.0});
+  QORMmrTTRSObject* container = NewSet(3, true);
+  container->AddComponent(set);
+  QORTPSTTRSElementsService::SetContainingOf(set, ListOf({container}));
+  ReferenceAnnotation* first = pattern(1, 1);
+  first->pattern_ = true;
+  ReferenceAnnotation* second = pattern(5, 0);
+  second->pattern_ = true;
+  QORTPSTTRSElementsService::SetAnnotationsOf(container, ListOf({first, second, pattern(1, 0)}));
+  EXPECT_EQ(Existing(set, {}), (FlagSet{79, 96, 131, 150})) << "pattern flags and non-default flags cleared";
+
+  // On a pattern, the sets containing all its components.
+  QORMmrTTRSObject* a = NewMember({Shape::Cylinder, 2.0});
+  QORMmrTTRSObject* b = NewMember({Shape::Cylinder, 2.0});
+  QORMmrTTRSObject* composite = NewSet(3, true);
+  composite->AddComponent(a);
+  composite->AddComponent(b);
+  QORMmrTTRSObject* both = NewSet(3, true);
+  both->AddComponent(b);
+  both->AddComponent(a);
+  QORMmrTTRSObject* onlyA = NewSet(3, true);
+  onlyA->AddComponent(a);
+  QORTPSTTRSElementsService::SetContainingOf(a, ListOf({both, onlyA}));
+  ReferenceAnnotation* onBoth = pattern(5, 0);
+  onBoth->pattern_ = true;
+  ReferenceAnnotation* onOne = pattern(6, 0);
+  onOne->pattern_ = true;
+  QORTPSTTRSElementsService::SetAnnotationsOf(both, ListOf({onBoth}));
+  QORTPSTTRSElementsService::SetAnnotationsOf(onlyA, ListOf({onOne}));
+  EXPECT_EQ(Existing(composite, {}), FlagSet{79});
 }
 
 TEST_F(ExistingTolerancesTest, NeedsASurfaceSetAndAddsNothingWithoutTheModelServices) {
