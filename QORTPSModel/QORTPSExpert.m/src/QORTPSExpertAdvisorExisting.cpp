@@ -9,6 +9,7 @@
 #include "QORETPSTolerancingExpert.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPSBasicDim.h"
+#include "QORITPSDefaultAnnotation.h"
 #include "QORITPSDimVisu.h"
 #include "QORITPSRoughness.h"
 #include "QORITPSSemanticValidity.h"

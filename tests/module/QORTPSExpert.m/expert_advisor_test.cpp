@@ -48,7 +48,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
   };
   std::optional<Tolerance> tolerance_;
   bool advancedDimension_ = false;
-  bool default_ = false;
   bool pattern_ = false;
 
   void SetDimensionTypes(int iMain, int iSub) {
@@ -62,7 +61,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     if (iid == IID_QORIZEKSemanticGDT && tolerance_) return ProvideFacet<GDTFacet>(oObject);
     if (iid == IID_QORITPSAdvDim && advancedDimension_) return ProvideFacet<AdvDimFacet>(oObject);
     if (iid == IID_QORITPSComponent && advancedDimension_) return ProvideFacet<ComponentFacet>(oObject);
-    if (iid == IID_QORITPSDefaultAnnotation && default_) return ProvideFacet<DefaultFacet>(oObject);
     if (iid == IID_QORITPSDimensionPattern && pattern_) return ProvideFacet<PatternFacet>(oObject);
     return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
   }
@@ -86,10 +84,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     using QORFacet::QORFacet;
   };
   class ComponentFacet : public QORFacet<QORITPSComponent, ReferenceAnnotation> {
-   public:
-    using QORFacet::QORFacet;
-  };
-  class DefaultFacet : public QORFacet<QORITPSDefaultAnnotation, ReferenceAnnotation> {
    public:
     using QORFacet::QORFacet;
   };
@@ -537,7 +531,7 @@ TEST_F(ExistingTolerancesTest, ReadsTextsDatumsAndDimensionsOnASimpleSet) {
   };
   EXPECT_EQ(Existing(set, {NewAnnotation(IID_QORITPSText)}), keep({101, 102, 104, 105, 115, 116, 124, 125}, {103}));
   ReferenceAnnotation* defaultText = NewAnnotation(IID_QORITPSText);
-  defaultText->default_ = true;
+  defaultText->Give(QORTPSRole::DefaultAnnotation);
   EXPECT_EQ(Existing(set, {defaultText}), keep({101, 102, 104, 105, 115, 116}, {}));
   EXPECT_EQ(Existing(set, {NewAnnotation(IID_QORITPSFlagNote)}), keep({106, 107, 109, 110, 117, 118}, {108}));
   ReferenceAnnotation* datum = NewAnnotation(IID_QORITPSDatum, "QORTPSDatum");
