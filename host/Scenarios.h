@@ -9,6 +9,7 @@ void RunStatusScenario();
 void RunAdvisorScenario();
 void RunSubscribersScenario();
 void RunExpertScenario();
+void RunExpertAdvisorScenario();
 void RunTableScenario();
 void RunClashScenario();
 void RunViewsScenario();

@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunExpertScenario();
   std::printf("\n");
+  RunExpertAdvisorScenario();
+  std::printf("\n");
   RunTableScenario();
   std::printf("\n");
   RunClashScenario();

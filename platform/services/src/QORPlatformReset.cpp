@@ -19,6 +19,7 @@
 #include "QORFrmLayout.h"
 #include "QORGetUniqueIdentifier.h"
 #include "QORGlobalFunctions2.h"
+#include "QORITTRSExpertAdvisor.h"
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
@@ -102,8 +103,8 @@ void QORResetPlatform() {
   QORAnnotation3DVisuToolbox::SetBuildFails(false);
   QORAnn3DLeaderToolbox::ClearCalls();
   QORTPSModelToolBox::ClearCalls();
-  QORZEKModelServices::ClearCalls();
-  QORTPSMBDServices::ClearCalls();
+  QORZEKModelServices::Reset();
+  QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();
   QORTPSViewRepServices::Reset();
@@ -132,6 +133,7 @@ void QORResetPlatform() {
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();
+  QORTTRSExpertAdvisorStandIn::Reset();
   QORTTRSPrismComplexShapeConstThickToolBox::Reset();
   QORZEKGeometryResolver::Reset();
 }

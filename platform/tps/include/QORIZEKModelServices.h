@@ -9,11 +9,23 @@
 //   IsToolboxPresentation(object)          1 when the host's annotation toolbox
 //                                          presents the annotation (builds its
 //                                          3D representation), else 0.
+//   GetStandardElement(document, kind, oElement, flags)
+//                                          the standard element of a document
+//                                          (a reference for the caller; it answers
+//                                          QORIZEKStandardElement); E_FAIL and null
+//                                          for a document without a standard.
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORIZEKModelServices_OPERATIONS(OP)                                                 \
-  OP(unsigned char, AcceptsDraftingAnnotation, (QORBaseUnknown * iComponent), (iComponent)) \
-  OP(unsigned char, IsToolboxPresentation, (QORBaseUnknown * iObject), (iObject))
+// The standard element of a document: its standard's name, a wide string
+// allocated for the caller (QORFreeWideString).
+#define QORIZEKStandardElement_OPERATIONS(OP) OP(HRESULT, GetStandardName, (char16_t** oName), (oName))
+QOR_DECLARE_INTERFACE(QORIZEKStandardElement, QORBaseUnknown, "QORTPSInterfaces", QORIZEKStandardElement_OPERATIONS)
+
+#define QORIZEKModelServices_OPERATIONS(OP)                                                                       \
+  OP(unsigned char, AcceptsDraftingAnnotation, (QORBaseUnknown * iComponent), (iComponent))                       \
+  OP(unsigned char, IsToolboxPresentation, (QORBaseUnknown * iObject), (iObject))                                 \
+  OP(HRESULT, GetStandardElement, (QORBaseUnknown * iDocument, int iKind, QORBaseUnknown** oElement, int iFlags), \
+     (iDocument, iKind, oElement, iFlags))
 QOR_DECLARE_INTERFACE(QORIZEKModelServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKModelServices_OPERATIONS)

@@ -26,6 +26,7 @@ QOR_TPS_TYPE_INTERFACE(QORITPSNonSemanticGDT)
 QOR_TPS_TYPE_INTERFACE(QORITPSEdgeOfUndefinedShape)
 QOR_TPS_TYPE_INTERFACE(QORITPSTransitionSpecification)
 QOR_TPS_TYPE_INTERFACE(QORITPSTextVisu)
+QOR_TPS_TYPE_INTERFACE(QORITPSDatum)
 // Markers of the same kind (presence only): a dimension, a dimension of a
 // pattern, a default annotation, construction geometry.
 QOR_TPS_TYPE_INTERFACE(QORITPSDimension)

@@ -6,13 +6,16 @@
 // (QORDrwComponent::SetAcceptsDraftingAnnotation), IsToolboxPresentation what
 // the annotation was set to (QORTPSAnnotation::SetToolboxPresentation) or, for
 // a node of the tree such as a view, what the node was set to
-// (QORTPSModelNode::SetToolboxPresentation); every
-// call is recorded (Calls), for tests.
+// (QORTPSModelNode::SetToolboxPresentation), GetStandardElement a new element
+// carrying the standard name a test gave the document (SetDocumentStandard; a
+// document is known by its identity until it dies); every call is recorded
+// (Calls), for tests.
 #pragma once
 
 #include "QORIZEKModelServices.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
+#include "QORUnicodeString.h"
 
 class QORZEKModelServices : public QORObject {
  public:
@@ -21,10 +24,14 @@ class QORZEKModelServices : public QORObject {
 
   static const QORStandInCalls& Calls();
   static void ClearCalls();
+  static void SetDocumentStandard(QORBaseUnknown* iDocument, const QORUnicodeString& iName);
+  // Forgets the calls and the standards given.
+  static void Reset();
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
   class ServicesFacet;
+  class StandardElement;
 };

@@ -1,11 +1,16 @@
 #include "QORTPSMBDServices.h"
 
 #include "QORDrwComponent.h"
+#include "QORPerObject.h"
 
 namespace {
 QORStandInCalls& CallRecord() {
   static QORStandInCalls calls;
   return calls;
+}
+QORPerObject<QORBaseUnknown_var>& Views() {
+  static QORPerObject<QORBaseUnknown_var> views;
+  return views;
 }
 }  // namespace
 
@@ -27,6 +32,25 @@ HRESULT QORTPSMBDServices::GetDifview(QORIDftAnnotation* iAnnotation, QORIMBDVie
   if (!annotation) return E_FAIL;
   oView = QORQuery<QORIMBDView>(annotation->View());
   return S_OK;
+}
+
+HRESULT QORTPSMBDServices::GetDifview(QORISpecObject* iObject, QORIMBDView_var& oView) {
+  CallRecord().Record("QORTPSMBDServices", "GetDifview", iObject);
+  oView = nullptr;
+  if (!iObject) return E_INVALIDARG;
+  const QORBaseUnknown_var* view = Views().Find(iObject);
+  if (!view) return E_FAIL;
+  oView = QORQuery<QORIMBDView>(view->get());
+  return oView ? S_OK : E_FAIL;
+}
+
+void QORTPSMBDServices::SetDifviewOf(QORBaseUnknown* iObject, QORBaseUnknown* iView) {
+  Views().Set(iObject, QORBaseUnknown_var(iView));
+}
+
+void QORTPSMBDServices::Reset() {
+  CallRecord().Clear();
+  Views().Clear();
 }
 
 const QORStandInCalls& QORTPSMBDServices::Calls() { return CallRecord(); }

@@ -3,15 +3,46 @@
 #include <new>
 
 #include "QORDrwComponent.h"
+#include "QORPerObject.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSModelNode.h"
+#include "QORWideString.h"
 
 namespace {
 QORStandInCalls& CallRecord() {
   static QORStandInCalls calls;
   return calls;
 }
+QORPerObject<QORUnicodeString>& Standards() {
+  static QORPerObject<QORUnicodeString> standards;
+  return standards;
+}
 }  // namespace
+
+// The standard element handed out for a document: it keeps the name.
+class QORZEKModelServices::StandardElement : public QORObject {
+ public:
+  explicit StandardElement(const QORUnicodeString& iName) : QORObject("QORZEKStandardElement"), name_(iName) {}
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid == IID_QORIZEKStandardElement) return ProvideFacet<NameFacet>(oObject);
+    return QORObject::QueryOwnInterface(iid, oObject);
+  }
+
+ private:
+  class NameFacet : public QORFacet<QORIZEKStandardElement, StandardElement> {
+   public:
+    using QORFacet::QORFacet;
+    HRESULT GetStandardName(char16_t** oName) override {
+      CallRecord().Record("QORIZEKStandardElement", "GetStandardName");
+      if (!oName) return E_POINTER;
+      *oName = QORAllocWideString(owner().name_);
+      return *oName ? S_OK : E_OUTOFMEMORY;
+    }
+  };
+  QORUnicodeString name_;
+};
 
 class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices, QORZEKModelServices> {
  public:
@@ -27,6 +58,17 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
     QORTPSAnnotation* annotation = QORTPSAnnotation::From(iObject);
     return annotation && annotation->IsToolboxPresentation() ? 1 : 0;
   }
+  HRESULT GetStandardElement(QORBaseUnknown* iDocument, int iKind, QORBaseUnknown** oElement, int iFlags) override {
+    CallRecord().Record("QORIZEKModelServices", "GetStandardElement", iDocument, iKind, iFlags);
+    if (!oElement) return E_POINTER;
+    *oElement = nullptr;
+    const QORUnicodeString* name = Standards().Find(iDocument);
+    if (!name) return E_FAIL;
+    StandardElement* element = new (std::nothrow) StandardElement(*name);
+    if (!element) return E_OUTOFMEMORY;
+    *oElement = element;
+    return S_OK;
+  }
 };
 
 QORZEKModelServices::QORZEKModelServices() : QORObject("QORZEKModelServices") {}
@@ -36,6 +78,15 @@ QORBaseUnknown* QORZEKModelServices::Create() { return new (std::nothrow) QORZEK
 const QORStandInCalls& QORZEKModelServices::Calls() { return CallRecord(); }
 
 void QORZEKModelServices::ClearCalls() { CallRecord().Clear(); }
+
+void QORZEKModelServices::SetDocumentStandard(QORBaseUnknown* iDocument, const QORUnicodeString& iName) {
+  Standards().Set(iDocument, iName);
+}
+
+void QORZEKModelServices::Reset() {
+  CallRecord().Clear();
+  Standards().Clear();
+}
 
 HRESULT QORZEKModelServices::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKModelServices) return ProvideFacet<ServicesFacet>(oObject);

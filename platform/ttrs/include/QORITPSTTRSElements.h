@@ -20,3 +20,18 @@
      (iTTRS, iKind, oList, iOption))                                                                              \
   OP(HRESULT, GetTTRSGeometry, (QORBaseUnknown * iTTRS, QORBaseUnknown * *oGeometry), (iTTRS, oGeometry))
 QOR_DECLARE_INTERFACE(QORITPSTTRSElements, QORBaseUnknown, "QORTPSInterfaces", QORITPSTTRSElements_OPERATIONS)
+
+// The annotation model's annotations of surface sets, given by component 17
+// of QORTPSInstantiateComponent.
+//
+//   GetAnnotationsOfTTRS(ttrs, oList)   replaces the list's contents with the
+//                                       annotations applied on the set, in order.
+//   GetContainingTTRS(ttrs, oList)      the same with the surface sets that
+//                                       contain the set.
+// E_POINTER for a null list, E_INVALIDARG for a null set.
+// clang-format off
+#define QORITPSTTRSAnnotations_OPERATIONS(OP)                                                         \
+  OP(HRESULT, GetAnnotationsOfTTRS, (QORBaseUnknown * iTTRS, QORListValQORBaseUnknown_var* oList), (iTTRS, oList)) \
+  OP(HRESULT, GetContainingTTRS, (QORBaseUnknown * iTTRS, QORListValQORBaseUnknown_var* oList), (iTTRS, oList))
+// clang-format on
+QOR_DECLARE_INTERFACE(QORITPSTTRSAnnotations, QORBaseUnknown, "QORTPSInterfaces", QORITPSTTRSAnnotations_OPERATIONS)

@@ -11,6 +11,8 @@
 // counted, and every element handed out is a QORMathRGE, counted alive.
 #pragma once
 
+#include <utility>
+
 #include "QORBaseUnknown.h"
 #include "QORMathRGE.h"
 #include "QORRawCollPV.h"
@@ -40,7 +42,10 @@ class QORMathComputeRGE {
   static void SetGivesNoListElement(bool iNone);
   // Calls of ComputeRGE since the last reset.
   static int Calls();
-  // Forgets every code set, the call count and SetGivesNoListElement.
+  // The sources (QORMathRGE::GetSource) of the two elements of the last pair
+  // combined, in the order given.
+  static std::pair<const void*, const void*> LastPairSources();
+  // Forgets every code set, the call count, the last pair and SetGivesNoListElement.
   static void Reset();
 };
 

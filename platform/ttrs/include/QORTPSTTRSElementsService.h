@@ -4,7 +4,10 @@
 // (QORTTRSStructServices::GetComponentsList, the kind being its mode) and
 // QORITPSTTRSElementServices (ListElements, computed from the surface sets),
 // and counts the lists it was asked for. The geometry of a surface set is the
-// one a test gave it (held with a reference; the reset forgets them).
+// one a test gave it (held with a reference; the reset forgets them). It also
+// answers QORITPSTTRSAnnotations with the annotations and the containing sets
+// a test gave each set (SetAnnotationsOf, SetContainingOf; a set is known by
+// its identity until it dies, the listed objects are held until Reset).
 #pragma once
 
 #include "QORITPSTTRSElements.h"
@@ -20,6 +23,8 @@ class QORTPSTTRSElementsService : public QORObject {
   // ListElements calls by mode since the last reset (failing ones included).
   static int ListElementsCalls(int iMode);
   static void SetGeometry(QORBaseUnknown* iTTRS, QORBaseUnknown* iGeometry);
+  static void SetAnnotationsOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iAnnotations);
+  static void SetContainingOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iContaining);
   static void Reset();
 
  protected:
@@ -28,4 +33,5 @@ class QORTPSTTRSElementsService : public QORObject {
  private:
   class ElementsFacet;
   class ElementListsFacet;
+  class AnnotationsFacet;
 };

@@ -13,6 +13,7 @@ struct ComputeState {
   std::map<int, int> convertedCases;
   int calls = 0;
   bool givesNoListElement = false;
+  std::pair<const void*, const void*> lastPairSources{nullptr, nullptr};
 };
 
 ComputeState& State() {
@@ -60,6 +61,7 @@ QORMathRGE* QORMathComputeRGE::ComputeRGE(const QORMathRGE* iFirst, const QORMat
   ++State().calls;
   for (int* out : {oCode, oSecond, oThird, oFourth, oFifth}) Write(out, 0);
   if (!iFirst || !iSecond) return nullptr;
+  State().lastPairSources = {iFirst->GetSource(), iSecond->GetSource()};
   Write(oCode, PairCode(*iFirst, *iSecond));
   QORMathRGE* combined = new (std::nothrow) QORMathRGE(*iFirst);
   if (!combined) return nullptr;
@@ -120,9 +122,12 @@ void QORMathComputeRGE::SetGivesNoListElement(bool iNone) { State().givesNoListE
 
 int QORMathComputeRGE::Calls() { return State().calls; }
 
+std::pair<const void*, const void*> QORMathComputeRGE::LastPairSources() { return State().lastPairSources; }
+
 void QORMathComputeRGE::Reset() {
   State().pairCodes.clear();
   State().calls = 0;
+  State().lastPairSources = {nullptr, nullptr};
   State().givesNoListElement = false;
 }
 

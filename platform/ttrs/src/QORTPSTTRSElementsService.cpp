@@ -7,6 +7,7 @@
 #include "QORITPSTTRSElementServices.h"
 #include "QORITTRS.h"
 #include "QORIUnknownListImpl.h"
+#include "QORPerObject.h"
 #include "QORTTRSStructServices.h"
 
 namespace {
@@ -38,7 +39,34 @@ std::map<const void*, QORBaseUnknown_var>& Geometries() {
   static std::map<const void*, QORBaseUnknown_var> geometries;
   return geometries;
 }
+QORPerObject<QORListValQORBaseUnknown_var>& Annotations() {
+  static QORPerObject<QORListValQORBaseUnknown_var> annotations;
+  return annotations;
+}
+QORPerObject<QORListValQORBaseUnknown_var>& Containing() {
+  static QORPerObject<QORListValQORBaseUnknown_var> containing;
+  return containing;
+}
+HRESULT ListOf(const QORPerObject<QORListValQORBaseUnknown_var>& iTable, QORBaseUnknown* iTTRS,
+               QORListValQORBaseUnknown_var* oList) {
+  if (!oList) return E_POINTER;
+  oList->RemoveAll();
+  if (!iTTRS) return E_INVALIDARG;
+  if (const QORListValQORBaseUnknown_var* list = iTable.Find(iTTRS)) *oList = *list;
+  return S_OK;
+}
 }  // namespace
+
+class QORTPSTTRSElementsService::AnnotationsFacet : public QORFacet<QORITPSTTRSAnnotations, QORTPSTTRSElementsService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAnnotationsOfTTRS(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var* oList) override {
+    return ListOf(Annotations(), iTTRS, oList);
+  }
+  HRESULT GetContainingTTRS(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var* oList) override {
+    return ListOf(Containing(), iTTRS, oList);
+  }
+};
 
 class QORTPSTTRSElementsService::ElementListsFacet
     : public QORFacet<QORITPSTTRSElementServices, QORTPSTTRSElementsService> {
@@ -106,7 +134,19 @@ void QORTPSTTRSElementsService::SetGeometry(QORBaseUnknown* iTTRS, QORBaseUnknow
   Geometries()[QORIdentityOf(iTTRS)] = iGeometry;
 }
 
+void QORTPSTTRSElementsService::SetAnnotationsOf(QORBaseUnknown* iTTRS,
+                                                 const QORListValQORBaseUnknown_var& iAnnotations) {
+  Annotations().Set(iTTRS, iAnnotations);
+}
+
+void QORTPSTTRSElementsService::SetContainingOf(QORBaseUnknown* iTTRS,
+                                                const QORListValQORBaseUnknown_var& iContaining) {
+  Containing().Set(iTTRS, iContaining);
+}
+
 void QORTPSTTRSElementsService::Reset() {
+  Annotations().Clear();
+  Containing().Clear();
   QuestionCount() = 0;
   ListCalls().clear();
   Geometries().clear();
@@ -115,5 +155,6 @@ void QORTPSTTRSElementsService::Reset() {
 HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSTTRSElements) return ProvideFacet<ElementsFacet>(oObject);
   if (iid == IID_QORITPSTTRSElementServices) return ProvideFacet<ElementListsFacet>(oObject);
+  if (iid == IID_QORITPSTTRSAnnotations) return ProvideFacet<AnnotationsFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

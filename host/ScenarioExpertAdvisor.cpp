@@ -1,0 +1,93 @@
+// The expert-advisor scenario of the host program: for the sample part's
+// cylinder, the expert advisor (created by name) prints the kinds already on
+// it and its advice without and with a reference annotation, the requirement
+// engine one requirement kind; the basic-dimension expert orders a cylinder
+// and a sphere.
+#include <cstdio>
+#include <string>
+
+#include "QORComponentFactory.h"
+#include "QORITPSExpertAdvisor.h"
+#include "QORITPSRequirementTolerancingEngine.h"
+#include "QORITTRS.h"
+#include "QORITTRSList.h"
+#include "QORIZEKBasicDimensionExpert.h"
+#include "QORMmrTTRSObject.h"
+#include "QORSurface.h"
+#include "QORTPSAnnotation.h"
+#include "QORTPSSampleModel.h"
+#include "QORTTRSSampleModel.h"
+#include "QORVar.h"
+#include "Scenarios.h"
+
+namespace {
+std::string AdvisorFlagList(const QORTPSExpertTolerances& iRecord) {
+  std::string list;
+  for (int flag = 0; flag < QORTPSExpertTolerances::FlagCount; ++flag)
+    if (iRecord.Get(flag)) list += (list.empty() ? "" : " ") + std::to_string(flag);
+  return list.empty() ? "(none)" : list;
+}
+
+void PrintAdvice(QORITPSExpertAdvisor* iAdvisor, const char* iWhat) {
+  int code = 0, out = 0;
+  const HRESULT result = iAdvisor->ComputeAdvice(nullptr, &code, &out, 0);
+  std::printf("  advice %s: 0x%08X, code %d\n", iWhat, static_cast<unsigned>(result), code);
+}
+
+void RunBasicDimensionOrder() {
+  QORIZEKBasicDimensionExpert_var expert;
+  if (FAILED(QORInstantiateComponent("QORTPSBasicDimensionExpert", IID_QORIZEKBasicDimensionExpert,
+                                     expert.OutPointer())) ||
+      !expert) {
+    std::printf("  no basic-dimension expert\n");
+    return;
+  }
+  QORBaseUnknown_var cylinder = QORBaseUnknown_var::Adopt(new QORMmrTTRSObject(1));
+  QORBaseUnknown_var sphere = QORBaseUnknown_var::Adopt(new QORMmrTTRSObject(0));
+  QORTPSSampleModel::AddFace(QORMmrTTRSObject::FromObject(cylinder.get()),
+                             QORSurface::CreateCylinder(QORMathPoint(), QORMathVector(0, 0, 1), 5.0));
+  QORTPSSampleModel::AddFace(QORMmrTTRSObject::FromObject(sphere.get()), QORSurface::CreateSphere(QORMathPoint(), 2.0));
+  QORITTRSList_var cylinderList, sphereList;
+  QORCreateQORITTRSList(cylinderList.Out());
+  QORCreateQORITTRSList(sphereList.Out());
+  cylinderList->AddTTRS(0, cylinder.get());
+  sphereList->AddTTRS(0, sphere.get());
+  expert->SetFirstTTRS(cylinder.get(), cylinderList.get());
+  expert->SetSecondTTRS(sphere.get(), sphereList.get());
+  const HRESULT result = expert->ComputeBasicDimensions();
+  QORRawCollPV* records = nullptr;
+  expert->GetBasicDimensions(records);
+  std::printf("  basic dimensions of a cylinder and a sphere: 0x%08X, %d records (the pair put sphere first)\n",
+              static_cast<unsigned>(result), records ? records->Size() : 0);
+  delete records;
+}
+}  // namespace
+
+void RunExpertAdvisorScenario() {
+  std::printf("== Expert advisor on the sample part\n");
+  QORTTRSSampleModel model;
+  QORITPSExpertAdvisor_var advisor;
+  if (FAILED(QORInstantiateComponent("QORTPSExpertAdvisor", IID_QORITPSExpertAdvisor, advisor.OutPointer())) ||
+      !advisor) {
+    std::printf("  no expert advisor\n");
+    return;
+  }
+  advisor->SetTTRS(model.Cylinder());
+  QORTPSExpertTolerances existing;
+  const HRESULT read = advisor->GetExistingTolerances(&existing);
+  std::printf("  cylinder, existing tolerances: 0x%08X, %s\n", static_cast<unsigned>(read),
+              AdvisorFlagList(existing).c_str());
+  PrintAdvice(advisor.get(), "before rewriting");
+  QORBaseUnknown_var tolerance = QORBaseUnknown_var::Adopt(new QORTPSAnnotation("QORTPSToleranceWithDRF"));
+  advisor->SetReferenceAnnotation(tolerance.get());
+  PrintAdvice(advisor.get(), "with a reference annotation (a simple set keeps it)");
+
+  QORITPSRequirementTolerancingEngine_var engine = QORITPSRequirementTolerancingEngine_var::FromQuery(model.Cylinder());
+  if (engine) {
+    QORTPSExpertTolerances record;
+    const HRESULT result = engine->ComputeRequirementTolerances(5, nullptr, nullptr, &record);
+    std::printf("  cylinder, requirement kind 5: 0x%08X, %s\n", static_cast<unsigned>(result),
+                AdvisorFlagList(record).c_str());
+  }
+  RunBasicDimensionOrder();
+}
