@@ -8,9 +8,9 @@
 #include "QORAssertion.h"
 #include "QORComponentFactory.h"
 #include "QORETPSTolerancingExpert.h"
-#include "QORITPSAdvDim.h"
 #include "QORITPSComponent.h"
 #include "QORITPSDimVisu.h"
+#include "QORITPSDimensionInterfaces.h"
 #include "QORITPSExpertAdvisor.h"
 #include "QORITTRSExpertAdvisor.h"
 #include "QORIZEKSemanticGDT.h"
@@ -82,6 +82,9 @@ class ReferenceAnnotation : public QORTPSAnnotation {
   class AdvDimFacet : public QORFacet<QORITPSAdvDim, ReferenceAnnotation> {
    public:
     using QORFacet::QORFacet;
+    // The advisor asks only whether the annotation is an advanced dimension.
+    HRESULT GetKind(int*) override { return E_NOTIMPL; }
+    HRESULT GetMode(int*) override { return E_NOTIMPL; }
   };
   class ComponentFacet : public QORFacet<QORITPSComponent, ReferenceAnnotation> {
    public:
