@@ -63,13 +63,6 @@ int ClassOf(QORITTRS* iTTRS) {
 }
 
 template <class T>
-void Keep(T*& ioHeld, T* iNew) {
-  if (iNew) iNew->AddRef();
-  if (ioHeld) ioHeld->Release();
-  ioHeld = iNew;
-}
-
-template <class T>
 void Drop(T*& ioHeld) {
   if (ioHeld) ioHeld->Release();
   ioHeld = nullptr;
@@ -134,8 +127,8 @@ HRESULT TakePair(QORBaseUnknown* iTTRS, QORBaseUnknown* iElements, QORITTRS*& io
   QORITTRS_var ttrs = QORITTRS_var::FromQuery(iTTRS);
   QORITTRSList_var elements = QORITTRSList_var::FromQuery(iElements);
   if (!ttrs || !elements) return E_FAIL;
-  Keep(ioTTRS, ttrs.get());
-  Keep(ioElements, elements.get());
+  QORReplaceHeld(ioTTRS, ttrs.get());
+  QORReplaceHeld(ioElements, elements.get());
   return S_OK;
 }
 }  // namespace
@@ -151,7 +144,7 @@ HRESULT QORTPSBasicDimensionExpert::SetSecondTTRS(QORBaseUnknown* iTTRS, QORBase
 HRESULT QORTPSBasicDimensionExpert::SetGeometryProvider(QORBaseUnknown* iList) {
   QORITTRSList_var list = QORITTRSList_var::FromQuery(iList);
   if (!list) return E_FAIL;
-  Keep(provider_, list.get());
+  QORReplaceHeld(provider_, list.get());
   return S_OK;
 }
 

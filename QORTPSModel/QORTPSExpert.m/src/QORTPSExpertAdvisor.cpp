@@ -35,12 +35,6 @@ bool In(int iValue, std::initializer_list<int> iValues) {
   return false;
 }
 
-void Keep(QORBaseUnknown*& ioHeld, QORBaseUnknown* iNew) {
-  if (iNew) iNew->AddRef();
-  if (ioHeld) ioHeld->Release();
-  ioHeld = iNew;
-}
-
 }  // namespace
 
 // The class tracks itself, as the tolerancing expert does.
@@ -56,17 +50,17 @@ QORTPSExpertAdvisor::~QORTPSExpertAdvisor() {
 }
 
 HRESULT QORTPSExpertAdvisor::SetTTRS(QORBaseUnknown* iTTRS) {
-  Keep(ttrs_, iTTRS);
+  QORReplaceHeld(ttrs_, iTTRS);
   return S_OK;
 }
 
 HRESULT QORTPSExpertAdvisor::SetReferenceFrameTTRS(QORBaseUnknown* iTTRS) {
-  Keep(referenceFrame_, iTTRS);
+  QORReplaceHeld(referenceFrame_, iTTRS);
   return S_OK;
 }
 
 HRESULT QORTPSExpertAdvisor::SetReferenceAnnotation(QORBaseUnknown* iAnnotation) {
-  Keep(referenceAnnotation_, iAnnotation);
+  QORReplaceHeld(referenceAnnotation_, iAnnotation);
   return S_OK;
 }
 

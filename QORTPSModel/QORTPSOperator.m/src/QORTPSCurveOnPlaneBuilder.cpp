@@ -49,9 +49,7 @@ void QORTPSCurveOnPlaneBuilder::ClearResults() {
 }
 
 HRESULT QORTPSCurveOnPlaneBuilder::SetAnnotation(QORITPS* iAnnotation) {
-  if (iAnnotation) iAnnotation->AddRef();
-  if (annotation_) annotation_->Release();
-  annotation_ = iAnnotation;
+  QORReplaceHeld(annotation_, iAnnotation);
   computed_ = false;
   return S_OK;
 }
@@ -63,9 +61,7 @@ HRESULT QORTPSCurveOnPlaneBuilder::SetPlane(const QORMathPlane& iPlane) {
 }
 
 HRESULT QORTPSCurveOnPlaneBuilder::SetTTRS(QORITTRS* iTTRS) {
-  if (iTTRS) iTTRS->AddRef();
-  if (ttrs_) ttrs_->Release();
-  ttrs_ = iTTRS;
+  QORReplaceHeld(ttrs_, iTTRS);
   computed_ = false;
   return S_OK;
 }

@@ -93,9 +93,7 @@ HRESULT QORTPSOperatorClash::SetPlane(const QORMathPlane* iPlane) {
 }
 
 HRESULT QORTPSOperatorClash::SetSketch(QORBaseUnknown* iSketch) {
-  if (iSketch) iSketch->AddRef();
-  if (sketch_) sketch_->Release();
-  sketch_ = iSketch;
+  QORReplaceHeld(sketch_, iSketch);
   computed_ = 0;
   return S_OK;
 }

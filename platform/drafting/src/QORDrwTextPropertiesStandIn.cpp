@@ -200,11 +200,7 @@ bool QORDrwTextPropertiesStandIn::TakesValuesByAddress(int iOperation) {
   }
 }
 
-void QORDrwTextPropertiesStandIn::SetStandard(QORBaseUnknown* iStandard) {
-  if (iStandard) iStandard->AddRef();
-  if (standard_) standard_->Release();
-  standard_ = iStandard;
-}
+void QORDrwTextPropertiesStandIn::SetStandard(QORBaseUnknown* iStandard) { QORReplaceHeld(standard_, iStandard); }
 
 std::vector<int> QORDrwTextPropertiesStandIn::Operations() const {
   std::vector<int> operations;

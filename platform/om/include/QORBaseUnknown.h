@@ -76,6 +76,16 @@ inline constexpr QORIID IID_QORBaseUnknown = QORBaseUnknown::ClassIID();
 // same object (or both are null).
 int QORComCmp(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond);
 
+// Replaces a held interface pointer by another: a reference is taken on the
+// new one before the old one is released, so handing back the pointer already
+// held is safe. Either may be null.
+template <class T>
+void QORReplaceHeld(T*& ioHeld, T* iNew) {
+  if (iNew) iNew->AddRef();
+  if (ioHeld) ioHeld->Release();
+  ioHeld = iNew;
+}
+
 // Test hook of the object allocator: the next iCount allocations after
 // iSkip successful ones fail. QORAllocationFailuresReset() clears it.
 void QORAllocationFailures(int iCount, int iSkip = 0);

@@ -140,11 +140,7 @@ HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   return QORObject::QueryOwnInterface(iid, oObject);
 }
 
-void QORRGEObject::SetGeometry(QORBaseUnknown* iGeometry) {
-  if (iGeometry) iGeometry->AddRef();
-  if (geometry_) geometry_->Release();
-  geometry_ = iGeometry;
-}
+void QORRGEObject::SetGeometry(QORBaseUnknown* iGeometry) { QORReplaceHeld(geometry_, iGeometry); }
 
 QORRGEObject* QORRGEObject::CreateOnBRepFace(const QORGeomShape& iFace) {
   if (iFace.GetKind() != QORGeomShape::Kind::Face) return nullptr;

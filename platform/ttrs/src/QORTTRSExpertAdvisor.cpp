@@ -70,23 +70,15 @@ QORTTRSExpertAdvisor::~QORTTRSExpertAdvisor() {
   if (frame_) frame_->Release();
 }
 
-namespace {
-void Keep(QORBaseUnknown*& ioHeld, QORBaseUnknown* iNew) {
-  if (iNew) iNew->AddRef();
-  if (ioHeld) ioHeld->Release();
-  ioHeld = iNew;
-}
-}  // namespace
-
 HRESULT QORTTRSExpertAdvisor::SetTTRS(QORBaseUnknown* iTTRS, QORTTRSFeatureTypeWording iWording, int iVersion) {
   StandIn().calls.Record("QORTTRSExpertAdvisor", "SetTTRS", iTTRS, iWording, iVersion);
-  Keep(ttrs_, iTTRS);
+  QORReplaceHeld(ttrs_, iTTRS);
   return S_OK;
 }
 
 HRESULT QORTTRSExpertAdvisor::SetTTRSRefFrame(QORBaseUnknown* iTTRS) {
   StandIn().calls.Record("QORTTRSExpertAdvisor", "SetTTRSRefFrame", iTTRS);
-  Keep(frame_, iTTRS);
+  QORReplaceHeld(frame_, iTTRS);
   return S_OK;
 }
 
