@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "IsOneOf.h"
 #include "QORComponentFactory.h"
 #include "QORETPSTolerancingExpert.h"
 #include "QORITTRS.h"
@@ -19,12 +20,6 @@ constexpr int ExpertComponent = 18;
 // An axis at most this far (radians) from a right angle to the frame plane's
 // normal lies parallel to the plane.
 constexpr double AxisInPlaneAngle = 0.0001;
-
-bool In(int iValue, std::initializer_list<int> iSet) {
-  for (int value : iSet)
-    if (value == iValue) return true;
-  return false;
-}
 
 // A flag group: its flags without and with the ISO 1101:2012 option, and the
 // flags of each that apply only without a material modifier.
@@ -121,7 +116,7 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
   switch (class_) {
     case 0: {
       const auto x6 = {110, 120, 130, 150, 160, 170};
-      const bool inX6 = In(d, x6);
+      const bool inX6 = IsOneOf(d, x6);
       if (t == 2 && g && d == 111) Set({52, 57, 62});
       if (t == 2 && g && d == 121) Set({54, 57, 62});
       if (t == 2 && g && d == 131) {
@@ -133,8 +128,8 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
         Set({45, 57, 62});
         SetUnmodified({68, 70});
       }
-      if (t == 2 && b4 && In(d, {111, 121})) ApplyGroup(26);
-      if (t != 2 && g && In(d, {111, 121})) {
+      if (t == 2 && b4 && IsOneOf(d, {111, 121})) ApplyGroup(26);
+      if (t != 2 && g && IsOneOf(d, {111, 121})) {
         Set({54});
         if (t != 19) Set({57, 62});
       }
@@ -145,7 +140,7 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
         else
           Set({45});
       }
-      if (t != 2 && b4 && In(d, {111, 121})) ApplyGroup(24);
+      if (t != 2 && b4 && IsOneOf(d, {111, 121})) ApplyGroup(24);
       if (t == 2 && b4 && d == 131) ApplyGroup(19);
       if (t != 2 && b4 && d == 131) ApplyGroup(25);
       if (t == 2 && b4 && inX6) ApplyGroup(2);
@@ -159,7 +154,7 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
       if (g && d == 131) Set({45, 52, 57, 62});
       if (g && d == 130) Set({45, 57, 62});
       if (g && d == 231) Set({41, 45, 54, 57, 62});
-      if (g && In(d, {232, 332})) Set({41, 45, 57, 62});
+      if (g && IsOneOf(d, {232, 332})) Set({41, 45, 57, 62});
       if (g && d == 230) Set({33, 57, 62});
       if (g && d == 233) Set({37, 57, 62});
       if (t == 8 && g && d == 331) ApplyGroup(21);
@@ -170,11 +165,11 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
       if (g && d == 334) Set({33, 45, 54, 57, 62});
       if (g && d == 333) Set({37, 45, 57, 62});
       if (g && d == 335) Set({37, 45, 54, 57, 62});
-      if (g && In(d, {330, 350, 360, 370})) Set({33, 45, 57, 62});
-      if (g && In(d, {352, 362})) Set({41, 45, 57, 62});
+      if (g && IsOneOf(d, {330, 350, 360, 370})) Set({33, 45, 57, 62});
+      if (g && IsOneOf(d, {352, 362})) Set({41, 45, 57, 62});
       if (b4 && d == 130) ApplyGroup(2);
       if (b4 && d == 231) ApplyGroup(13);
-      if (b4 && In(d, {232, 332, 352, 362})) ApplyGroup(7);
+      if (b4 && IsOneOf(d, {232, 332, 352, 362})) ApplyGroup(7);
       if (b4 && d == 230) ApplyGroup(4);
       if (b4 && d == 131) ApplyGroup(9);
       if (b4 && d == 233) ApplyGroup(5);
@@ -186,62 +181,62 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
       if (b4 && d == 334) ApplyGroup(11);
       if (b4 && d == 333) ApplyGroup(6);
       if (b4 && d == 335) ApplyGroup(12);
-      if (b4 && In(d, {330, 350, 360, 370})) ApplyGroup(3);
+      if (b4 && IsOneOf(d, {330, 350, 360, 370})) ApplyGroup(3);
       if (Has(0x680)) SetByOption({49}, {138});
       break;
     }
     case 2: {
       const auto plain = {120, 121, 220, 222, 223, 230, 232, 233, 250, 253, 260, 262, 263, 270};
-      if (t != 7 && g && In(d, plain)) Set({57, 62});
-      if (t != 7 && g && In(d, {221, 231})) Set({20, 62});
+      if (t != 7 && g && IsOneOf(d, plain)) Set({57, 62});
+      if (t != 7 && g && IsOneOf(d, {221, 231})) Set({20, 62});
       if (t == 7 && g && d == 121) Set({54, 57, 62});
       if (t == 7 && g && d == 120) Set({45, 57, 62});
-      if (t == 7 && g && In(d, {221, 231})) Set({41, 45, 54, 57, 62});
-      if (t == 7 && g && In(d, {222, 232})) Set({41, 45, 57, 62});
-      if (t == 7 && g && In(d, {223, 263})) Set({37, 57, 62});
-      if (t == 7 && g && In(d, {220, 230})) Set({33, 57, 62});
+      if (t == 7 && g && IsOneOf(d, {221, 231})) Set({41, 45, 54, 57, 62});
+      if (t == 7 && g && IsOneOf(d, {222, 232})) Set({41, 45, 57, 62});
+      if (t == 7 && g && IsOneOf(d, {223, 263})) Set({37, 57, 62});
+      if (t == 7 && g && IsOneOf(d, {220, 230})) Set({33, 57, 62});
       if (t == 7 && g && d == 233) {
         Set({37, 57, 62});
         SetUnmodified({68, 70});
       }
       if (t == 7 && g && d == 253) ApplyGroup(22);
-      if (t == 7 && g && In(d, {250, 260, 262, 270})) Set({33, 45, 57, 62});
+      if (t == 7 && g && IsOneOf(d, {250, 260, 262, 270})) Set({33, 45, 57, 62});
       if (t == 7 && b4 && d == 121) ApplyGroup(10);
       if (t == 7 && b4 && d == 120) ApplyGroup(2);
-      if (t == 7 && b4 && In(d, {221, 231})) ApplyGroup(13);
-      if (t == 7 && b4 && In(d, {222, 232})) ApplyGroup(7);
-      if (t == 7 && b4 && In(d, {223, 263})) ApplyGroup(5);
-      if (t == 7 && b4 && In(d, {220, 230})) ApplyGroup(4);
+      if (t == 7 && b4 && IsOneOf(d, {221, 231})) ApplyGroup(13);
+      if (t == 7 && b4 && IsOneOf(d, {222, 232})) ApplyGroup(7);
+      if (t == 7 && b4 && IsOneOf(d, {223, 263})) ApplyGroup(5);
+      if (t == 7 && b4 && IsOneOf(d, {220, 230})) ApplyGroup(4);
       if (t == 7 && b4 && d == 233) ApplyGroup(18);
       if (t == 7 && b4 && d == 253) ApplyGroup(17);
-      if (t == 7 && b4 && In(d, {250, 260, 270})) ApplyGroup(3);
+      if (t == 7 && b4 && IsOneOf(d, {250, 260, 270})) ApplyGroup(3);
       if (t == 7 && b4 && d == 262) ApplyGroup(14);
-      if (t != 7 && b4 && In(d, {221, 231})) ApplyGroup(15);
-      if (t != 7 && b4 && In(d, plain)) ApplyGroup(1);
+      if (t != 7 && b4 && IsOneOf(d, {221, 231})) ApplyGroup(15);
+      if (t != 7 && b4 && IsOneOf(d, plain)) ApplyGroup(1);
       if (t == 10 && Has(0x2000)) {
         if (d == 121) Set({56});
         if (d == 120) Set({47});
-        if (In(d, {221, 231})) Set({43, 47, 56});
-        if (In(d, {222, 232})) Set({43, 47});
-        if (In(d, {223, 233, 263})) Set({39});
-        if (In(d, {220, 230})) Set({35});
+        if (IsOneOf(d, {221, 231})) Set({43, 47, 56});
+        if (IsOneOf(d, {222, 232})) Set({43, 47});
+        if (IsOneOf(d, {223, 233, 263})) Set({39});
+        if (IsOneOf(d, {220, 230})) Set({35});
         if (d == 253) Set({39, 47});
         if (d == 250) Set({35, 47});
         if (d == 262) Set({33, 47});
-        if (In(d, {260, 270})) Set({35, 47, 249, 250});
+        if (IsOneOf(d, {260, 270})) Set({35, 47, 249, 250});
       }
       if (Has(16)) SetByOption({49}, {138});
       if (Has(64)) SetByOption({50}, {139, 173});
       break;
     }
     case 3: {
-      const bool inS = In(t, {9, 14, 15, 16, 17});
-      const bool inSPrime = In(t, {9, 11, 15, 16, 17});
+      const bool inS = IsOneOf(t, {9, 14, 15, 16, 17});
+      const bool inSPrime = IsOneOf(t, {9, 11, 15, 16, 17});
       // Each listed case: the rule of advanced class 11, of a surface outside
       // S', and of S.
-      if (In(d, {160, 263, 262, 260, 362, 360, 562, 560, 660, 662, 670})) {
+      if (IsOneOf(d, {160, 263, 262, 260, 362, 360, 562, 560, 660, 662, 670})) {
         if (t == 11) {
-          if (In(d, {362, 562}))
+          if (IsOneOf(d, {362, 562}))
             Set({43, 47});
           else if (d == 263)
             Set({39});
@@ -280,8 +275,8 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
           }
         }
       }
-      if (b4 && In(d, {263, 562})) ApplyGroup(1);
-      if (b4 && !inSPrime && In(d, {160, 260, 262, 360, 362, 560, 660, 662, 670})) ApplyGroup(1);
+      if (b4 && IsOneOf(d, {263, 562})) ApplyGroup(1);
+      if (b4 && !inSPrime && IsOneOf(d, {160, 260, 262, 360, 362, 560, 660, 662, 670})) ApplyGroup(1);
       if (Has(16)) SetByOption({49}, {138});
       if (Has(64)) SetByOption({50}, {139});
       if (Has(0x680)) SetByOption({49}, {138});
@@ -297,31 +292,31 @@ void QORETPSTolerancingExpert::ApplyRulesWithReferenceFrame() {
         if (rgeOfClass2 < 0) rgeOfClass2 = HasRGEOfClass2() ? 1 : 0;
         return rgeOfClass2 == 0;
       };
-      if (g && In(d, {150, 151})) Set({45, 57, 62});
+      if (g && IsOneOf(d, {150, 151})) Set({45, 57, 62});
       if (g && d == 253) Set({37, 45, 57, 62});
       if (g && d == 250) ApplyGroup(29);
-      if (!t3to6 && g && In(d, {351, 551})) {
+      if (!t3to6 && g && IsOneOf(d, {351, 551})) {
         Set({41, 45, 52, 57, 62});
         if (!materialModifier_ && noPlanarElement()) Set({68, 70});
       }
-      if (t3to6 && g && In(d, {351, 551})) ApplyGroup(21);
-      if (g && In(d, {352, 552, 562})) Set({41, 45, 57, 62});
-      if (g && In(d, {350, 550, 560, 570})) Set({33, 45, 57, 62});
-      if (b4 && In(d, {150, 151})) ApplyGroup(2);
+      if (t3to6 && g && IsOneOf(d, {351, 551})) ApplyGroup(21);
+      if (g && IsOneOf(d, {352, 552, 562})) Set({41, 45, 57, 62});
+      if (g && IsOneOf(d, {350, 550, 560, 570})) Set({33, 45, 57, 62});
+      if (b4 && IsOneOf(d, {150, 151})) ApplyGroup(2);
       if ((b4 || composite_ == 0) && d == 253) ApplyGroup(6);
-      if (b4 && In(d, {250, 350, 550, 560, 570})) ApplyGroup(3);
-      if (!t3to6 && b4 && In(d, {351, 551})) {
+      if (b4 && IsOneOf(d, {250, 350, 550, 560, 570})) ApplyGroup(3);
+      if (!t3to6 && b4 && IsOneOf(d, {351, 551})) {
         ApplyGroup(8);
         if (!materialModifier_ && noPlanarElement()) SetByOption({69, 71}, {170, 171, 212, 213});
       }
-      if (t3to6 && b4 && In(d, {351, 551})) ApplyGroup(16);
-      if (b4 && In(d, {352, 552, 562})) ApplyGroup(7);
+      if (t3to6 && b4 && IsOneOf(d, {351, 551})) ApplyGroup(16);
+      if (b4 && IsOneOf(d, {352, 552, 562})) ApplyGroup(7);
       if (Has(8)) SetByOption({49}, {138});
       if (Has(0x1000)) SetByOption({49}, {138});
       break;
     }
     case 5: {
-      const bool inX7 = In(d, {170, 270, 370, 570, 670, 770});
+      const bool inX7 = IsOneOf(d, {170, 270, 370, 570, 670, 770});
       if (Has(8) || Has(16)) SetByOption({49}, {138});
       if (Has(64)) SetByOption({50}, {139});
       if (Has(0x680)) SetByOption({49}, {138});

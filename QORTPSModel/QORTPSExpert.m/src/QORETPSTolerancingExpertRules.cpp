@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "IsOneOf.h"
 #include "QORETPSTolerancingExpert.h"
 #include "QORIRGE.h"
 #include "QORITTRS.h"
@@ -19,11 +20,6 @@ namespace {
 // Two radii of tori agree when they differ by at most this (model units).
 constexpr double SameRadius = 0.001;
 
-bool In(int iValue, std::initializer_list<int> iSet) {
-  for (int value : iSet)
-    if (value == iValue) return true;
-  return false;
-}
 }  // namespace
 
 void QORETPSTolerancingExpert::ApplyRulesWithoutReferenceFrame() {
@@ -78,8 +74,8 @@ void QORETPSTolerancingExpert::ApplyFeatureRulesWithoutFrame() {
       break;
     case 1:
       if (g) Set({0});
-      if (In(t, {8, 12}) && b4) Set({1});
-      if (!In(t, {8, 12}) && Has(0x400)) Set({1});
+      if (IsOneOf(t, {8, 12}) && b4) Set({1});
+      if (!IsOneOf(t, {8, 12}) && Has(0x400)) Set({1});
       if (Has(0x680)) SetByOption({3}, {129});
       break;
     case 2:
@@ -92,8 +88,8 @@ void QORETPSTolerancingExpert::ApplyFeatureRulesWithoutFrame() {
       break;
     case 3:
       if (g) Set({0});
-      if (t == 11 && In(a, {220, 223}) && Has(0x2000)) Set({2});
-      if (In(t, {9, 15, 16, 17})) Set({4});
+      if (t == 11 && IsOneOf(a, {220, 223}) && Has(0x2000)) Set({2});
+      if (IsOneOf(t, {9, 15, 16, 17})) Set({4});
       if (t == 14) Set({2});
       if (Has(16)) SetByOption({3}, {129});
       if (Has(64)) SetByOption({5}, {178});
@@ -137,7 +133,7 @@ void QORETPSTolerancingExpert::ApplyFeatureRulesWithoutFrame() {
       if (Has(8)) SetByOption({30}, {130});
       break;
     case 1:
-      if (In(t, {8, 12})) {
+      if (IsOneOf(t, {8, 12})) {
         if (g) Set({6, 10, 16, 18, 20, 25});
         if (b4) h(5);
       } else {
@@ -161,9 +157,9 @@ void QORETPSTolerancingExpert::ApplyFeatureRulesWithoutFrame() {
     case 3:
       if (g) Set({20, 25});
       if (b4) h(8);
-      if (t == 11 && In(a, {220, 223}) && Has(0x2000)) Set({8, 14});
+      if (t == 11 && IsOneOf(a, {220, 223}) && Has(0x2000)) Set({8, 14});
       if (t == 14 && Has(0x2000)) Set({8});
-      if (In(t, {9, 15, 16, 17})) Set({23, 28});
+      if (IsOneOf(t, {9, 15, 16, 17})) Set({23, 28});
       if (Has(16)) SetByOption({30}, {130});
       if (Has(64)) SetByOption({31}, {136});
       if (Has(0x680)) SetByOption({30}, {130});
@@ -301,15 +297,15 @@ void QORETPSTolerancingExpert::ApplyComponentRulesWithoutFrame() {
   // Multiplicity and component rules.
   if (cl == 0 && t == 2 && u1 && g) Set({72, 75});
   if (cl == 0 && t == 2 && u1 && b4OrComposite) Set({73});
-  if (In(cl, {0, 4, 5}) && u1 && Has(8)) SetByOption({74, 77}, {131, 132, 182, 183});
+  if (IsOneOf(cl, {0, 4, 5}) && u1 && Has(8)) SetByOption({74, 77}, {131, 132, 182, 183});
   if (cl == 2 && Has(0x2000) && a == 222 && t == 10 && u1) Set({78});
   if (cl == 2 && Has(0x2000) && a == 222 && s1 && s2 && t1 == 7 && t2 == 7) Set({79});
-  if (In(cl, {2, 3}) && u1 && Has(64)) SetByOption({83, 122, 123}, {133, 146, 147, 184});
+  if (IsOneOf(cl, {2, 3}) && u1 && Has(64)) SetByOption({83, 122, 123}, {133, 146, 147, 184});
   if (cl == 1 && t == 8 && u1 && g) Set({72, 75});
   if (cl == 1 && t == 12 && u1 && g) Set({89});
-  if (In(cl, {1, 3, 5}) && u1 && Has(0x80)) SetByOption({74, 77}, {131, 132, 182, 183});
-  if (In(cl, {1, 3, 5}) && u1 && Has(0x200)) SetByOption({90}, {135, 186});
-  if (In(cl, {1, 3, 5}) && u1 && Has(0x10000) && option) Set({146, 189});
+  if (IsOneOf(cl, {1, 3, 5}) && u1 && Has(0x80)) SetByOption({74, 77}, {131, 132, 182, 183});
+  if (IsOneOf(cl, {1, 3, 5}) && u1 && Has(0x200)) SetByOption({90}, {135, 186});
+  if (IsOneOf(cl, {1, 3, 5}) && u1 && Has(0x10000) && option) Set({146, 189});
   if (cl == 4 && t == 3 && u1 && g) Set({72, 75});
   if (cl == 4 && t == 5 && u1) {
     if (g) Set({84});
@@ -319,24 +315,24 @@ void QORETPSTolerancingExpert::ApplyComponentRulesWithoutFrame() {
     if (g) Set({91, 93, 95, 97});
     if (b4OrComposite) Set({92, 94, 96, 98});
   }
-  if (In(cl, {4, 5}) && u1 && Has(0x1000)) SetByOption({74, 77}, {131, 132, 182, 183});
+  if (IsOneOf(cl, {4, 5}) && u1 && Has(0x1000)) SetByOption({74, 77}, {131, 132, 182, 183});
   if (cl == 4 && x && a == 110) Set({79});
   if (cl == 4 && x && a == 120 && any7) Set({79});
   if (cl == 4 && x && a == 233 && any7) Set({87});
   if (cl == 4 && x && a == 253 && any7 && !LinesMeet()) Set({79});
-  if (cl == 3 && t == 11 && Has(0x2000) && u1 && In(a, {220, 223})) Set({86});
+  if (cl == 3 && t == 11 && Has(0x2000) && u1 && IsOneOf(a, {220, 223})) Set({86});
   if (cl == 3 && t == 14 && Has(0x2000) && u1 && a == 332) Set({80});
   if (cl == 3 && t == 15 && u1) Set({80, 82});
-  if (cl == 3 && In(t, {16, 17}) && u1) Set({81, 82});
-  if (In(cl, {3, 5}) && u1 && Has(0x800)) SetByOption({88}, {134, 185});
-  if (cl == 3 && x && In(a, {220, 223}) && t1 == 7 && t2 == 7) Set({87});
+  if (cl == 3 && IsOneOf(t, {16, 17}) && u1) Set({81, 82});
+  if (IsOneOf(cl, {3, 5}) && u1 && Has(0x800)) SetByOption({88}, {134, 185});
+  if (cl == 3 && x && IsOneOf(a, {220, 223}) && t1 == 7 && t2 == 7) Set({87});
   if (cl == 3 && x && a == 232 && any7) Set({79});
   if (cl == 3 && x && a == 332) Set({79});
-  if (cl == 5 && x && In(a, {334, 335})) Set({87});
+  if (cl == 5 && x && IsOneOf(a, {334, 335})) Set({87});
   if (cl == 5 && t == 18 && u1) Set({75});
   if (cl == 5 && x && a == 130) Set({79});
   if (cl == 5 && x && a == 230 && any7) Set({87});
-  if (cl == 5 && x && In(a, {330, 333})) Set({79, 87});
+  if (cl == 5 && x && IsOneOf(a, {330, 333})) Set({79, 87});
   if (cl == 5 && x && a == 150 && !LinesMeet()) Set({79});
   if (cl == 4 && x && a == 551 && any3) Set({79});
   if (cl == 5 && x && a == 250 && any7) AddInclinedAxesFlags(3);
@@ -397,8 +393,8 @@ void QORETPSTolerancingExpert::ApplyComponentRulesWithoutFrame() {
     else
       Set({236, 239});
   }
-  if (Has(0x2000) && In(t, {10, 11, 14})) Set({103, 108});
-  if (In(t, {9, 15, 16, 17})) Set({104, 109});
+  if (Has(0x2000) && IsOneOf(t, {10, 11, 14})) Set({103, 108});
+  if (IsOneOf(t, {9, 15, 16, 17})) Set({104, 109});
   if (g) Set({99});
   if (b4 && !highLevel_) {
     if (!option) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "IsOneOf.h"
 #include "QORAssertion.h"
 #include "QORComponentFactory.h"
 #include "QORETPSTolerancingExpert.h"
@@ -28,12 +29,6 @@ namespace {
 constexpr int StandardServiceComponent = 0;
 constexpr const char* kSourceFile = "QORTPSModel\\QORTPSExpert.m\\src\\QORTPSExpertAdvisor";
 constexpr int kAdvisorAssertionLine = 578;
-
-bool In(int iValue, std::initializer_list<int> iValues) {
-  for (int value : iValues)
-    if (value == iValue) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -113,8 +108,8 @@ bool QORTPSExpertAdvisor::NeedsAdviceRewrite() {
   }
   if (highLevel || !composite) return false;
   const unsigned b = static_cast<unsigned>(bits);
-  if (In(advancedClass, {2, 3, 4, 5, 7, 8, 9, 14, 19})) return true;
-  if (In(advancedClass, {10, 11, 15, 16, 17})) return false;
+  if (IsOneOf(advancedClass, {2, 3, 4, 5, 7, 8, 9, 14, 19})) return true;
+  if (IsOneOf(advancedClass, {10, 11, 15, 16, 17})) return false;
   if (advancedClass == 6) return (b & (0x80u | 0x10u | 0x40u | 0x800u | 0xC1008u | 4u | 0x2000u)) != 0;
   const bool keeps = (b & 0x1308u) == 0 && (b & 0x80u) == 0 && (b & 0xC0400u) == 0 &&
                      ((b & 0x840u) != 0 || ((b & 16u) == 0 && (b & 4u) == 0 && (b & 0x20000u) != 0));
@@ -149,37 +144,37 @@ HRESULT QORTPSExpertAdvisor::RewriteAdvice(bool iNewer, int* ioAdviceCode) {
   tolerance->GetToleranceType(&c);
   int code = 0;
   if (!tolerance->IsWithDRF()) {
-    if (In(c, {1, 4, 7, 10, 12, 14, 16, 28, 31}))
+    if (IsOneOf(c, {1, 4, 7, 10, 12, 14, 16, 28, 31}))
       code = iNewer ? 45 : 2;
-    else if (In(c, {2, 8}))
+    else if (IsOneOf(c, {2, 8}))
       code = iNewer ? 35 : 3;
-    else if (In(c, {26, 30}))
+    else if (IsOneOf(c, {26, 30}))
       code = iNewer ? FirstFeatureTypeOr4541() : (IsComposite() ? 2 : 1);
-    else if (In(c, {17, 18, 20, 24, 25}))
+    else if (IsOneOf(c, {17, 18, 20, 24, 25}))
       code = iNewer ? PatternFeatureType() : 4;
     else
       return E_FAIL;
   } else if (iNewer) {
-    if (In(c, {1, 4, 7, 10, 15, 17, 20, 22, 24, 26, 35, 36, 37, 39, 42}))
+    if (IsOneOf(c, {1, 4, 7, 10, 15, 17, 20, 22, 24, 26, 35, 36, 37, 39, 42}))
       code = 45;
     else if (c == 2)
       code = 36;
-    else if (In(c, {5, 8, 11, 18}))
+    else if (IsOneOf(c, {5, 8, 11, 18}))
       code = 35;
-    else if (In(c, {12, 13, 30}))
+    else if (IsOneOf(c, {12, 13, 30}))
       code = PatternFeatureType();
-    else if (In(c, {38, 41}))
+    else if (IsOneOf(c, {38, 41}))
       code = FirstFeatureTypeOr4541();
     else
       return E_FAIL;
   } else {
-    if (In(c, {1, 4, 7, 10, 15, 17, 20, 22, 24, 26, 30, 35, 36, 37, 39, 42}))
+    if (IsOneOf(c, {1, 4, 7, 10, 15, 17, 20, 22, 24, 26, 30, 35, 36, 37, 39, 42}))
       code = 2;
-    else if (In(c, {2, 5, 8, 11, 18}))
+    else if (IsOneOf(c, {2, 5, 8, 11, 18}))
       code = 3;
-    else if (In(c, {12, 13}))
+    else if (IsOneOf(c, {12, 13}))
       code = 4;
-    else if (In(c, {38, 41}))
+    else if (IsOneOf(c, {38, 41}))
       code = IsComposite() ? 2 : 1;
     else
       return E_FAIL;
