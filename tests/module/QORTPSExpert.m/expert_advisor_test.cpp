@@ -516,6 +516,96 @@ TEST_F(ExistingTolerancesTest, MapsTolerancesAndClearsBySecondaryCode) {
   EXPECT_EQ(Existing(set, {NewGDT(45, true, 0), NewGDT(34, false, 0)}), FlagSet{}) << "codes outside the maps";
 }
 
+TEST_F(ExistingTolerancesTest, EveryToleranceTypeSetsItsRowOfTheMap) {
+  // The two maps by type code, as the tolerance types stand for them.
+  const std::vector<FlagSet> withFrame = {{33, 202, 227},
+                                          {34, 161},
+                                          {35, 250},
+                                          {37, 203, 230},
+                                          {38, 162},
+                                          {39, 251},
+                                          {41, 204, 231},
+                                          {42, 163},
+                                          {43, 252},
+                                          {45, 235},
+                                          {46, 164},
+                                          {47},
+                                          {49, 138},
+                                          {50, 139, 249},
+                                          {52, 205},
+                                          {53, 165},
+                                          {54, 214, 234},
+                                          {55, 172},
+                                          {56, 173, 253},
+                                          {57, 206, 208, 232},
+                                          {58, 59, 166, 167, 207},
+                                          {62, 209, 211, 233},
+                                          {63, 65, 168, 169, 210},
+                                          {68, 212},
+                                          {69, 170},
+                                          {70, 213},
+                                          {71, 171},
+                                          {40},
+                                          {44},
+                                          {48},
+                                          {51, 140},
+                                          {36},
+                                          {61, 67},
+                                          {60},
+                                          {64},
+                                          {165},
+                                          {172},
+                                          {173},
+                                          {59, 207, 208},
+                                          {167},
+                                          {},
+                                          {65, 210, 211},
+                                          {169},
+                                          {},
+                                          {66}};
+  const std::vector<FlagSet> withoutFrame = {{6, 195, 215},
+                                             {7, 152},
+                                             {8, 9, 228, 243},
+                                             {10, 196, 216},
+                                             {11, 153},
+                                             {},
+                                             {12, 197, 217},
+                                             {13, 154},
+                                             {14, 15, 229, 244},
+                                             {16, 198, 218},
+                                             {17, 155},
+                                             {18, 199, 219},
+                                             {19, 156},
+                                             {20, 23, 200, 220, 222},
+                                             {21, 23, 157, 158, 221},
+                                             {25, 201, 223, 225},
+                                             {26, 28, 159, 160, 224},
+                                             {30, 130, 181},
+                                             {31, 136, 181},
+                                             {},
+                                             {32, 137},
+                                             {24, 226},
+                                             {22},
+                                             {27},
+                                             {15},
+                                             {9},
+                                             {23, 221},
+                                             {},
+                                             {158},
+                                             {},
+                                             {28, 224, 225},
+                                             {160},
+                                             {},
+                                             {29}};
+  ASSERT_EQ(withFrame.size(), 45u);
+  ASSERT_EQ(withoutFrame.size(), 34u);
+  QORMmrTTRSObject* set = NewPatternSet(0);
+  for (int code = 0; code < static_cast<int>(withFrame.size()); ++code)
+    EXPECT_EQ(Existing(set, {NewGDT(code, true, 0)}), withFrame[code]) << "with a frame, type " << code;
+  for (int code = 0; code < static_cast<int>(withoutFrame.size()); ++code)
+    EXPECT_EQ(Existing(set, {NewGDT(code, false, 0)}), withoutFrame[code]) << "without a frame, type " << code;
+}
+
 TEST_F(ExistingTolerancesTest, ReadsTextsDatumsAndDimensionsOnASimpleSet) {
   QORMmrTTRSObject* set = NewMember({Shape::Face, 0.0, 0.0});
   QORTPSExpertTolerances admitted;
