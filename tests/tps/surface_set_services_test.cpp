@@ -125,3 +125,39 @@ TEST_F(SurfaceSetServices, ABRepFaceElementHasItsFaceAndEdgesAsCells) {
   ttrs = nullptr;
   box->Release();
 }
+
+TEST_F(SurfaceSetServices, ElementsAtLevelsThreeAndFour) {
+  // A box: six elements, each with its face and its four edges as cells.
+  QORMmrTTRSObject* box = Box(0);
+  QORITPSTTRSElementServices* service = nullptr;
+  ASSERT_EQ(QORTPSInstantiateComponent(1, IID_QORITPSTTRSElementServices, reinterpret_cast<void**>(&service)), S_OK);
+  const struct {
+    int level;
+    unsigned count;
+    const char* firstKind;
+  } cases[] = {{3, 6, nullptr}, {4, 30, "QORFace"}};
+  for (const auto& c : cases) {
+    QORIUnknownList* list = nullptr;
+    int second = -1;
+    ASSERT_EQ(service->GetElementsAtLevel(box, c.level, &list, &second), S_OK) << c.level;
+    unsigned count = 0;
+    list->Count(&count);
+    EXPECT_EQ(count, c.count) << c.level;
+    EXPECT_EQ(second, static_cast<int>(c.count));
+    QORBaseUnknown* first = nullptr;
+    ASSERT_EQ(list->Item(0, &first), S_OK);
+    if (c.firstKind) {
+      EXPECT_TRUE(first->IsAKindOf(c.firstKind));
+    } else {
+      EXPECT_TRUE(QORQuery<QORIRGETopology>(first)) << "an element";
+    }
+    first->Release();
+    list->Release();
+  }
+  QORIUnknownList* list = nullptr;
+  EXPECT_EQ(service->GetElementsAtLevel(box, 2, &list, nullptr), E_INVALIDARG);
+  EXPECT_EQ(service->GetElementsAtLevel(nullptr, 3, &list, nullptr), E_INVALIDARG);
+  EXPECT_EQ(list, nullptr);
+  service->Release();
+  box->Release();
+}

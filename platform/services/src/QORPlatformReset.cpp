@@ -23,8 +23,8 @@
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
-#include "QORPolyVisuSimpleClashOper.h"
 #include "QOROmbUndoStack.h"
+#include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
 #include "QORStackContext.h"
 #include "QORSysSettingRepository.h"
@@ -35,6 +35,7 @@
 #include "QORTPSDimensionUIServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSGeometricalReqServices.h"
 #include "QORTPSMBDServices.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTPSSemanticDimBAULTextServices.h"
@@ -130,6 +131,7 @@ void QORResetPlatform() {
   QORTPSSetObject::ClearVersionedObjects();
   // the services the tolerancing expert reads
   QORZEKStandardService::Reset();
+  QORTPSGeometricalReqServices::Reset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();

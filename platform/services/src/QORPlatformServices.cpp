@@ -7,6 +7,7 @@
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSGeometricalReqServices.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
@@ -38,6 +39,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::TPS, 1, &QORTPSTTRSElementsService::Create},
       {nullptr, QORFactory::TPS, 17, &QORTPSTTRSElementsService::Create},
       {nullptr, QORFactory::ZEK, 0, &QORZEKStandardService::Create},
+      {QORTPSGeometricalReqServices::Name, QORFactory::TPS, 0, &QORTPSGeometricalReqServices::Create},
       {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
   };
   return services;

@@ -2,9 +2,14 @@
 // major version of the host than the one that reads it.
 //
 //   IsNewerVersion(oNewer)   1 when the annotation comes from a newer version.
+//   GetNewerVersionStatus(oNewer, oOfReferenceFeature)   the same flag, and 1
+//                            when the newer version is that of its reference
+//                            feature.
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORIZEKMajorVersion_OPERATIONS(OP) OP(HRESULT, IsNewerVersion, (int* oNewer), (oNewer))
+#define QORIZEKMajorVersion_OPERATIONS(OP)             \
+  OP(HRESULT, IsNewerVersion, (int* oNewer), (oNewer)) \
+  OP(HRESULT, GetNewerVersionStatus, (int* oNewer, int* oOfReferenceFeature), (oNewer, oOfReferenceFeature))
 QOR_DECLARE_INTERFACE(QORIZEKMajorVersion, QORBaseUnknown, "QORTPSInterfaces", QORIZEKMajorVersion_OPERATIONS)

@@ -32,7 +32,8 @@
 //   BasicDim          QORITPSBasicDim (presence only).
 //   SemanticValidity  QORITPSSemanticValidity: the validity status and the
 //                     semantic type (none until set).
-//   MajorVersion      QORIZEKMajorVersion: written by a newer version or not.
+//   MajorVersion      QORIZEKMajorVersion: written by a newer version or not,
+//                     and whether that version is its reference feature's.
 //   ZEKTPS            QORIZEKTPS: linked to static geometry or not.
 //   ParallelOnScreen  QORIZEKParallelOnScreen: its own parallel-on-screen
 //                     choice and whether its screen part is geometry.
@@ -46,6 +47,9 @@
 //                     and the objects that point at the annotation.
 //   Alias             QORIAlias: the name a user sees.
 //   RedrawEvent       QORIRedrawEvent: counts the redraws asked.
+//   MCXProxy          QORIZEKMCXProxy: a proxy or not.
+//   GeometricalRequirement  QORIZEKTPSGeometricalRequirement: an instance or
+//                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
@@ -96,6 +100,8 @@ enum : unsigned {
   DefaultAnnotation = 1u << 24,
   Alias = 1u << 25,
   RedrawEvent = 1u << 26,
+  MCXProxy = 1u << 27,
+  GeometricalRequirement = 1u << 28,
 };
 }  // namespace QORTPSRole
 
@@ -217,9 +223,29 @@ class QORTPSAnnotation : public QORObject {
     semanticType_ = iType;
     hasSemanticType_ = true;
   }
-  void SetNewerVersion(int iNewer) {
+  void SetNewerVersion(int iNewer, int iOfReferenceFeature = 0) {
     Give(QORTPSRole::MajorVersion);
     newerVersion_ = iNewer;
+    newerOfReference_ = iOfReferenceFeature;
+  }
+  void SetProxy(int iProxy) {
+    Give(QORTPSRole::MCXProxy);
+    proxy_ = iProxy;
+  }
+  // An instance of a geometrical requirement (or not), and its requirement
+  // (held with a reference; null: none).
+  void SetGeometricalRequirement(int iInstance, QORBaseUnknown* iRequirement) {
+    Give(QORTPSRole::GeometricalRequirement);
+    requirementInstance_ = iInstance;
+    requirement_ = iRequirement;
+  }
+  // Spec attribute access: an object linked to the annotation (held with a
+  // reference; null entries are kept). ListLinkedObjects gives them in order
+  // once one is given, and null before.
+  void AddLinkedObject(QORBaseUnknown* iObject) {
+    Give(QORTPSRole::SpecAttrAccess);
+    linked_.Append(QORBaseUnknown_var(iObject));
+    hasLinked_ = true;
   }
   void SetStaticGeometryLink(int iHas) {
     Give(QORTPSRole::ZEKTPS);
@@ -358,6 +384,8 @@ class QORTPSAnnotation : public QORObject {
   class TPSParallelOnScreenFacet;
   class AliasFacet;
   class RedrawEventFacet;
+  class MCXProxyFacet;
+  class GeometricalRequirementFacet;
   template <class Itf>
   class TypeFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
@@ -399,6 +427,12 @@ class QORTPSAnnotation : public QORObject {
   QORIID semanticType_{};
   bool hasSemanticType_ = false;
   int newerVersion_ = 0;
+  int newerOfReference_ = 0;
+  int proxy_ = 0;
+  int requirementInstance_ = 0;
+  QORBaseUnknown_var requirement_;
+  QORListValQORBaseUnknown_var linked_;
+  bool hasLinked_ = false;
   int staticLink_ = 0;
   int parallelOnScreen_ = 0;
   int geometricDisplay_ = 0;

@@ -2,8 +2,15 @@
 // annotation (QORTPSAnnotation, its surface sets through QORITPS) that also
 // answers QORITPSDatumSimple (switched off with SetAnswersDatum(false)):
 // whether it is a qualifying datum, the surface set of its parent datum and
-// its label. Calls through QORITPSDatumSimple are recorded (DatumCalls), and
-// any of them can be made to fail (Fail: E_FAIL).
+// its label, and its targets (GetRelatedObject). Calls through
+// QORITPSDatumSimple are recorded (DatumCalls), and any of them can be made
+// to fail (Fail: E_FAIL).
+//
+// It also answers QORIZEKDatumSimple (what it declares of its geometry,
+// GeometryDeclaration; switched off with SetAnswersZEKDatum(false); its calls
+// are recorded in DatumCalls too, and GetProjectedExtensionState fails with
+// Fail("GetProjectedExtensionState")), and QORITPSAssociatedBasicDim once a
+// basic dimension is given (AddBasicDimension, or SetAssociatesBasicDims).
 #pragma once
 
 #include <set>
@@ -24,6 +31,31 @@ class QORTPSDatumObject : public QORTPSAnnotation {
   void SetLabel(const QORUnicodeString& iLabel) { label_ = iLabel; }
   const QORUnicodeString& Label() const { return label_; }
   void Fail(const std::string& iOperation) { failures_.insert(iOperation); }
+  // A target of the datum (held with a reference), in order.
+  void AddTarget(QORBaseUnknown* iTarget) { targets_.Append(QORBaseUnknown_var(iTarget)); }
+
+  // What the datum declares of its geometry (QORIZEKDatumSimple).
+  struct GeometryDeclaration {
+    QORBaseUnknown_var contactingFeature;  // null: none
+    bool contactingFeatureNonCompatible = false;
+    bool exactSize = false;
+    bool exactHighDiameter = false;
+    QORBaseUnknown_var highDiameterDimension;  // null: none designated
+    bool projectedExtension = false;
+    bool projectedExtensionOffset = false;
+    bool extensionCylinderInvalid = false;
+    bool offsetLengthValid = true;
+    double length = 0.0;
+    double offset = 0.0;
+  };
+  GeometryDeclaration& Geometry() { return geometry_; }
+  void SetAnswersZEKDatum(bool iAnswers) { answersZEKDatum_ = iAnswers; }
+  // A basic dimension associated with the datum (held with a reference).
+  void AddBasicDimension(QORBaseUnknown* iDimension) {
+    basicDims_.Append(QORBaseUnknown_var(iDimension));
+    answersBasicDims_ = true;
+  }
+  void SetAssociatesBasicDims(bool iAnswers) { answersBasicDims_ = iAnswers; }
 
   const QORStandInCalls& DatumCalls() const { return datumCalls_; }
 
@@ -32,6 +64,13 @@ class QORTPSDatumObject : public QORTPSAnnotation {
 
  private:
   class DatumSimpleFacet;
+  class ZEKDatumFacet;
+  class BasicDimsFacet;
+  bool answersZEKDatum_ = true;
+  bool answersBasicDims_ = false;
+  GeometryDeclaration geometry_;
+  QORListValQORBaseUnknown_var targets_;
+  QORListValQORBaseUnknown_var basicDims_;
   bool answersDatum_ = true;
   int qualifying_ = 0;
   QORBaseUnknown_var parent_;

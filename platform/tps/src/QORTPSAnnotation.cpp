@@ -26,12 +26,14 @@
 #include "QORIZEKBrokenEntity.h"
 #include "QORIZEKCapture.h"
 #include "QORIZEKDrawable.h"
+#include "QORIZEKMCXProxy.h"
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKPMIPresentationRep.h"
 #include "QORIZEKParallelOnScreen.h"
 #include "QORIZEKPrincipalFeature.h"
 #include "QORIZEKReqIdentifier.h"
 #include "QORIZEKTPS.h"
+#include "QORIZEKTPSGeometricalRequirement.h"
 #include "QORTPSTypeInterfaces.h"
 
 class QORTPSAnnotation::DrawableFacet : public QORFacet<QORITPSDrawable, QORTPSAnnotation> {
@@ -417,6 +419,43 @@ class QORTPSAnnotation::MajorVersionFacet : public QORFacet<QORIZEKMajorVersion,
     *oNewer = owner().newerVersion_;
     return S_OK;
   }
+  HRESULT GetNewerVersionStatus(int* oNewer, int* oOfReferenceFeature) override {
+    owner().calls_.Record("QORIZEKMajorVersion", "GetNewerVersionStatus");
+    if (!oNewer || !oOfReferenceFeature) return E_POINTER;
+    *oNewer = owner().newerVersion_;
+    *oOfReferenceFeature = owner().newerOfReference_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::MCXProxyFacet : public QORFacet<QORIZEKMCXProxy, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsProxy(int* oProxy) override {
+    owner().calls_.Record("QORIZEKMCXProxy", "IsProxy");
+    if (!oProxy) return E_POINTER;
+    *oProxy = owner().proxy_;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::GeometricalRequirementFacet
+    : public QORFacet<QORIZEKTPSGeometricalRequirement, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsGeometricalRequirementInstance(int* oInstance) override {
+    owner().calls_.Record("QORIZEKTPSGeometricalRequirement", "IsGeometricalRequirementInstance");
+    if (!oInstance) return E_POINTER;
+    *oInstance = owner().requirementInstance_;
+    return S_OK;
+  }
+  HRESULT GetGeometricalRequirement(QORBaseUnknown** oRequirement) override {
+    owner().calls_.Record("QORIZEKTPSGeometricalRequirement", "GetGeometricalRequirement");
+    if (!oRequirement) return E_POINTER;
+    *oRequirement = owner().requirement_.get();
+    if (*oRequirement) (*oRequirement)->AddRef();
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::ZEKTPSFacet : public QORFacet<QORIZEKTPS, QORTPSAnnotation> {
@@ -536,6 +575,11 @@ class QORTPSAnnotation::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
         list->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
     }
     return list;
+  }
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override {
+    owner().calls_.Record("QORISpecAttrAccess", "ListLinkedObjects");
+    if (!owner().hasLinked_) return nullptr;
+    return new (std::nothrow) QORListValQORBaseUnknown_var(owner().linked_);
   }
   HRESULT GetIntegerByKey(int iKey, int* oValue) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetIntegerByKey", iKey);
@@ -681,6 +725,9 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
     return ProvideFacet<SemanticValidityFacet>(oObject);
   if (iid == IID_QORIZEKMajorVersion && Has(QORTPSRole::MajorVersion)) return ProvideFacet<MajorVersionFacet>(oObject);
   if (iid == IID_QORIZEKTPS && Has(QORTPSRole::ZEKTPS)) return ProvideFacet<ZEKTPSFacet>(oObject);
+  if (iid == IID_QORIZEKMCXProxy && Has(QORTPSRole::MCXProxy)) return ProvideFacet<MCXProxyFacet>(oObject);
+  if (iid == IID_QORIZEKTPSGeometricalRequirement && Has(QORTPSRole::GeometricalRequirement))
+    return ProvideFacet<GeometricalRequirementFacet>(oObject);
   if (iid == IID_QORIZEKParallelOnScreen && Has(QORTPSRole::ParallelOnScreen))
     return ProvideFacet<ParallelOnScreenFacet>(oObject);
   if (iid == IID_QORIDrwAnnotation && Has(QORTPSRole::DrwAnnotation)) return ProvideFacet<DrwAnnotationFacet>(oObject);

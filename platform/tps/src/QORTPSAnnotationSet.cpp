@@ -15,7 +15,9 @@
 QORTPSAnnotationSet::QORTPSAnnotationSet(const char* iLateType, unsigned iRoles)
     : QORTPSSetObject(iLateType), roles_(iRoles) {}
 
-HRESULT QORTPSAnnotationSet::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
+HRESULT QORTPSAnnotationSet::Hand(const Weak& iObject, QORBaseUnknown** oObject) {
+  return QORHandOut(iObject, oObject);
+}
 
 HRESULT QORTPSAnnotationSet::HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList) {
   if (!oList) return E_POINTER;
@@ -99,11 +101,11 @@ class QORTPSAnnotationSet::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSAnnot
     *oMode = owner().linkMode_;
     return S_OK;
   }
-  // No standard of its own: an empty name.
+  // The set's standard name, the one setting its readings derive from.
   HRESULT GetStandardName(char16_t** oName) override {
     owner().calls_.Record("QORIZEKSet", "GetStandardName");
     if (!oName) return E_POINTER;
-    *oName = QORAllocWideString(QORUnicodeString());
+    *oName = QORAllocWideString(owner().GetStandardName());
     return *oName ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT GetAllTPS(QORListValQORBaseUnknown_var& oList) override {
@@ -192,9 +194,6 @@ class QORTPSAnnotationSet::DesignTableFacet : public QORFacet<QORIZEKMainDesignT
     return S_OK;
   }
 };
-
-
-
 
 HRESULT QORTPSAnnotationSet::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKSet && Has(QORTPSSetRole::ZEKSet)) return ProvideFacet<ZEKSetFacet>(oObject);

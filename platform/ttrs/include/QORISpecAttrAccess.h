@@ -22,6 +22,10 @@
 //   GetObjectByKey(iKey, oObject)   the object the attribute holds (reference
 //                               for the caller); E_FAIL when none.
 //   SetBooleanByKey(iKey, iValue, iIndex)   writes a boolean value.
+//   ListLinkedObjects()         a new list of the objects linked to the object
+//                               (a surface set: its reference frames), in
+//                               order; the caller deletes it. Null when the
+//                               object keeps no links.
 #pragma once
 
 #include <string>
@@ -40,5 +44,6 @@
   OP(HRESULT, GetIntegerByKey, (int iKey, int* oValue), (iKey, oValue))                                \
   OP(HRESULT, GetBooleanByKey, (int iKey, int* oValue), (iKey, oValue))                                \
   OP(HRESULT, GetObjectByKey, (int iKey, QORBaseUnknown** oObject), (iKey, oObject))                   \
-  OP(HRESULT, SetBooleanByKey, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))
+  OP(HRESULT, SetBooleanByKey, (int iKey, int iValue, int iIndex), (iKey, iValue, iIndex))             \
+  OP(QORListValQORBaseUnknown_var*, ListLinkedObjects, (), ())
 QOR_DECLARE_INTERFACE(QORISpecAttrAccess, QORBaseUnknown, "QORTPSInterfaces", QORISpecAttrAccess_OPERATIONS)

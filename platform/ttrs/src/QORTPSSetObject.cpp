@@ -78,6 +78,7 @@ class QORTPSSetObject::AttributesFacet : public QORFacet<QORISpecAttrAccess, QOR
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID&, int, int) override {
     return new (std::nothrow) QORListValQORBaseUnknown_var();
   }
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override { return nullptr; }
   HRESULT GetIntegerByKey(int, int*) override { return E_INVALIDARG; }
   HRESULT GetBooleanByKey(int, int*) override { return E_INVALIDARG; }
   HRESULT GetObjectByKey(int, QORBaseUnknown** oObject) override {

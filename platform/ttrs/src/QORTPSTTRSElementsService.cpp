@@ -3,10 +3,13 @@
 #include <map>
 #include <new>
 
+#include "QORCell.h"
 #include "QORIRGE.h"
+#include "QORIRGETopology.h"
 #include "QORITPSTTRSElementServices.h"
 #include "QORITTRS.h"
 #include "QORIUnknownListImpl.h"
+#include "QORListPtrQORCell.h"
 #include "QORPerObject.h"
 #include "QORTTRSStructServices.h"
 
@@ -97,6 +100,43 @@ class QORTPSTTRSElementsService::ElementListsFacet
       }
     }
     *oList = list;
+    return S_OK;
+  }
+  HRESULT GetElementsAtLevel(QORBaseUnknown* iObject, int iLevel, QORIUnknownList** oList, int* oSecond) override {
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (!iObject || (iLevel != 3 && iLevel != 4)) return E_INVALIDARG;
+    QORITTRS_var ttrs = QORQuery<QORITTRS>(iObject);
+    if (!ttrs) return E_FAIL;
+    auto* elements = new (std::nothrow) QORIUnknownListImpl();
+    if (!elements) return E_OUTOFMEMORY;
+    unsigned count = 0;
+    AddElements(ttrs.get(), elements, count, 0);
+    if (iLevel == 4) {
+      auto* cells = new (std::nothrow) QORIUnknownListImpl();
+      if (!cells) {
+        elements->Release();
+        return E_OUTOFMEMORY;
+      }
+      unsigned cellCount = 0;
+      for (unsigned index = 0; index < count; ++index) {
+        QORBaseUnknown_var element;
+        if (FAILED(elements->Item(index, element.Out()))) continue;
+        QORIRGETopology_var topology = QORQuery<QORIRGETopology>(element);
+        QORListPtrQORCell* found = nullptr;
+        if (!topology || FAILED(topology->GetTopologicalObject(&found)) || !found) continue;
+        for (QORCell* cell : *found) {
+          if (cell) cells->Add(cellCount++, cell);
+          if (cell) cell->Release();
+        }
+        delete found;
+      }
+      elements->Release();
+      elements = cells;
+      count = cellCount;
+    }
+    if (oSecond) *oSecond = static_cast<int>(count);
+    *oList = elements;
     return S_OK;
   }
 };
