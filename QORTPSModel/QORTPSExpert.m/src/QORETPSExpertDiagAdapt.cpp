@@ -208,7 +208,7 @@ QORBaseUnknown_var QORETPSExpertDiagAdapt::TolerancedFeature() {
   return feature;
 }
 
-void QORETPSExpertDiagAdapt::DiagnosisRun::Report(HRESULT iResult, int iStatus, QORString& ioRuleId) {
+void QORETPSExpertDiagAdapt::DiagnosisRun::Report(HRESULT iResult, const int& iStatus, QORString& ioRuleId) {
   if (SUCCEEDED(iResult) && iStatus != QORTPSExpertRuleStatus::RuleSatisfied && !ioRuleId.IsEmpty())
     rules_.Append(ioRuleId);
   ioRuleId = QORString();

@@ -60,8 +60,9 @@ class QORETPSExpertDiagAdapt : public QORBaseUnknown {
     }
     // After a check that reports one identifier: the identifier it wrote is
     // kept when the check succeeded with a status other than 1; the working
-    // identifier is then emptied for the next check.
-    void Report(HRESULT iResult, int iStatus, QORString& ioRuleId);
+    // identifier is then emptied for the next check. The status is read by
+    // reference, after the check that is the call's first argument has run.
+    void Report(HRESULT iResult, const int& iStatus, QORString& ioRuleId);
     // After a check that reports several: each kept when its status is not 1.
     void Report(int iStatus, const QORListValQORString& iRuleIds);
     void Finish();
