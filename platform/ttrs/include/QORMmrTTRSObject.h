@@ -62,6 +62,8 @@ class QORMmrTTRSObject : public QORObject {
   };
 
   explicit QORMmrTTRSObject(int iClass = 6);
+  // A surface set of the model's other surface-set late type ("QORMfTTRS").
+  QORMmrTTRSObject(int iClass, const char* iLateType);
   // A simple surface set of the given class on the faces of a B-rep shape
   // (one reference geometric element per face, see AddBRepFaces).
   static QORMmrTTRSObject* CreateOnShape(const QORGeomShape& iShape, int iClass);

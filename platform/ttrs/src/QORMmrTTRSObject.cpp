@@ -244,6 +244,8 @@ class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORM
 
 QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), class_(iClass) {}
 
+QORMmrTTRSObject::QORMmrTTRSObject(int iClass, const char* iLateType) : QORObject(iLateType), class_(iClass) {}
+
 void QORMmrTTRSObject::AddComponent(QORBaseUnknown* iComponent) {
   if (iComponent) components_.Append(QORBaseUnknown_var(iComponent));
 }
