@@ -64,11 +64,10 @@ class DiagnosisTest : public ModuleTest {
   // A simple planar surface set on the face z = 0, 0 <= x, y <= 10, of
   // feature type 21 in the ISO and ASME readings (the engine admits a datum).
   QORMmrTTRSObject* PlanarSet(int iClass = 2) {
-    QORMmrTTRSObject* ttrs = Keep(new QORMmrTTRSObject(iClass));
-    QORSurface* plane = QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1));
-    plane->SetParamBox(0, 10, 0, 10);
-    ttrs->AddFace(plane);
-    plane->Release();
+    QORMmrTTRSObject* ttrs =
+        Keep(QORMmrTTRSObject::CreateOnShape(QORGeomShape::MakeRectangle(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0),
+                                                                         QORMathVector(0, 1, 0), 0, 10, 0, 10),
+                                             iClass));
     ttrs->SetFeatureTypes(0, {21});
     ttrs->SetFeatureTypes(1, {21});
     return ttrs;
