@@ -10,6 +10,7 @@ void RunAdvisorScenario();
 void RunSubscribersScenario();
 void RunExpertScenario();
 void RunExpertAdvisorScenario();
+void RunDiagnosisScenario();
 void RunTableScenario();
 void RunClashScenario();
 void RunViewsScenario();

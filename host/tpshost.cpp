@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunExpertAdvisorScenario();
   std::printf("\n");
+  RunDiagnosisScenario();
+  std::printf("\n");
   RunTableScenario();
   std::printf("\n");
   RunClashScenario();

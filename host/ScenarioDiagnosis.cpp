@@ -1,0 +1,88 @@
+// The rule-diagnosis scenario of the host program: the datums of an annotation
+// set on the sample part (a sound one on its plane, one on its cylinder, a
+// badly lettered one, a non-semantic datum repeating a label) are each asked
+// for their diagnosis, as an editor asks, and the status and the identifiers
+// of the violated rules are printed; then the label-unicity rule object is
+// asked about the non-semantic datum.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "QORDrwComponent.h"
+#include "QORITPSCheckRule.h"
+#include "QORITPSExpertDiagnostic.h"
+#include "QORObject.h"
+#include "QORTPSAnnotationSet.h"
+#include "QORTPSDatumObject.h"
+#include "QORTPSTypeInterfaces.h"
+#include "QORTTRSSampleModel.h"
+#include "Scenarios.h"
+
+namespace {
+void PrintDiagnosis(const char* iWhat, QORBaseUnknown* iDatum) {
+  QORITPSExpertDiagnostic* diagnosis = nullptr;
+  if (FAILED(iDatum->QueryInterface(IID_QORITPSExpertDiagnostic, reinterpret_cast<void**>(&diagnosis))) || !diagnosis) {
+    std::printf("  %s: no diagnosis\n", iWhat);
+    return;
+  }
+  const HRESULT result = diagnosis->Diagnose(0);
+  int status = 0;
+  QORListValQORString* rules = nullptr;
+  if (FAILED(result) || FAILED(diagnosis->GetStatus(&status)) || FAILED(diagnosis->GetRuleList(&rules))) {
+    std::printf("  %s: not diagnosed (0x%08X)\n", iWhat, static_cast<unsigned>(result));
+  } else {
+    std::string list;
+    for (const QORString& rule : *rules) list += (list.empty() ? "" : ", ") + rule.GetText();
+    std::printf("  %s: status %d%s%s\n", iWhat, status, list.empty() ? "" : ", rules ", list.c_str());
+  }
+  delete rules;
+  diagnosis->Release();
+}
+}  // namespace
+
+void RunDiagnosisScenario() {
+  std::printf("== Rule diagnoses of the sample set's datums (ISO)\n");
+  QORTTRSSampleModel part;
+  auto* set = new QORTPSAnnotationSet("QORTPSSet", QORTPSSetRole::ZEKSet);
+  set->SetStandardName(QORUnicodeString("ISO"));
+  std::vector<QORBaseUnknown*> objects;
+  auto datum = [&](const char* iLabel, QORBaseUnknown* iTTRS) {
+    auto* created = new QORTPSDatumObject(QORUnicodeString(iLabel));
+    created->AddTTRS(iTTRS);
+    created->SetSet(set);
+    set->AddAnnotation(created);
+    objects.push_back(created);
+    return created;
+  };
+  QORTPSDatumObject* onPlane = datum("A", part.Plane());
+  QORTPSDatumObject* onCylinder = datum("B", part.Cylinder());
+  QORTPSDatumObject* lowerCase = datum("c1", part.Plane());
+  auto* nonSemantic = new QORTPSAnnotation("QORTPSNonSemanticDatum", QORTPSRole::TPS);
+  nonSemantic->AddTypeInterface(IID_QORITPSNonSemanticDatum);
+  auto* component = new QORDrwComponent(QORDrwRole::DraftingDatum);
+  auto* text = new QORDrwComponent(QORDrwRole::Text);
+  text->SetString(QORUnicodeString("B"));
+  component->SetSimpleTextAt(1, text);
+  nonSemantic->SetDrawingComponent(component);
+  nonSemantic->AddTTRS(part.Plane());
+  nonSemantic->SetSet(set);
+  set->AddAnnotation(nonSemantic);
+  objects.insert(objects.end(), {nonSemantic, component, text});
+
+  PrintDiagnosis("datum A on the plane", onPlane);
+  PrintDiagnosis("datum B on the cylinder", onCylinder);
+  PrintDiagnosis("datum c1 on the plane", lowerCase);
+  PrintDiagnosis("non-semantic datum B on the plane", nonSemantic);
+
+  auto* ruleObject = new QORObject("TPSRuleDatumLabelUnicity");
+  QORITPSCheckRule* rule = nullptr;
+  int status = -1;
+  if (SUCCEEDED(ruleObject->QueryInterface(IID_QORITPSCheckRule, reinterpret_cast<void**>(&rule))) && rule &&
+      SUCCEEDED(rule->Check(nonSemantic, &status)))
+    std::printf("  rule %s on the non-semantic datum B: %d (0 holds, 2 violated)\n", "TPSRuleDatumLabelUnicity",
+                status);
+  if (rule) rule->Release();
+  ruleObject->Release();
+  for (QORBaseUnknown* object : objects) object->Release();
+  set->Release();
+}
