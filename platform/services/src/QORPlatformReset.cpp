@@ -20,6 +20,7 @@
 #include "QORGetUniqueIdentifier.h"
 #include "QORGlobalFunctions2.h"
 #include "QORITTRSExpertAdvisor.h"
+#include "QORITTRSVersionningServices.h"
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
@@ -132,6 +133,7 @@ void QORResetPlatform() {
   // the services the tolerancing expert reads
   QORZEKStandardService::Reset();
   QORTPSGeometricalReqServices::Reset();
+  QORTTRSVersionningServicesReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();

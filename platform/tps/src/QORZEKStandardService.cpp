@@ -1,6 +1,8 @@
 #include "QORZEKStandardService.h"
 
+#include <map>
 #include <new>
+#include <utility>
 
 #include "QORPerObject.h"
 
@@ -12,11 +14,20 @@ struct Standard {
 };
 struct ServiceState {
   QORPerObject<Standard> standards;
+  QORPerObject<std::map<std::pair<int, int>, int>> answers;  // (slot, question) -> answer
+  std::vector<QORZEKStandardService::SlotCall> slotCalls;
   int questions = 0;
 };
 ServiceState& State() {
   static ServiceState state;
   return state;
+}
+int SlotAnswer(int iSlot, QORBaseUnknown* iObject, int iQuestion) {
+  State().slotCalls.push_back({iSlot, QORIdentityOf(iObject), iQuestion});
+  const auto* answers = State().answers.Find(iObject);
+  if (!answers) return 0;
+  auto found = answers->find({iSlot, iQuestion});
+  return found == answers->end() ? 0 : found->second;
 }
 }  // namespace
 
@@ -33,6 +44,11 @@ class QORZEKStandardService::ServicesFacet : public QORFacet<QORIZEKStandardServ
     if (oVersion) *oVersion = standard->version;
     return S_OK;
   }
+  int Operation36(QORBaseUnknown* iAnnotation) override { return SlotAnswer(36, iAnnotation, 0); }
+  int Operation37(QORBaseUnknown* iDimension) override { return SlotAnswer(37, iDimension, 0); }
+  int Operation39(QORBaseUnknown* iAnnotation, int iQuestion) override {
+    return SlotAnswer(39, iAnnotation, iQuestion);
+  }
 };
 
 QORZEKStandardService::QORZEKStandardService() : QORObject("QORZEKStandardService") {}
@@ -44,10 +60,21 @@ void QORZEKStandardService::SetObjectStandard(QORBaseUnknown* iObject, int iStan
   State().standards.Set(iObject, Standard{iStandard, iIsoFlag, iVersion});
 }
 
+void QORZEKStandardService::SetSlotAnswer(QORBaseUnknown* iObject, int iSlot, int iAnswer, int iQuestion) {
+  std::map<std::pair<int, int>, int> answers;
+  if (const auto* given = State().answers.Find(iObject)) answers = *given;
+  answers[{iSlot, iQuestion}] = iAnswer;
+  State().answers.Set(iObject, answers);
+}
+
+std::vector<QORZEKStandardService::SlotCall> QORZEKStandardService::SlotCalls() { return State().slotCalls; }
+
 int QORZEKStandardService::Questions() { return State().questions; }
 
 void QORZEKStandardService::Reset() {
   State().standards.Clear();
+  State().answers.Clear();
+  State().slotCalls.clear();
   State().questions = 0;
 }
 

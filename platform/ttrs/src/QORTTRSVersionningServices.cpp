@@ -1,15 +1,21 @@
 // The platform's surface-set versioning services: the levels of an
 // annotation set made by the platform.
+#include <array>
 #include <atomic>
 
 #include "QORITTRSVersionningServices.h"
 #include "QORObject.h"
+#include "QORPerObject.h"
 #include "QORTPSSetObject.h"
 #include "QORTTRSVersionLevels.h"
 
 namespace {
 std::atomic<bool> failCreation{false};
+QORPerObject<std::array<int, 4>>& CreationLevels() {
+  static auto* const levels = new QORPerObject<std::array<int, 4>>();
+  return *levels;
 }
+}  // namespace
 
 class QORTTRSVersionningServices : public QORObject {
  public:
@@ -44,6 +50,26 @@ class QORTTRSVersionningServices : public QORObject {
     HRESULT GetVersion(QORBaseUnknown* iObject, int* oFirst, int* oSecond) override {
       return GetVersioningLevels(iObject, oFirst, oSecond);
     }
+    HRESULT GetCreationLevel(QORBaseUnknown* iObject, int* oFirst, int* oSecond, int* oThird, int* oFourth) override {
+      if (!iObject) return E_INVALIDARG;
+      if (!oFirst || !oSecond || !oThird) return E_POINTER;
+      const std::array<int, 4>* level = CreationLevels().Find(iObject);
+      if (!level) return E_FAIL;
+      *oFirst = (*level)[0];
+      *oSecond = (*level)[1];
+      *oThird = (*level)[2];
+      if (oFourth) *oFourth = (*level)[3];
+      return S_OK;
+    }
+    HRESULT IsOlderThan(QORBaseUnknown* iObject, int iFirst, int iSecond, int iThird, unsigned char* oOlder) override {
+      if (!iObject) return E_INVALIDARG;
+      if (!oOlder) return E_POINTER;
+      const std::array<int, 4>* level = CreationLevels().Find(iObject);
+      if (!level) return E_FAIL;
+      const std::array<int, 3> created{(*level)[0], (*level)[1], (*level)[2]};
+      *oOlder = created < std::array<int, 3>{iFirst, iSecond, iThird} ? 1 : 0;
+      return S_OK;
+    }
   };
 };
 
@@ -64,3 +90,13 @@ QORTTRSVersionLevels* QORTTRSVersionLevels::FromObject(QORBaseUnknown* iObject) 
 }
 
 void QORTTRSVersionningServicesFailCreation(bool iFail) { failCreation = iFail; }
+
+void QORTTRSVersionningServicesSetCreationLevel(QORBaseUnknown* iObject, int iFirst, int iSecond, int iThird,
+                                                int iFourth) {
+  CreationLevels().Set(iObject, {iFirst, iSecond, iThird, iFourth});
+}
+
+void QORTTRSVersionningServicesReset() {
+  CreationLevels().Clear();
+  failCreation = false;
+}
