@@ -21,13 +21,6 @@
 #include "QORGeomNative.h"
 
 namespace {
-QORGeomShape Wrap(const TopoDS_Shape& iShape) {
-  if (iShape.IsNull()) return QORGeomShape();
-  auto native = std::make_shared<QORGeomShape::Native>();
-  native->shape = iShape;
-  return QORGeomShape(native);
-}
-
 const TopoDS_Shape& ShapeOf(const QORGeomShape& iShape) {
   static const TopoDS_Shape none;
   return iShape.GetNative() ? iShape.GetNative()->shape : none;
@@ -79,12 +72,12 @@ QORGeomShape QORGeomContact::Intersect(const QORGeomShape& iFirst, const QORGeom
   const TopoDS_Shape& second = ShapeOf(iSecond);
   if (first.IsNull() || second.IsNull()) return QORGeomShape();
   try {
-    if (Dimension(iFirst) == 0) return Wrap(VerticesOn(first, second, iTolerance));
-    if (Dimension(iSecond) == 0) return Wrap(VerticesOn(second, first, iTolerance));
+    if (Dimension(iFirst) == 0) return QORWrapShape(VerticesOn(first, second, iTolerance));
+    if (Dimension(iSecond) == 0) return QORWrapShape(VerticesOn(second, first, iTolerance));
     BRepAlgoAPI_Common common(first, second);
-    if (common.IsDone() && HasCells(common.Shape())) return Wrap(common.Shape());
+    if (common.IsDone() && HasCells(common.Shape())) return QORWrapShape(common.Shape());
     BRepAlgoAPI_Section section(first, second);
-    if (section.IsDone() && HasCells(section.Shape())) return Wrap(section.Shape());
+    if (section.IsDone() && HasCells(section.Shape())) return QORWrapShape(section.Shape());
   } catch (const Standard_Failure&) {
   }
   return QORGeomShape();
@@ -194,12 +187,12 @@ bool QORGeomContact::IsContactCompatible(const QORGeomShape& iFirst, const QORGe
 QORGeomShape QORGeomContact::MakeEdge(const QORCurve& iCurve, double iFirst, double iLast) {
   try {
     BRepBuilderAPI_MakeEdge edge(iCurve.GetNative().curve, iFirst, iLast);
-    if (edge.IsDone()) return Wrap(edge.Edge());
+    if (edge.IsDone()) return QORWrapShape(edge.Edge());
   } catch (const Standard_Failure&) {
   }
   return QORGeomShape();
 }
 
 QORGeomShape QORGeomContact::MakeVertex(const QORMathPoint& iPoint) {
-  return Wrap(BRepBuilderAPI_MakeVertex(QORToPnt(iPoint)).Vertex());
+  return QORWrapShape(BRepBuilderAPI_MakeVertex(QORToPnt(iPoint)).Vertex());
 }

@@ -2,6 +2,8 @@
 // Private to the geometric modeler's sources: nothing else sees these headers.
 #pragma once
 
+#include <memory>
+
 #include <Geom_Curve.hxx>
 #include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
@@ -24,3 +26,11 @@ struct QORGeomShape::Native {
 inline gp_Pnt QORToPnt(const QORMathPoint& p) { return gp_Pnt(p.GetX(), p.GetY(), p.GetZ()); }
 inline gp_Vec QORToVec(const QORMathVector& v) { return gp_Vec(v.GetX(), v.GetY(), v.GetZ()); }
 inline QORMathPoint QORFromPnt(const gp_Pnt& p) { return QORMathPoint(p.X(), p.Y(), p.Z()); }
+
+// The modeler's shape as a shape of the geometric modeler (a null shape for null).
+inline QORGeomShape QORWrapShape(const TopoDS_Shape& iShape) {
+  if (iShape.IsNull()) return QORGeomShape();
+  auto native = std::make_shared<QORGeomShape::Native>();
+  native->shape = iShape;
+  return QORGeomShape(native);
+}

@@ -30,12 +30,7 @@
 
 namespace {
 
-QORGeomShape Wrap(const TopoDS_Shape& iShape) {
-  if (iShape.IsNull()) return QORGeomShape();
-  auto native = std::make_shared<QORGeomShape::Native>();
-  native->shape = iShape;
-  return QORGeomShape(native);
-}
+QORGeomShape Wrap(const TopoDS_Shape& iShape) { return QORWrapShape(iShape); }
 
 std::vector<QORGeomShape> SubShapes(const QORGeomShape::Native* iNative, TopAbs_ShapeEnum iKind) {
   std::vector<QORGeomShape> shapes;
