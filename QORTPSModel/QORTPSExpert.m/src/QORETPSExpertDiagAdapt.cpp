@@ -16,6 +16,9 @@
 #include "QORIZEKPrincipalFeature.h"
 #include "QORIZEKTPSGeometricalRequirement.h"
 #include "QORTPSExpertAnnotationQueries.h"
+#include "QORTPSExpertDatumRules.h"
+#include "QORTPSExpertSetQueries.h"
+#include "QORTPSExpertTypeRule.h"
 
 namespace {
 const char* const kSourceFile = "QORTPSModel\\QORTPSExpert.m\\src\\QORETPSExpertDiagAdapt";
@@ -217,6 +220,28 @@ void QORETPSExpertDiagAdapt::DiagnosisRun::Report(HRESULT iResult, const int& iS
 void QORETPSExpertDiagAdapt::DiagnosisRun::Report(int iStatus, const QORListValQORString& iRuleIds) {
   if (iStatus == QORTPSExpertRuleStatus::RuleSatisfied) return;
   for (const QORString& rule : iRuleIds) rules_.Append(rule);
+}
+
+void QORETPSExpertDiagAdapt::DiagnosisRun::TypeRule(QORBaseUnknown* iFeature, QORBaseUnknown* iReferenceFrameTTRS,
+                                                    HRESULT iKindsRead, const QORTPSExpertTolerances& iKinds,
+                                                    int iIsAsme) {
+  int& status = Status(0);
+  if (!iFeature || FAILED(iKindsRead)) return;
+  QORTPSExpertTypeRule typeRule;
+  QORString ruleId;
+  Report(typeRule.CheckTypeNotAllowedRegardingTTRS(iFeature, iReferenceFrameTTRS, iKinds, &status, ruleId, iIsAsme),
+         status, ruleId);
+}
+
+void QORETPSExpertDiagAdapt::DiagnosisRun::LabelUnicity(QORBaseUnknown* iAnnotation, HRESULT iLabelRead,
+                                                        const QORUnicodeString& iLabel) {
+  int& status = Status(0);
+  QORTPSExpertSetQueries setQueries;
+  QORListValQORUnicodeString labels;
+  if (FAILED(iLabelRead) || FAILED(setQueries.GetDatumLabelsOfSet(iAnnotation, 0, labels))) return;
+  QORTPSExpertDatumRules datumRules;
+  QORString ruleId;
+  Report(datumRules.CheckDatumLabelUnicity(iLabel, labels, &status, ruleId), status, ruleId);
 }
 
 void QORETPSExpertDiagAdapt::DiagnosisRun::Finish() {

@@ -11,6 +11,7 @@
 #include "QORBaseUnknown.h"
 #include "QORListValQORString.h"
 #include "QORString.h"
+#include "QORTPSExpertTolerances.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
 
@@ -65,6 +66,14 @@ class QORETPSExpertDiagAdapt : public QORBaseUnknown {
     void Report(HRESULT iResult, const int& iStatus, QORString& ioRuleId);
     // After a check that reports several: each kept when its status is not 1.
     void Report(int iStatus, const QORListValQORString& iRuleIds);
+    // The type rule as a check that must run (initial status 0): on the
+    // toleranced feature, when there is one and the annotation's kinds were
+    // read (iKindsRead).
+    void TypeRule(QORBaseUnknown* iFeature, QORBaseUnknown* iReferenceFrameTTRS, HRESULT iKindsRead,
+                  const QORTPSExpertTolerances& iKinds, int iIsAsme);
+    // The label-unicity check that must run: the label read (iLabelRead)
+    // against the datum labels of the annotation's set.
+    void LabelUnicity(QORBaseUnknown* iAnnotation, HRESULT iLabelRead, const QORUnicodeString& iLabel);
     void Finish();
 
    private:

@@ -1,19 +1,16 @@
 #include "QORETPSExpertDiagDatum.h"
 
-#include "QORITPSExpertDiagnostic.h"
-#include "QORTPSReturnBodies.h"
-
-QOR_DEFINE_CLASS(QORETPSExpertDiagDatum, QORCacheExtension, QORBaseUnknown::MetaObject(), QORTracked, "QORTPSDatum")
-QOR_DEFINE_TIE(QORITPSExpertDiagnostic, QORETPSExpertDiagDatum, QORTieReuse)
-
 #include "QORComponentFactory.h"
 #include "QORITPS.h"
+#include "QORITPSExpertDiagnostic.h"
 #include "QORIZEKStandardServices.h"
 #include "QORTPSExpertDatumGeometryRules.h"
 #include "QORTPSExpertDatumQueries.h"
 #include "QORTPSExpertDatumRules.h"
 #include "QORTPSExpertSetQueries.h"
-#include "QORTPSExpertTypeRule.h"
+
+QOR_DEFINE_CLASS(QORETPSExpertDiagDatum, QORCacheExtension, QORBaseUnknown::MetaObject(), QORTracked, "QORTPSDatum")
+QOR_DEFINE_TIE(QORITPSExpertDiagnostic, QORETPSExpertDiagDatum, QORTieReuse)
 
 namespace {
 // Whether the datum's standard reads ISO at version 3 or more, where the
@@ -36,17 +33,14 @@ HRESULT QORETPSExpertDiagDatum::Diagnose(int iIsAsme) {
   QORTPSExpertSetQueries setQueries;
   QORTPSExpertDatumRules datumRules;
   QORTPSExpertDatumGeometryRules geometryRules;
-  QORTPSExpertTypeRule typeRule;
   QORString ruleId;
   DiagnosisRun run(*this);
   QORBaseUnknown* datum = Annotation();
   QORBaseUnknown_var feature = TolerancedFeature();
 
-  int& type = run.Status(0);
   QORTPSExpertTolerances kinds;
-  if (feature && SUCCEEDED(datumQueries.FillTolerancesOfDatum(datum, kinds)))
-    run.Report(typeRule.CheckTypeNotAllowedRegardingTTRS(feature.get(), nullptr, kinds, &type, ruleId, iIsAsme), type,
-               ruleId);
+  run.TypeRule(feature.get(), nullptr, feature ? datumQueries.FillTolerancesOfDatum(datum, kinds) : E_FAIL, kinds,
+               iIsAsme);
 
   int& plane = run.Status(1);
   if (feature && !SkipsPlaneRule(datum))
@@ -60,10 +54,7 @@ HRESULT QORETPSExpertDiagDatum::Diagnose(int iIsAsme) {
   QORUnicodeString standard, label;
   setQueries.GetStandardName(datum, standard);
   const HRESULT labelRead = datumQueries.GetDatumLabel(datum, label);
-  int& unicity = run.Status(0);
-  QORListValQORUnicodeString labels;
-  if (SUCCEEDED(labelRead) && SUCCEEDED(setQueries.GetDatumLabelsOfSet(datum, 0, labels)))
-    run.Report(datumRules.CheckDatumLabelUnicity(label, labels, &unicity, ruleId), unicity, ruleId);
+  run.LabelUnicity(datum, labelRead, label);
 
   int& upperCase = run.Status(0);
   run.Report(datumRules.CheckDatumUpperCase(label, &upperCase, ruleId), upperCase, ruleId);

@@ -1,43 +1,34 @@
 #include "QORETPSExpertDiagNSDatum.h"
 
 #include "QORITPSExpertDiagnostic.h"
-#include "QORTPSReturnBodies.h"
+#include "QORTPSExpertDatumRules.h"
+#include "QORTPSExpertNSDatumQueries.h"
+#include "QORTPSExpertSetQueries.h"
 
 QOR_DEFINE_CLASS(QORETPSExpertDiagNSDatum, QORCacheExtension, QORBaseUnknown::MetaObject(), QORTracked,
                  "QORTPSNonSemanticDatum")
 QOR_DEFINE_TIE(QORITPSExpertDiagnostic, QORETPSExpertDiagNSDatum, QORTieReuse)
-
-#include "QORTPSExpertDatumRules.h"
-#include "QORTPSExpertNSDatumQueries.h"
-#include "QORTPSExpertSetQueries.h"
-#include "QORTPSExpertTypeRule.h"
 
 HRESULT QORETPSExpertDiagNSDatum::Diagnose(int iIsAsme) {
   if (IsDiagnosed()) return S_OK;
   QORTPSExpertNSDatumQueries datumQueries;
   QORTPSExpertSetQueries setQueries;
   QORTPSExpertDatumRules datumRules;
-  QORTPSExpertTypeRule typeRule;
   QORString ruleId;
   DiagnosisRun run(*this);
   QORBaseUnknown* datum = Annotation();
   QORBaseUnknown_var feature = TolerancedFeature();
 
-  int& type = run.Status(0);
   QORTPSExpertTolerances kinds;
-  if (feature && SUCCEEDED(datumQueries.FillTolerancesOfNonSemanticDatum(datum, kinds)))
-    run.Report(typeRule.CheckTypeNotAllowedRegardingTTRS(feature.get(), nullptr, kinds, &type, ruleId, iIsAsme), type,
-               ruleId);
+  run.TypeRule(feature.get(), nullptr, feature ? datumQueries.FillTolerancesOfNonSemanticDatum(datum, kinds) : E_FAIL,
+               kinds, iIsAsme);
   int& plane = run.Status(1);
   if (feature) run.Report(datumRules.CheckDatumPlane(feature.get(), &plane, ruleId), plane, ruleId);
 
   QORUnicodeString standard, label;
   setQueries.GetStandardName(datum, standard);
   const HRESULT labelRead = datumQueries.GetNonSemanticDatumLabel(datum, label);
-  int& unicity = run.Status(0);
-  QORListValQORUnicodeString labels;
-  if (SUCCEEDED(labelRead) && SUCCEEDED(setQueries.GetDatumLabelsOfSet(datum, 0, labels)))
-    run.Report(datumRules.CheckDatumLabelUnicity(label, labels, &unicity, ruleId), unicity, ruleId);
+  run.LabelUnicity(datum, labelRead, label);
 
   int& upperCase = run.Status(0);
   run.Report(datumRules.CheckDatumUpperCase(label, &upperCase, ruleId), upperCase, ruleId);

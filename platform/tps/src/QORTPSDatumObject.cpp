@@ -27,6 +27,11 @@ HRESULT Hand(const QORBaseUnknown_var& iObject, QORBaseUnknown** oObject) {
   if (*oObject) (*oObject)->AddRef();
   return S_OK;
 }
+// The label as a new wide string for the caller.
+HRESULT HandLabel(const QORUnicodeString& iLabel, char16_t** oLabel) {
+  *oLabel = QORAllocWideString(iLabel);
+  return *oLabel ? S_OK : E_OUTOFMEMORY;
+}
 HRESULT Flag(bool iValue, bool* oFlag) {
   if (!oFlag) return E_POINTER;
   *oFlag = iValue;
@@ -57,8 +62,7 @@ class QORTPSDatumObject::DatumSimpleFacet : public QORFacet<QORITPSDatumSimple, 
     if (!oLabel) return E_POINTER;
     *oLabel = nullptr;
     if (owner().failures_.count("GetLabel")) return E_FAIL;
-    *oLabel = QORAllocWideString(owner().label_);
-    return *oLabel ? S_OK : E_OUTOFMEMORY;
+    return HandLabel(owner().label_, oLabel);
   }
   HRESULT GetRelatedObject(QORIUnknownList** oTargets) override {
     owner().datumCalls_.Record("QORITPSDatumSimple", "GetRelatedObject");
@@ -74,8 +78,7 @@ class QORTPSDatumObject::ZEKDatumFacet : public QORFacet<QORIZEKDatumSimple, QOR
   HRESULT GetLabel(char16_t** oLabel) override {
     Record("GetLabel");
     if (!oLabel) return E_POINTER;
-    *oLabel = QORAllocWideString(owner().label_);
-    return *oLabel ? S_OK : E_OUTOFMEMORY;
+    return HandLabel(owner().label_, oLabel);
   }
   HRESULT GetContactingFeature(QORBaseUnknown** oFeature) override {
     Record("GetContactingFeature");
