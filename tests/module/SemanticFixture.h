@@ -129,6 +129,7 @@ class QORSemanticTestThread : public QORObject {
     HRESULT GetContainer(QORBaseUnknown** o) override { return *o = nullptr, S_OK; }
     HRESULT SetUpToDate(int) override { return S_OK; }
     HRESULT Update(QORBaseUnknown*) override { return S_OK; }
+    HRESULT GetFather(QORBaseUnknown** o) override { return *o = nullptr, S_OK; }
   };
   struct Standard : QORFacet<QORIPrtThreadStandard, QORSemanticTestThread> {
     using QORFacet::QORFacet;

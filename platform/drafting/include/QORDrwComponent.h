@@ -49,6 +49,10 @@ enum : unsigned {
   SpecObject = 1u << 18,         // QORISpecObject (records SetUpToDate and Update)
   SubString = 1u << 19,          // QORIDrwSubString (a text whose part can be selected)
   TextProperties = 1u << 20,     // QORIDrwTextProperties (every operation recorded)
+  // Dimension models and references.
+  DimDimensionMdl = 1u << 21,       // QORIDrwDimDimensionMdl
+  DrwDimMdl = 1u << 22,             // QORIDrwDrwDimMdl
+  AssociativeReference = 1u << 23,  // QORIDrwAssociativeReference (presence)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -122,6 +126,12 @@ class QORDrwComponent : public QORObject {
   // component holds), or null.
   QORBaseUnknown_var KeptHandle(const std::string& iOperation) const;
 
+  // As a specification object: the father GetFather gives (held with a
+  // reference; null: none), and the error Update throws after recording the
+  // call (empty: it does not throw).
+  void SetFather(QORBaseUnknown* iFather) { father_ = iFather; }
+  void SetUpdateError(const std::string& iIdentifier) { updateError_ = iIdentifier; }
+
   // As a drafting annotation.
   void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
   bool AcceptsDraftingAnnotation() const { return acceptsDraftingAnnotation_; }
@@ -163,6 +173,11 @@ class QORDrwComponent : public QORObject {
   class AnnDimensionTextsFacet;
   class DimCumulateFacet;
   class SpecObjectFacet;
+  // Dimension models (QORDrwComponent.cpp, the block "Dimension models").
+  class DimDimensionMdlFacet;
+  class DrwDimMdlFacet;
+  class AssociativeReferenceFacet;
+  HRESULT QueryDimensionModelInterface(const QORIID& iid, void** oObject);
   class SubStringFacet;
   class TextPropertiesFacet;
   template <class Ret>
@@ -211,4 +226,6 @@ class QORDrwComponent : public QORObject {
   QORListValQORBaseUnknown_var designated_;
   QORBaseUnknown_var view_;
   QORVisPropertiesStore visProperties_;
+  QORBaseUnknown_var father_;
+  std::string updateError_;
 };

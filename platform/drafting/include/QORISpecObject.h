@@ -6,6 +6,9 @@
 //   Update(iContext)           brings the object up to date; the host's
 //                              update may throw a QORError (callers run it
 //                              in the exception frame).
+//   GetFather(oFather)         the object the object belongs to in the
+//                              feature tree (reference for the caller), null
+//                              when none.
 #pragma once
 
 #include "QORInterface.h"
@@ -14,6 +17,7 @@
 #define QORISpecObject_OPERATIONS(OP)                                      \
   OP(HRESULT, GetContainer, (QORBaseUnknown * *oContainer), (oContainer)) \
   OP(HRESULT, SetUpToDate, (int iUpToDate), (iUpToDate))                   \
-  OP(HRESULT, Update, (QORBaseUnknown * iContext), (iContext))
+  OP(HRESULT, Update, (QORBaseUnknown * iContext), (iContext))           \
+  OP(HRESULT, GetFather, (QORBaseUnknown * *oFather), (oFather))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORISpecObject, QORBaseUnknown, "QORSpecInterfaces", QORISpecObject_OPERATIONS)

@@ -3,14 +3,18 @@
 #include <string_view>
 
 #include "QORDftKindInterfaces.h"
+#include "QORError.h"
 #include "QORIAnnDimension.h"
 #include "QORIAnnDimensionTexts.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDftComplexText.h"
 #include "QORIDftDimCumulate.h"
 #include "QORIDftDitto.h"
+#include "QORIDrwAssociativeReference.h"
 #include "QORIDrwDatumFeature.h"
 #include "QORIDrwDimDimension.h"
+#include "QORIDrwDimDimensionMdl.h"
+#include "QORIDrwDrwDimMdl.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
 #include "QORIDrwSubString.h"
@@ -145,7 +149,19 @@ class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwC
  public:
   using QORFacet::QORFacet;
   static constexpr const char* kInterface = "QORISpecObject";
-  QORISpecObject_OPERATIONS(QOR_DRW_RECEIVE)
+  QOR_DRW_RECEIVE(HRESULT, GetContainer, (QORBaseUnknown * *oContainer), (oContainer))
+  QOR_DRW_RECEIVE(HRESULT, SetUpToDate, (int iUpToDate), (iUpToDate))
+  HRESULT Update(QORBaseUnknown* iContext) override {
+    const HRESULT result = owner().Receive<HRESULT>(kInterface, "Update")(iContext);
+    if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
+    return result;
+  }
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    owner().calls_.Record(kInterface, "GetFather");
+    if (!oFather) return E_POINTER;
+    *oFather = QORBaseUnknown_var(owner().father_).Detach();
+    return S_OK;
+  }
 };
 
 class QORDrwComponent::SubStringFacet : public QORFacet<QORIDrwSubString, QORDrwComponent> {
@@ -214,6 +230,7 @@ HRESULT QORDrwComponent::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwAnnFrame && Has(QORDrwRole::AnnFrame)) return ProvideFacet<AnnFrameFacet>(oObject);
   if (iid == IID_QORIDrwSubText && Has(QORDrwRole::SubText)) return ProvideFacet<SubTextFacet>(oObject);
   if (QueryTableInterface(iid, oObject) == S_OK) return S_OK;
+  if (QueryDimensionModelInterface(iid, oObject) == S_OK) return S_OK;
   if (iid == IID_QORIDrwDimDimension && Has(QORDrwRole::DimDimension)) return ProvideFacet<DimDimensionFacet>(oObject);
   if (iid == IID_QORIAnnDimension && Has(QORDrwRole::AnnDimension)) return ProvideFacet<AnnDimensionFacet>(oObject);
   if (iid == IID_QORIAnnDimensionTexts && Has(QORDrwRole::AnnDimensionTexts))
@@ -364,5 +381,37 @@ HRESULT QORDrwComponent::QueryTableInterface(const QORIID& iid, void** oObject) 
 }
 
 // ---- End of tables ----
+
+// ---- Dimension models: QORIDrwDimDimensionMdl, QORIDrwDrwDimMdl, references ----
+
+class QORDrwComponent::DimDimensionMdlFacet : public QORFacet<QORIDrwDimDimensionMdl, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwDimDimensionMdl";
+  QORIDrwDimDimensionMdl_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::DrwDimMdlFacet : public QORFacet<QORIDrwDrwDimMdl, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwDrwDimMdl";
+  QORIDrwDrwDimMdl_OPERATIONS(QOR_DRW_RECEIVE)
+};
+
+class QORDrwComponent::AssociativeReferenceFacet : public QORFacet<QORIDrwAssociativeReference, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+HRESULT QORDrwComponent::QueryDimensionModelInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIDrwDimDimensionMdl && Has(QORDrwRole::DimDimensionMdl))
+    return ProvideFacet<DimDimensionMdlFacet>(oObject);
+  if (iid == IID_QORIDrwDrwDimMdl && Has(QORDrwRole::DrwDimMdl)) return ProvideFacet<DrwDimMdlFacet>(oObject);
+  if (iid == IID_QORIDrwAssociativeReference && Has(QORDrwRole::AssociativeReference))
+    return ProvideFacet<AssociativeReferenceFacet>(oObject);
+  return E_NOINTERFACE;
+}
+
+// ---- End of dimension models ----
 
 #undef QOR_DRW_RECEIVE

@@ -1,6 +1,7 @@
 #include "QORDrwLeaderStandIn.h"
 
 #include "QORIDrwLeader.h"
+#include "QORISpecObject.h"
 
 class QORDrwLeaderStandIn::LeaderFacet : public QORFacet<QORIDrwLeader, QORDrwLeaderStandIn> {
  public:
@@ -15,7 +16,33 @@ class QORDrwLeaderStandIn::LeaderFacet : public QORFacet<QORIDrwLeader, QORDrwLe
   }
 };
 
+class QORDrwLeaderStandIn::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwLeaderStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetContainer(QORBaseUnknown** oContainer) override {
+    owner().specCalls_.Record("QORISpecObject", "GetContainer");
+    if (!oContainer) return E_POINTER;
+    *oContainer = nullptr;
+    return S_OK;
+  }
+  HRESULT SetUpToDate(int iUpToDate) override {
+    owner().specCalls_.Record("QORISpecObject", "SetUpToDate", iUpToDate);
+    return S_OK;
+  }
+  HRESULT Update(QORBaseUnknown* iContext) override {
+    owner().specCalls_.Record("QORISpecObject", "Update", iContext);
+    return S_OK;
+  }
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    owner().specCalls_.Record("QORISpecObject", "GetFather");
+    if (!oFather) return E_POINTER;
+    *oFather = QORBaseUnknown_var(owner().father_).Detach();
+    return S_OK;
+  }
+};
+
 HRESULT QORDrwLeaderStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwLeader) return ProvideFacet<LeaderFacet>(oObject);
+  if (iid == IID_QORISpecObject) return ProvideFacet<SpecObjectFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

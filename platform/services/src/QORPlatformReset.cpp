@@ -1,6 +1,7 @@
 #include "QORPlatformReset.h"
 
 #include "QORAnn3DLeaderToolbox.h"
+#include "QORAnnDimensionSwap.h"
 #include "QORAnnotation3DVisuToolbox.h"
 #include "QORAssertion.h"
 #include "QORBaseUnknown.h"
@@ -55,6 +56,7 @@
 #include "QORTolerance.h"
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
+#include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -140,4 +142,6 @@ void QORResetPlatform() {
   QORTTRSExpertAdvisorStandIn::Reset();
   QORTTRSPrismComplexShapeConstThickToolBox::Reset();
   QORZEKGeometryResolver::Reset();
+  QORAnnDimensionSwap::Reset();
+  QORZEKDimensionService::Reset();
 }

@@ -14,6 +14,7 @@
 #include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewRepServices.h"
 #include "QORTPSViewService.h"
+#include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -41,6 +42,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEK, 0, &QORZEKStandardService::Create},
       {QORTPSGeometricalReqServices::Name, QORFactory::TPS, 0, &QORTPSGeometricalReqServices::Create},
       {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
+      {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
   };
   return services;
 }

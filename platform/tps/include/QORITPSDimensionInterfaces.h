@@ -1,8 +1,13 @@
 // Interfaces of the annotation model's dimensions.
 //
 // QORITPSDimensionLimits: GetLimits (slot 19: first and second limit, in the
-//   model's units, radians for angles), GetNominalValue (slot 24).
-// QORITPSAdvDim: an advanced dimension; GetKind and GetMode.
+//   model's units, radians for angles), GetNominalValue (slot 24); the kind
+//   of the limits (GetLimitsKind: 1 two values, 3 a single value), the two
+//   values written back (SetLimits), the single value read and written
+//   (GetSingleLimit, SetSingleLimit).
+// QORITPSAdvDim: an advanced dimension; GetKind, GetMode and SetMode.
+// QORITPSGenerativeDimension: a dimension generated from the geometry;
+//   OnDimensionTypeChange tells it that its drafting type changed.
 // QORITPSChamferDimension: a chamfer dimension (presence only).
 // QORIZEKOrientedDimension: Orient (slot 16) orients the dimension along a
 //   surface set.
@@ -24,13 +29,22 @@
 // clang-format off
 #define QORITPSDimensionLimits_OPERATIONS(OP) \
   OP(HRESULT, GetLimits, (double* oFirst, double* oSecond), (oFirst, oSecond)) \
-  OP(HRESULT, GetNominalValue, (double* oNominal), (oNominal))
+  OP(HRESULT, GetNominalValue, (double* oNominal), (oNominal)) \
+  OP(HRESULT, GetLimitsKind, (int* oKind), (oKind)) \
+  OP(HRESULT, SetLimits, (double iFirst, double iSecond), (iFirst, iSecond)) \
+  OP(HRESULT, GetSingleLimit, (double* oValue), (oValue)) \
+  OP(HRESULT, SetSingleLimit, (double iValue), (iValue))
 QOR_DECLARE_INTERFACE(QORITPSDimensionLimits, QORBaseUnknown, "QORTPSInterfaces", QORITPSDimensionLimits_OPERATIONS)
 
 #define QORITPSAdvDim_OPERATIONS(OP) \
   OP(HRESULT, GetKind, (int* oKind), (oKind)) \
-  OP(HRESULT, GetMode, (int* oMode), (oMode))
+  OP(HRESULT, GetMode, (int* oMode), (oMode)) \
+  OP(HRESULT, SetMode, (int iMode), (iMode))
 QOR_DECLARE_INTERFACE(QORITPSAdvDim, QORBaseUnknown, "QORTPSInterfaces", QORITPSAdvDim_OPERATIONS)
+
+#define QORITPSGenerativeDimension_OPERATIONS(OP) OP(HRESULT, OnDimensionTypeChange, (), ())
+QOR_DECLARE_INTERFACE(QORITPSGenerativeDimension, QORBaseUnknown, "QORTPSInterfaces",
+                      QORITPSGenerativeDimension_OPERATIONS)
 
 #define QORITPSChamferDimension_OPERATIONS(OP)
 QOR_DECLARE_INTERFACE(QORITPSChamferDimension, QORBaseUnknown, "QORTPSInterfaces", QORITPSChamferDimension_OPERATIONS)

@@ -3,6 +3,8 @@
 //   GetDraftingAnnotation(oAnnotation)   the drafting annotation (reference for
 //                                        the caller); null and S_OK when it
 //                                        has none.
+//   SetDraftingAnnotation(iAnnotation)   installs iAnnotation (null: none) as
+//                                        the annotation's drafting annotation.
 //   GetAnnotation2D(oAnnotation2D)       the 2D annotation object the
 //                                        annotation is drawn with (reference
 //                                        for the caller); null and S_OK when
@@ -32,5 +34,6 @@
   OP(HRESULT, GetPlane, (double** oPlane), (oPlane))                                    \
   OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))                              \
   OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))               \
-  OP(HRESULT, GetSketch, (QORBaseUnknown * *oSketch), (oSketch))
+  OP(HRESULT, GetSketch, (QORBaseUnknown * *oSketch), (oSketch))                        \
+  OP(HRESULT, SetDraftingAnnotation, (QORIDftAnnotation * iAnnotation), (iAnnotation))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

@@ -25,7 +25,8 @@
 //   PrincipalFeature  QORIZEKPrincipalFeature: principal or not, the
 //                     complementary features.
 //   ReqIdentifier     QORIZEKReqIdentifier: the identified annotation.
-//   SpecObject        QORISpecObject: the container.
+//   SpecObject        QORISpecObject: the container, the father, and the
+//                     error its Update throws (none by default).
 //   SettingsProvider  QORIDibSettingsProvider: the provider status (a container).
 //   WorkModeStatus    QORITTRSWorkModeStatus: the statuses of the work modes.
 //   NoaRepresentation QORITPSNoaRepresentation: the representation mode, the ditto.
@@ -199,6 +200,16 @@ class QORTPSAnnotation : public QORObject {
   void SetContainer(QORBaseUnknown* iContainer) {
     Give(QORTPSRole::SpecObject);
     container_ = iContainer;
+  }
+  void SetFather(QORBaseUnknown* iFather) {
+    Give(QORTPSRole::SpecObject);
+    father_ = iFather;
+  }
+  // Update records the call, then throws a QORError with this identifier
+  // (empty: it does not throw).
+  void SetUpdateError(const std::string& iIdentifier) {
+    Give(QORTPSRole::SpecObject);
+    updateError_ = iIdentifier;
   }
   void SetProviderStatus(int iStatus) {
     Give(QORTPSRole::SettingsProvider);
@@ -417,6 +428,8 @@ class QORTPSAnnotation : public QORObject {
   QORListValQORBaseUnknown_var complementary_;
   QORBaseUnknown_var identified_;
   QORBaseUnknown_var container_;
+  QORBaseUnknown_var father_;
+  std::string updateError_;
   QORUnicodeString alias_;
   int redraws_ = 0;
   int providerStatus_ = 0;

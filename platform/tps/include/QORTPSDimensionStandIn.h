@@ -5,8 +5,12 @@
 //   Chamfer             QORITPSChamferDimension (presence).
 //   SecondaryFormat     QORIZEKSecondaryFormat: the precision (a double), kept.
 //   Limits              QORITPSDimensionLimits: the two limits, the nominal
-//                       value and the result of each read.
-//   AdvDim              QORITPSAdvDim: kind and mode, and the result of the reads.
+//                       value and the result of each read; the kind of the
+//                       limits (1 by default) and the single value; what is
+//                       written is kept.
+//   AdvDim              QORITPSAdvDim: kind and mode, and the result of the
+//                       reads; SetMode keeps the mode.
+//   Generative          QORITPSGenerativeDimension: records OnDimensionTypeChange.
 //   Oriented            QORIZEKOrientedDimension: records the surface set given.
 //   NumFormat           QORIZEKNumFormatMangement: writes the value with "%g".
 // Every call is recorded with the annotation's calls.
@@ -23,6 +27,7 @@ enum : unsigned {
   AdvDim = 1u << 4,
   Oriented = 1u << 5,
   NumFormat = 1u << 6,
+  Generative = 1u << 7,
 };
 }  // namespace QORTPSDimRole
 
@@ -47,6 +52,20 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
     secondLimit_ = iSecond;
     limitsResult_ = iResult;
   }
+  void SetLimitsKind(int iKind, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Limits);
+    limitsKind_ = iKind;
+    limitsKindResult_ = iResult;
+  }
+  void SetSingleLimit(double iValue, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Limits);
+    singleLimit_ = iValue;
+    singleLimitResult_ = iResult;
+  }
+  double FirstLimit() const { return firstLimit_; }
+  double SecondLimit() const { return secondLimit_; }
+  double SingleLimit() const { return singleLimit_; }
+  int AdvancedMode() const { return advancedMode_; }
   void SetNominalValue(double iNominal, HRESULT iResult = S_OK) {
     GiveDimensionRoles(QORTPSDimRole::Limits);
     nominal_ = iNominal;
@@ -72,11 +91,16 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   class AdvDimFacet;
   class OrientedFacet;
   class NumFormatFacet;
+  class GenerativeFacet;
 
   unsigned dimensionRoles_ = 0;
   double secondaryPrecision_ = 0.0;
   double firstLimit_ = 0.0, secondLimit_ = 0.0, nominal_ = 0.0;
   HRESULT limitsResult_ = S_OK, nominalResult_ = S_OK;
+  int limitsKind_ = 1;
+  HRESULT limitsKindResult_ = S_OK;
+  double singleLimit_ = 0.0;
+  HRESULT singleLimitResult_ = S_OK;
   int advancedKind_ = 0, advancedMode_ = 0;
   HRESULT advancedResult_ = S_OK;
 };

@@ -33,3 +33,9 @@ QOR_TPS_TYPE_INTERFACE(QORITPSDimension)
 QOR_TPS_TYPE_INTERFACE(QORITPSDimensionPattern)
 QOR_TPS_TYPE_INTERFACE(QORIZEKDefaultAnnotation)
 QOR_TPS_TYPE_INTERFACE(QORITPSGeometry)
+// Markers of dimensions: linear, the second value of a linear dimension,
+// user-defined; and of every non-semantic annotation.
+QOR_TPS_TYPE_INTERFACE(QORITPSLinearDimension)
+QOR_TPS_TYPE_INTERFACE(QORITPSSecondLinearDim)
+QOR_TPS_TYPE_INTERFACE(QORITPSDimUserDefined)
+QOR_TPS_TYPE_INTERFACE(QORITPSNonSemantic)

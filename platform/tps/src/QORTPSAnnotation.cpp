@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "QORError.h"
 #include "QORIAlias.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDibSettingsProvider.h"
@@ -119,6 +120,11 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     if (FAILED(owner().draftingResult_)) return owner().draftingResult_;
     *oAnnotation = QORQuery<QORIDftAnnotation>(owner().drafting_.get()).Detach();
     return owner().draftingResult_;
+  }
+  HRESULT SetDraftingAnnotation(QORIDftAnnotation* iAnnotation) override {
+    owner().calls_.Record("QORIZEKDrawable", "SetDraftingAnnotation", QORIdentityOf(iAnnotation));
+    owner().drafting_ = QORQuery<QORBaseUnknown>(iAnnotation);
+    return S_OK;
   }
   HRESULT GetAnnotation2D(QORBaseUnknown** oAnnotation2D) override {
     owner().calls_.Record("QORIZEKDrawable", "GetAnnotation2D");
@@ -320,6 +326,13 @@ class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPS
   }
   HRESULT Update(QORBaseUnknown* iContext) override {
     owner().calls_.Record("QORISpecObject", "Update", iContext);
+    if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
+    return S_OK;
+  }
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    owner().calls_.Record("QORISpecObject", "GetFather");
+    if (!oFather) return E_POINTER;
+    *oFather = QORBaseUnknown_var(owner().father_).Detach();
     return S_OK;
   }
 };
@@ -652,6 +665,10 @@ HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) 
   QOR_TPS_TYPE_FACET(QORITPSDimensionPattern)
   QOR_TPS_TYPE_FACET(QORIZEKDefaultAnnotation)
   QOR_TPS_TYPE_FACET(QORITPSGeometry)
+  QOR_TPS_TYPE_FACET(QORITPSLinearDimension)
+  QOR_TPS_TYPE_FACET(QORITPSSecondLinearDim)
+  QOR_TPS_TYPE_FACET(QORITPSDimUserDefined)
+  QOR_TPS_TYPE_FACET(QORITPSNonSemantic)
 #undef QOR_TPS_TYPE_FACET
   return E_NOINTERFACE;
 }

@@ -144,6 +144,12 @@ class QORTPSAnnotationSet::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
     owner().calls_.Record("QORISpecObject", "Update", iContext);
     return S_OK;
   }
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    owner().calls_.Record("QORISpecObject", "GetFather");
+    if (!oFather) return E_POINTER;
+    *oFather = nullptr;
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotationSet::LinkableFacet : public QORFacet<QORILinkableObject, QORTPSAnnotationSet> {

@@ -57,6 +57,29 @@ class QORTPSDimensionStandIn::LimitsFacet : public QORFacet<QORITPSDimensionLimi
     *oNominal = owner().nominal_;
     return owner().nominalResult_;
   }
+  HRESULT GetLimitsKind(int* oKind) override {
+    owner().RecordedCalls().Record("QORITPSDimensionLimits", "GetLimitsKind");
+    if (!oKind) return E_POINTER;
+    if (SUCCEEDED(owner().limitsKindResult_)) *oKind = owner().limitsKind_;
+    return owner().limitsKindResult_;
+  }
+  HRESULT SetLimits(double iFirst, double iSecond) override {
+    owner().RecordedCalls().Record("QORITPSDimensionLimits", "SetLimits", iFirst, iSecond);
+    owner().firstLimit_ = iFirst;
+    owner().secondLimit_ = iSecond;
+    return S_OK;
+  }
+  HRESULT GetSingleLimit(double* oValue) override {
+    owner().RecordedCalls().Record("QORITPSDimensionLimits", "GetSingleLimit");
+    if (!oValue) return E_POINTER;
+    if (SUCCEEDED(owner().singleLimitResult_)) *oValue = owner().singleLimit_;
+    return owner().singleLimitResult_;
+  }
+  HRESULT SetSingleLimit(double iValue) override {
+    owner().RecordedCalls().Record("QORITPSDimensionLimits", "SetSingleLimit", iValue);
+    owner().singleLimit_ = iValue;
+    return S_OK;
+  }
 };
 
 class QORTPSDimensionStandIn::AdvDimFacet : public QORFacet<QORITPSAdvDim, QORTPSDimensionStandIn> {
@@ -73,6 +96,20 @@ class QORTPSDimensionStandIn::AdvDimFacet : public QORFacet<QORITPSAdvDim, QORTP
     if (!oMode) return E_POINTER;
     if (SUCCEEDED(owner().advancedResult_)) *oMode = owner().advancedMode_;
     return owner().advancedResult_;
+  }
+  HRESULT SetMode(int iMode) override {
+    owner().RecordedCalls().Record("QORITPSAdvDim", "SetMode", iMode);
+    owner().advancedMode_ = iMode;
+    return S_OK;
+  }
+};
+
+class QORTPSDimensionStandIn::GenerativeFacet : public QORFacet<QORITPSGenerativeDimension, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT OnDimensionTypeChange() override {
+    owner().RecordedCalls().Record("QORITPSGenerativeDimension", "OnDimensionTypeChange");
+    return S_OK;
   }
 };
 
@@ -110,5 +147,7 @@ HRESULT QORTPSDimensionStandIn::QueryOwnInterface(const QORIID& iid, void** oObj
     return ProvideFacet<OrientedFacet>(oObject);
   if (iid == IID_QORIZEKNumFormatMangement && HasDimensionRoles(R::NumFormat))
     return ProvideFacet<NumFormatFacet>(oObject);
+  if (iid == IID_QORITPSGenerativeDimension && HasDimensionRoles(R::Generative))
+    return ProvideFacet<GenerativeFacet>(oObject);
   return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
 }

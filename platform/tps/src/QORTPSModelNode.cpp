@@ -258,6 +258,12 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
     if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
     return S_OK;
   }
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    owner().calls_.Record("QORISpecObject", "GetFather");
+    if (!oFather) return E_POINTER;
+    *oFather = nullptr;
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::MfBRepFacet : public QORFacet<QORIMfBRep, QORTPSModelNode> {

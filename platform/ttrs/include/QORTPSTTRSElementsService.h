@@ -7,7 +7,9 @@
 // one a test gave it (held with a reference; the reset forgets them). It also
 // answers QORITPSTTRSAnnotations with the annotations and the containing sets
 // a test gave each set (SetAnnotationsOf, SetContainingOf; a set is known by
-// its identity until it dies, the listed objects are held until Reset).
+// its identity until it dies, the listed objects are held until Reset). As
+// QORITPSDirectionTTRS it keeps every direction surface set it is given, in
+// order (held until Reset: DirectionTTRSGiven).
 #pragma once
 
 #include "QORITPSTTRSElements.h"
@@ -25,6 +27,7 @@ class QORTPSTTRSElementsService : public QORObject {
   static void SetGeometry(QORBaseUnknown* iTTRS, QORBaseUnknown* iGeometry);
   static void SetAnnotationsOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iAnnotations);
   static void SetContainingOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iContaining);
+  static const QORListValQORBaseUnknown_var& DirectionTTRSGiven();
   static void Reset();
 
  protected:
@@ -34,4 +37,5 @@ class QORTPSTTRSElementsService : public QORObject {
   class ElementsFacet;
   class ElementListsFacet;
   class AnnotationsFacet;
+  class DirectionFacet;
 };

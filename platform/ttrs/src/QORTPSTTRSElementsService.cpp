@@ -6,6 +6,7 @@
 #include "QORCell.h"
 #include "QORIRGE.h"
 #include "QORIRGETopology.h"
+#include "QORITPSDirectionTTRS.h"
 #include "QORITPSTTRSElementServices.h"
 #include "QORITTRS.h"
 #include "QORIUnknownListImpl.h"
@@ -50,6 +51,10 @@ QORPerObject<QORListValQORBaseUnknown_var>& Containing() {
   static QORPerObject<QORListValQORBaseUnknown_var> containing;
   return containing;
 }
+QORListValQORBaseUnknown_var& Directions() {
+  static QORListValQORBaseUnknown_var directions;
+  return directions;
+}
 HRESULT ListOf(const QORPerObject<QORListValQORBaseUnknown_var>& iTable, QORBaseUnknown* iTTRS,
                QORListValQORBaseUnknown_var* oList) {
   if (!oList) return E_POINTER;
@@ -68,6 +73,16 @@ class QORTPSTTRSElementsService::AnnotationsFacet : public QORFacet<QORITPSTTRSA
   }
   HRESULT GetContainingTTRS(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var* oList) override {
     return ListOf(Containing(), iTTRS, oList);
+  }
+};
+
+class QORTPSTTRSElementsService::DirectionFacet : public QORFacet<QORITPSDirectionTTRS, QORTPSTTRSElementsService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT SetDirectionTTRS(QORITTRS* iTTRS) override {
+    if (!iTTRS) return E_INVALIDARG;
+    Directions().Append(QORBaseUnknown_var(iTTRS));
+    return S_OK;
   }
 };
 
@@ -184,7 +199,10 @@ void QORTPSTTRSElementsService::SetContainingOf(QORBaseUnknown* iTTRS,
   Containing().Set(iTTRS, iContaining);
 }
 
+const QORListValQORBaseUnknown_var& QORTPSTTRSElementsService::DirectionTTRSGiven() { return Directions(); }
+
 void QORTPSTTRSElementsService::Reset() {
+  Directions().RemoveAll();
   Annotations().Clear();
   Containing().Clear();
   QuestionCount() = 0;
@@ -196,5 +214,6 @@ HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** o
   if (iid == IID_QORITPSTTRSElements) return ProvideFacet<ElementsFacet>(oObject);
   if (iid == IID_QORITPSTTRSElementServices) return ProvideFacet<ElementListsFacet>(oObject);
   if (iid == IID_QORITPSTTRSAnnotations) return ProvideFacet<AnnotationsFacet>(oObject);
+  if (iid == IID_QORITPSDirectionTTRS) return ProvideFacet<DirectionFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -85,6 +85,7 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     // The advisor asks only whether the annotation is an advanced dimension.
     HRESULT GetKind(int*) override { return E_NOTIMPL; }
     HRESULT GetMode(int*) override { return E_NOTIMPL; }
+    HRESULT SetMode(int) override { return E_NOTIMPL; }
   };
   class ComponentFacet : public QORFacet<QORITPSComponent, ReferenceAnnotation> {
    public:

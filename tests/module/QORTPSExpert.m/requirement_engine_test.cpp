@@ -38,6 +38,10 @@ class SpecTTRS : public QORMmrTTRSObject {
       return S_OK;
     }
     HRESULT SetUpToDate(int) override { return S_OK; }
+    HRESULT GetFather(QORBaseUnknown** oFather) override {
+      *oFather = nullptr;
+      return S_OK;
+    }
     HRESULT Update(QORBaseUnknown*) override { return S_OK; }
   };
 };
