@@ -111,8 +111,10 @@ HRESULT QORETPSExpertDiagAdapt::CheckTypeRegardingTTRSOrPlane(QORListValQORStrin
     return result;
   }
   *oStatus = QORTPSExpertRuleStatus::RuleSatisfied;
+  // Operation 6 of the dimension model (asked with a null argument) tells
+  // whether the dimension's type does not suit its surface set or plane.
   if (QORIDrwDimDimensionMdl_var model = QORQuery<QORIDrwDimDimensionMdl>(this)) {
-    if (model->IsTypeKORegardingTTRSOrPlane(nullptr)) {
+    if (model->Operation6(nullptr)) {
       *oStatus = QORTPSExpertRuleStatus::RuleTypeKO;
       *oNewList = NewListOf("TPSRuleTypeKORegardingTTRSOrPlane");
     }

@@ -21,10 +21,14 @@ int& TypeKO() {
 }
 }  // namespace
 
-class QORETestDimensionModel : public QORBaseUnknown {
+// Every other operation answers as without a drafting dimension.
+class QORETestDimensionModel : public QORBaseUnknown,
+                               public QORDelegation<QORIDrwDimDimensionMdl, QORETestDimensionModel> {
   QOR_DECLARE_CLASS(QORETestDimensionModel)
  public:
-  int IsTypeKORegardingTTRSOrPlane(QORBaseUnknown* iArgument) { return iArgument ? -1 : TypeKO(); }
+  QOR_DELEGATE_TO(QORIDrwDimDimensionMdl_var(), E_NOTIMPL)
+  // Whether the type does not suit (asked with a null argument).
+  unsigned char Operation6(void* iArgument) { return iArgument ? 0 : static_cast<unsigned char>(TypeKO()); }
 };
 QOR_DEFINE_CLASS(QORETestDimensionModel, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
                  "QORTPSDimension")
