@@ -246,6 +246,22 @@ void QORETPSExpertDiagAdapt::DiagnosisRun::LabelUnicity(QORBaseUnknown* iAnnotat
   Report(datumRules.CheckDatumLabelUnicity(iLabel, labels, &status, ruleId), status, ruleId);
 }
 
+void QORETPSExpertDiagAdapt::DiagnosisRun::LabelForm(const QORUnicodeString& iLabel, const QORUnicodeString& iStandard,
+                                                     bool iIdenticalCharacter) {
+  QORTPSExpertDatumRules datumRules;
+  QORString ruleId;
+  int& upperCase = Status(0);
+  Report(datumRules.CheckDatumUpperCase(iLabel, &upperCase, ruleId), upperCase, ruleId);
+  if (iIdenticalCharacter) {
+    int& identical = Status(1);
+    Report(datumRules.CheckDatumIdenticalCharacter(iLabel, iStandard, &identical, ruleId), identical, ruleId);
+  }
+  int& authorized = Status(0);
+  Report(datumRules.CheckDatumAuthorizedCharacter(iLabel, iStandard, &authorized, ruleId), authorized, ruleId);
+  int& length = Status(1);
+  Report(datumRules.CheckDatumLabelLength(iLabel, iStandard, &length, ruleId), length, ruleId);
+}
+
 void QORETPSExpertDiagAdapt::DiagnosisRun::Finish() {
   bool satisfied = true;
   for (int status : statuses_) satisfied = satisfied && status == QORTPSExpertRuleStatus::RuleSatisfied;

@@ -74,6 +74,10 @@ class QORETPSExpertDiagAdapt : public QORBaseUnknown {
     // The label-unicity check that must run: the label read (iLabelRead)
     // against the datum labels of the annotation's set.
     void LabelUnicity(QORBaseUnknown* iAnnotation, HRESULT iLabelRead, const QORUnicodeString& iLabel);
+    // The form of a datum label under the standard name: upper case (must
+    // run), identical characters when asked (initial 1), authorized
+    // characters (must run), length (initial 1), in this order.
+    void LabelForm(const QORUnicodeString& iLabel, const QORUnicodeString& iStandard, bool iIdenticalCharacter);
     void Finish();
 
    private:

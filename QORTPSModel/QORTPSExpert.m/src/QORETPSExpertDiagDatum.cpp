@@ -56,12 +56,7 @@ HRESULT QORETPSExpertDiagDatum::Diagnose(int iIsAsme) {
   const HRESULT labelRead = datumQueries.GetDatumLabel(datum, label);
   run.LabelUnicity(datum, labelRead, label);
 
-  int& upperCase = run.Status(0);
-  run.Report(datumRules.CheckDatumUpperCase(label, &upperCase, ruleId), upperCase, ruleId);
-  int& authorized = run.Status(0);
-  run.Report(datumRules.CheckDatumAuthorizedCharacter(label, standard, &authorized, ruleId), authorized, ruleId);
-  int& length = run.Status(1);
-  run.Report(datumRules.CheckDatumLabelLength(label, standard, &length, ruleId), length, ruleId);
+  run.LabelForm(label, standard, false);
 
   int& contacting = run.Status(1);
   run.Report(geometryRules.CheckDatumContactingFeature(datum, feature.get(), &contacting, ruleId), contacting, ruleId);

@@ -30,14 +30,7 @@ HRESULT QORETPSExpertDiagNSDatum::Diagnose(int iIsAsme) {
   const HRESULT labelRead = datumQueries.GetNonSemanticDatumLabel(datum, label);
   run.LabelUnicity(datum, labelRead, label);
 
-  int& upperCase = run.Status(0);
-  run.Report(datumRules.CheckDatumUpperCase(label, &upperCase, ruleId), upperCase, ruleId);
-  int& identical = run.Status(1);
-  run.Report(datumRules.CheckDatumIdenticalCharacter(label, standard, &identical, ruleId), identical, ruleId);
-  int& authorized = run.Status(0);
-  run.Report(datumRules.CheckDatumAuthorizedCharacter(label, standard, &authorized, ruleId), authorized, ruleId);
-  int& length = run.Status(1);
-  run.Report(datumRules.CheckDatumLabelLength(label, standard, &length, ruleId), length, ruleId);
+  run.LabelForm(label, standard, true);
 
   run.Finish();
   return S_OK;
