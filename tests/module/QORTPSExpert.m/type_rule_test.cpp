@@ -83,7 +83,9 @@ class TypeRuleTest : public DiagnosisTest {
   // on the face z = 0, without feature types.
   QORMmrTTRSObject* EngineSet() {
     QORMmrTTRSObject* set = Keep(new QORMmrTTRSObject(2, "QORMfTTRS"));
-    set->AddFace(QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1)));
+    QORSurface* plane = QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1));
+    set->AddFace(plane);
+    plane->Release();
     return set;
   }
   // A reference frame whose engine record holds the flag.
