@@ -14,6 +14,7 @@
 #include "QORDisplayMetrics.h"
 #include "QORDistancePointBody.h"
 #include "QORDrwAnnotRepServices.h"
+#include "QOREBuildDim.h"
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORError.h"
 #include "QOREventSubscriber.h"
@@ -108,6 +109,7 @@ void QORResetPlatform() {
   QORUSMMonitor::Reset();
   QORDibTolerances::Reset();
   // tps
+  QOREBuildDim::Reset();
   QORAnnotation3DVisuToolbox::ClearCalls();
   QORAnnotation3DVisuToolbox::SetBuildFails(false);
   QORAnn3DLeaderToolbox::ClearCalls();

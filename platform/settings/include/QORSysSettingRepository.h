@@ -44,7 +44,15 @@ class QORSysSettingRepository {
   HRESULT ReadAttr(const char* iAttribute, int* oValues, int iCount);
   HRESULT WriteAttr(const char* iAttribute, const int* iValues, int iCount);
   void WriteAttr(const char* iAttribute, int iValue) { WriteAttr(iAttribute, &iValue, 1); }
-  void RemoveAttr(const char* iAttribute) { attributes_.erase(iAttribute); }
+  // Attributes of doubles, kept apart from the int ones (an attribute is
+  // read with the type it was written with).
+  HRESULT ReadAttr(const char* iAttribute, double* oValues, int iCount);
+  HRESULT WriteAttr(const char* iAttribute, const double* iValues, int iCount);
+  void WriteAttr(const char* iAttribute, double iValue) { WriteAttr(iAttribute, &iValue, 1); }
+  void RemoveAttr(const char* iAttribute) {
+    attributes_.erase(iAttribute);
+    doubles_.erase(iAttribute);
+  }
   // ReadAttr under the host's other name.
   HRESULT ReadSetting(const char* iAttribute, int* oValues, int iCount) {
     return ReadAttr(iAttribute, oValues, iCount);
@@ -58,6 +66,7 @@ class QORSysSettingRepository {
 
  private:
   std::map<std::string, std::vector<int>> attributes_;
+  std::map<std::string, std::vector<double>> doubles_;
   std::map<std::string, int> reads_;
 };
 

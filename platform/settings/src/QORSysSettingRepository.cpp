@@ -44,6 +44,22 @@ HRESULT QORSysSettingRepository::WriteAttr(const char* iAttribute, const int* iV
   return S_OK;
 }
 
+HRESULT QORSysSettingRepository::ReadAttr(const char* iAttribute, double* oValues, int iCount) {
+  if (!iAttribute || !oValues || iCount <= 0) return E_INVALIDARG;
+  ++reads_[iAttribute];
+  auto found = doubles_.find(iAttribute);
+  if (found == doubles_.end() || static_cast<int>(found->second.size()) < iCount) return E_FAIL;
+  for (int i = 0; i < iCount; ++i) oValues[i] = found->second[static_cast<std::size_t>(i)];
+  return S_OK;
+}
+
+HRESULT QORSysSettingRepository::WriteAttr(const char* iAttribute, const double* iValues, int iCount) {
+  if (!iAttribute || !iValues || iCount <= 0) return E_INVALIDARG;
+  doubles_[iAttribute].assign(iValues, iValues + iCount);
+  Notify({iAttribute});
+  return S_OK;
+}
+
 int QORSysSettingRepository::ReadCount(const char* iAttribute) const {
   if (!iAttribute) return 0;
   auto found = reads_.find(iAttribute);

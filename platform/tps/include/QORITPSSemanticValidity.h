@@ -5,6 +5,10 @@
 //   GetSemanticType(oType)       the identifier of the type interface of the
 //                                annotation's semantic kind (QORTPSTypeInterfaces.h);
 //                                E_FAIL when the annotation has none.
+//   GetSuperType(oType)          the identifier of the type interface of the
+//                                annotation's family (QORITPSDimension,
+//                                QORITPSDatum, QORITPSForm, ...); E_FAIL when
+//                                the annotation has none.
 //   ComputeValidityStatus(iMode, oStatus, iOptions)   computes the validity
 //                                status now (the same values); E_POINTER
 //                                for a null out-pointer.
@@ -12,8 +16,9 @@
 
 #include "QORInterface.h"
 
-#define QORITPSSemanticValidity_OPERATIONS(OP)              \
-  OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus)) \
-  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType))   \
-  OP(HRESULT, ComputeValidityStatus, (int iMode, int* oStatus, int iOptions), (iMode, oStatus, iOptions))
+#define QORITPSSemanticValidity_OPERATIONS(OP)                                                            \
+  OP(HRESULT, GetValidityStatus, (int* oStatus), (oStatus))                                               \
+  OP(HRESULT, GetSemanticType, (QORIID * oType), (oType))                                                 \
+  OP(HRESULT, ComputeValidityStatus, (int iMode, int* oStatus, int iOptions), (iMode, oStatus, iOptions)) \
+  OP(HRESULT, GetSuperType, (QORIID * oType), (oType))
 QOR_DECLARE_INTERFACE(QORITPSSemanticValidity, QORBaseUnknown, "QORTPSInterfaces", QORITPSSemanticValidity_OPERATIONS)

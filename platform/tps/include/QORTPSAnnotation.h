@@ -234,6 +234,12 @@ class QORTPSAnnotation : public QORObject {
     semanticType_ = iType;
     hasSemanticType_ = true;
   }
+  // Semantic validity: the family (GetSuperType; none until set).
+  void SetSuperType(const QORIID& iType) {
+    Give(QORTPSRole::SemanticValidity);
+    superType_ = iType;
+    hasSuperType_ = true;
+  }
   void SetNewerVersion(int iNewer, int iOfReferenceFeature = 0) {
     Give(QORTPSRole::MajorVersion);
     newerVersion_ = iNewer;
@@ -439,6 +445,8 @@ class QORTPSAnnotation : public QORObject {
   int validityStatus_ = 1;
   QORIID semanticType_{};
   bool hasSemanticType_ = false;
+  QORIID superType_{};
+  bool hasSuperType_ = false;
   int newerVersion_ = 0;
   int newerOfReference_ = 0;
   int proxy_ = 0;

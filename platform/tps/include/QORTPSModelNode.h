@@ -57,6 +57,7 @@
 
 #include "CORBAAny.h"
 #include "QORListValQORBaseUnknown_var.h"
+#include "QORMathPlane.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORTTRSVersionLevels.h"
@@ -122,6 +123,10 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetActiveView(unsigned char iActive) { active_ = iActive; }
   void SetViewKind(int iKind) { kind_ = iKind; }
   void SetViewScale(double iScale) { scale_ = iScale; }
+  // View: its standard element (held; null: none) and its plane
+  // (QORITPSView::GetPlane).
+  void SetStandardElement(QORBaseUnknown* iElement) { standardElement_ = iElement; }
+  void SetViewPlane(const QORMathPlane& iPlane) { viewPlane_ = iPlane; }
   void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
   bool IsToolboxPresentation() const { return toolboxPresentation_; }
   // The sub-nodes a manager lists, in order (SubNodeManager).
@@ -185,6 +190,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   unsigned char active_ = 1;
   int kind_ = 0;
   double scale_ = 1.0;
+  QORBaseUnknown_var standardElement_;
+  QORMathPlane viewPlane_;
   bool toolboxPresentation_ = false;
   unsigned char visualized_ = 1;
   int visuState_ = 1;

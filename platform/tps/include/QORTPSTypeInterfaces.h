@@ -39,3 +39,12 @@ QOR_TPS_TYPE_INTERFACE(QORITPSLinearDimension)
 QOR_TPS_TYPE_INTERFACE(QORITPSSecondLinearDim)
 QOR_TPS_TYPE_INTERFACE(QORITPSDimUserDefined)
 QOR_TPS_TYPE_INTERFACE(QORITPSNonSemantic)
+// Further semantic types and families of dimensions and tolerances
+// (identifiers compared with GetSemanticType and GetSuperType).
+QOR_TPS_TYPE_INTERFACE(QORITPSOrientedLinearDimension)
+QOR_TPS_TYPE_INTERFACE(QORITPSAngularDimension)
+QOR_TPS_TYPE_INTERFACE(QORITPSOrientedAngularDimension)
+QOR_TPS_TYPE_INTERFACE(QORITPSForm)
+QOR_TPS_TYPE_INTERFACE(QORITPSOrientation)
+QOR_TPS_TYPE_INTERFACE(QORITPSPosition)
+QOR_TPS_TYPE_INTERFACE(QORITPSRunOut)

@@ -404,6 +404,13 @@ class QORTPSAnnotation::SemanticValidityFacet : public QORFacet<QORITPSSemanticV
     *oStatus = owner().validityStatus_;
     return S_OK;
   }
+  HRESULT GetSuperType(QORIID* oType) override {
+    owner().calls_.Record("QORITPSSemanticValidity", "GetSuperType");
+    if (!oType) return E_POINTER;
+    if (!owner().hasSuperType_) return E_FAIL;
+    *oType = owner().superType_;
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::TPSParallelOnScreenFacet : public QORFacet<QORITPSParallelOnScreen, QORTPSAnnotation> {

@@ -113,6 +113,20 @@ class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNo
     *oScale = owner().scale_;
     return S_OK;
   }
+  HRESULT GetStandardElement(QORBaseUnknown** oElement) override {
+    owner().calls_.Record("QORITPSView", "GetStandardElement");
+    if (!oElement) return E_POINTER;
+    *oElement = owner().standardElement_.get();
+    if (!*oElement) return E_FAIL;
+    (*oElement)->AddRef();
+    return S_OK;
+  }
+  HRESULT GetPlane(QORMathPlane** oPlane) override {
+    owner().calls_.Record("QORITPSView", "GetPlane");
+    if (!oPlane) return E_POINTER;
+    *oPlane = new (std::nothrow) QORMathPlane(owner().viewPlane_);
+    return *oPlane ? S_OK : E_OUTOFMEMORY;
+  }
 };
 
 class QORTPSModelNode::VisuUpdateFacet : public QORFacet<QORITPSVisuUpdate, QORTPSModelNode> {

@@ -4,12 +4,21 @@
 //   GetRespecState(oState)   the re-specification state; the surface-set model
 //                            gives 0 (not re-specified), 1 (re-specified) or 2
 //                            (re-specified and its link replaced).
+//   GetCanonicalTTRS(oTTRS)  the canonical surface set (reference for the
+//                            caller); null and S_FALSE when there is none.
+//   GetCanonicityType(oType) how the set stands to its canonical form (0 to 3,
+//                            the host's codes).
+//   GetCanonicalSubType(oSubType)  the kind of canonical form (the host's codes).
 //
 // Failures: a null out-pointer gives E_POINTER.
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORITTRSCanonicityRespec_OPERATIONS(OP) OP(HRESULT, GetRespecState, (int* oState), (oState))
+#define QORITTRSCanonicityRespec_OPERATIONS(OP)                              \
+  OP(HRESULT, GetRespecState, (int* oState), (oState))                       \
+  OP(HRESULT, GetCanonicalTTRS, (QORBaseUnknown * *oTTRS), (oTTRS))          \
+  OP(HRESULT, GetCanonicityType, (int* oType), (oType))                      \
+  OP(HRESULT, GetCanonicalSubType, (int* oSubType), (oSubType))
 QOR_DECLARE_INTERFACE(QORITTRSCanonicityRespec, QORBaseUnknown, "QORTTRSInterfaces",
                       QORITTRSCanonicityRespec_OPERATIONS)

@@ -109,6 +109,14 @@ class QORMmrTTRSObject : public QORObject {
     respecState_ = iState;
     roles_ |= RoleCanonicityRespec;
   }
+  // Makes the set answer QORITTRSCanonicityRespec with this canonicity type,
+  // canonical subtype and canonical surface set (held; null: none).
+  void SetCanonicity(int iType, int iSubType, QORBaseUnknown* iCanonical) {
+    canonicityType_ = iType;
+    canonicalSubType_ = iSubType;
+    canonical_ = iCanonical;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
@@ -181,6 +189,8 @@ class QORMmrTTRSObject : public QORObject {
 
   unsigned roles_ = RoleAll & ~(RoleRespec | RoleCanonicityRespec);
   int respecState_ = 0;
+  int canonicityType_ = 0, canonicalSubType_ = 0;
+  QORBaseUnknown_var canonical_;
   int class_;
   bool composite_ = false;
   QORListValQORBaseUnknown_var components_;

@@ -28,6 +28,8 @@ class QORTPSTTRSElementsService : public QORObject {
   static void SetAnnotationsOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iAnnotations);
   static void SetContainingOf(QORBaseUnknown* iTTRS, const QORListValQORBaseUnknown_var& iContaining);
   static const QORListValQORBaseUnknown_var& DirectionTTRSGiven();
+  // The containing sets a test gave the set (empty when none).
+  static QORListValQORBaseUnknown_var ContainingOf(QORBaseUnknown* iTTRS);
   static void Reset();
 
  protected:

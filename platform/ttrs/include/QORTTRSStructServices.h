@@ -11,11 +11,18 @@
 // E_POINTER for a null list, E_INVALIDARG for a null set or another mode,
 // E_FAIL when the set (or a member) does not answer QORITTRS or cannot give
 // its components; nothing is appended then.
+//
+// GetTTRSComposedOfTTRS(ttrs, oList) gives a new list (reference for the
+// caller) of the surface sets that are composed of the set: the containing
+// sets of the model (QORTPSTTRSElementsService::SetContainingOf), in order.
+// E_INVALIDARG for a null set, E_POINTER for a null out-pointer.
 #pragma once
 
+#include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
 
 class QORTTRSStructServices {
  public:
   static HRESULT GetComponentsList(QORBaseUnknown* iTTRS, int iMode, QORListValQORBaseUnknown_var* oList);
+  static HRESULT GetTTRSComposedOfTTRS(QORBaseUnknown* iTTRS, QORITTRSList** oList);
 };

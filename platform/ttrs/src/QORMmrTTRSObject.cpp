@@ -339,6 +339,26 @@ class QORMmrTTRSObject::CanonicityRespecFacet : public QORFacet<QORITTRSCanonici
     *oState = owner().respecState_;
     return S_OK;
   }
+  HRESULT GetCanonicalTTRS(QORBaseUnknown** oTTRS) override {
+    owner().Record("GetCanonicalTTRS");
+    if (!oTTRS) return E_POINTER;
+    *oTTRS = owner().canonical_.get();
+    if (!*oTTRS) return S_FALSE;
+    (*oTTRS)->AddRef();
+    return S_OK;
+  }
+  HRESULT GetCanonicityType(int* oType) override {
+    owner().Record("GetCanonicityType");
+    if (!oType) return E_POINTER;
+    *oType = owner().canonicityType_;
+    return S_OK;
+  }
+  HRESULT GetCanonicalSubType(int* oSubType) override {
+    owner().Record("GetCanonicalSubType");
+    if (!oSubType) return E_POINTER;
+    *oSubType = owner().canonicalSubType_;
+    return S_OK;
+  }
 };
 
 QORMmrTTRSObject* QORMmrTTRSObject::CreateOnShape(const QORGeomShape& iShape, int iClass) {

@@ -201,6 +201,12 @@ void QORTPSTTRSElementsService::SetContainingOf(QORBaseUnknown* iTTRS,
 
 const QORListValQORBaseUnknown_var& QORTPSTTRSElementsService::DirectionTTRSGiven() { return Directions(); }
 
+QORListValQORBaseUnknown_var QORTPSTTRSElementsService::ContainingOf(QORBaseUnknown* iTTRS) {
+  QORListValQORBaseUnknown_var list;
+  ListOf(Containing(), iTTRS, &list);
+  return list;
+}
+
 void QORTPSTTRSElementsService::Reset() {
   Directions().RemoveAll();
   Annotations().Clear();

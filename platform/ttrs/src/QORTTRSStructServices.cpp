@@ -2,6 +2,7 @@
 
 #include "QORIRGE.h"
 #include "QORITTRS.h"
+#include "QORTPSTTRSElementsService.h"
 
 namespace {
 constexpr int DepthLimit = 64;  // composite sets never nest that deep; a cycle stops here
@@ -62,5 +63,19 @@ HRESULT QORTTRSStructServices::GetComponentsList(QORBaseUnknown* iTTRS, int iMod
       if (component && (iMode == 1 || QORQuery<QORITTRS>(component))) found.Append(component);
   }
   for (const QORBaseUnknown_var& element : found) oList->Append(element);
+  return S_OK;
+}
+
+HRESULT QORTTRSStructServices::GetTTRSComposedOfTTRS(QORBaseUnknown* iTTRS, QORITTRSList** oList) {
+  if (!oList) return E_POINTER;
+  *oList = nullptr;
+  if (!iTTRS) return E_INVALIDARG;
+  QORITTRSList* list = nullptr;
+  const HRESULT created = QORCreateQORITTRSList(&list);
+  if (FAILED(created)) return created;
+  int index = 0;
+  for (const QORBaseUnknown_var& set : QORTPSTTRSElementsService::ContainingOf(iTTRS))
+    if (set && SUCCEEDED(list->AddTTRS(index, set.get()))) ++index;
+  *oList = list;
   return S_OK;
 }
