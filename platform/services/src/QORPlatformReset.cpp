@@ -60,6 +60,7 @@
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
 #include "QORWQZContainer.h"
+#include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
@@ -86,6 +87,7 @@ void QORResetPlatform() {
   // geom
   QORDistancePointBody::ResetCreatedCount();
   QORWQZResetContainerCount();
+  QORWQZResetDistanceMinCounts();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
