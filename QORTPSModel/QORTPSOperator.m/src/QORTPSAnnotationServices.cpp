@@ -61,10 +61,6 @@ HRESULT QORTPSAnnotationServices::GetTTRSName(QORBaseUnknown*, QORBaseUnknown_va
 }
 HRESULT QORTPSAnnotationServices::BuildPath(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown**) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ScaleExtensionLineLength(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ComputeTTRSBodyOperation(const double*, const QORMathPlane*, QORBaseUnknown_var, int,
-                                                           double, int, const double*, double*) {
-  return E_NOTIMPL;
-}
 int QORTPSAnnotationServices::CheckDefaultSize(QORBaseUnknown*) { return 0; }
 int QORTPSAnnotationServices::CheckSameSize(QORBaseUnknown*) { return 0; }
 HRESULT QORTPSAnnotationServices::IsElementOnTTRS(QORBaseUnknown*, QORBaseUnknown*) { return E_NOTIMPL; }
