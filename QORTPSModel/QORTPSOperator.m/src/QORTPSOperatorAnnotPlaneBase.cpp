@@ -3,6 +3,7 @@
 #include "QORTPSOperatorAnnotPlaneBase.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "QOREBuildDim.h"
@@ -12,6 +13,7 @@
 #include "QORITPSSemanticValidity.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSList.h"
+#include "QORLog.h"
 #include "QORMathTransformation.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSTypeInterfaces.h"
@@ -123,6 +125,11 @@ HRESULT QORTPSOperatorAnnotPlaneBase::Init(QORITPS* iAnnotation, unsigned char i
   computed_ = 0;
   ReadElements();
   caseCode_ = ComputeCaseCode();
+  // The reduction decides all later geometry: the host's log keeps it.
+  char trace[128];
+  std::snprintf(trace, sizeof trace, "annotation plane: kind %d, elements %d %d %d, case %d", ComputeKind(),
+                slots_[0].code, slots_[1].code, slots_[2].code, caseCode_);
+  QORLog::Write(QORLogKind::Info, trace);
   const HRESULT result = clash_.SetAnnotation(annotation_);
   if (!exposed) ReadHoleTTRS();
   return result;
