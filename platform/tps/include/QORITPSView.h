@@ -8,8 +8,8 @@
 //   GetViewKind(oKind)           the kind of view (1 projection, 2 section,
 //                                other codes the host's).
 //   GetViewScale(oScale)         the view's scale factor.
-//   GetStandardElement(oElement) the view's standard element (reference for
-//                                the caller); E_FAIL and null when it has none.
+//   GetStandardElement(oElement) the integer of the view's standard element
+//                                (its kind of view plane); E_FAIL when it has none.
 //   GetPlane(oPlane)             the view's plane as a new QORMathPlane that
 //                                the caller deletes.
 // E_POINTER for a null out-pointer.
@@ -26,7 +26,7 @@
   OP(HRESULT, IsActiveView, (unsigned char* oActive), (oActive))              \
   OP(HRESULT, GetViewKind, (int* oKind), (oKind))                             \
   OP(HRESULT, GetViewScale, (double* oScale), (oScale))                       \
-  OP(HRESULT, GetStandardElement, (QORBaseUnknown * *oElement), (oElement))   \
+  OP(HRESULT, GetStandardElement, (int* oElement), (oElement))                 \
   OP(HRESULT, GetPlane, (QORMathPlane * *oPlane), (oPlane))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSView, QORBaseUnknown, "QORTPSInterfaces", QORITPSView_OPERATIONS)

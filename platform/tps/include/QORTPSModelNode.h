@@ -123,9 +123,13 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetActiveView(unsigned char iActive) { active_ = iActive; }
   void SetViewKind(int iKind) { kind_ = iKind; }
   void SetViewScale(double iScale) { scale_ = iScale; }
-  // View: its standard element (held; null: none) and its plane
+  // View: the integer of its standard element (none until set) and its plane
   // (QORITPSView::GetPlane).
-  void SetStandardElement(QORBaseUnknown* iElement) { standardElement_ = iElement; }
+  void SetStandardElement(int iElement) {
+    standardElement_ = iElement;
+    hasStandardElement_ = true;
+  }
+  void ClearStandardElement() { hasStandardElement_ = false; }
   void SetViewPlane(const QORMathPlane& iPlane) { viewPlane_ = iPlane; }
   void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
   bool IsToolboxPresentation() const { return toolboxPresentation_; }
@@ -190,7 +194,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   unsigned char active_ = 1;
   int kind_ = 0;
   double scale_ = 1.0;
-  QORBaseUnknown_var standardElement_;
+  int standardElement_ = 0;
+  bool hasStandardElement_ = false;
   QORMathPlane viewPlane_;
   bool toolboxPresentation_ = false;
   unsigned char visualized_ = 1;

@@ -113,12 +113,11 @@ class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNo
     *oScale = owner().scale_;
     return S_OK;
   }
-  HRESULT GetStandardElement(QORBaseUnknown** oElement) override {
+  HRESULT GetStandardElement(int* oElement) override {
     owner().calls_.Record("QORITPSView", "GetStandardElement");
     if (!oElement) return E_POINTER;
-    *oElement = owner().standardElement_.get();
-    if (!*oElement) return E_FAIL;
-    (*oElement)->AddRef();
+    if (!owner().hasStandardElement_) return E_FAIL;
+    *oElement = owner().standardElement_;
     return S_OK;
   }
   HRESULT GetPlane(QORMathPlane** oPlane) override {
