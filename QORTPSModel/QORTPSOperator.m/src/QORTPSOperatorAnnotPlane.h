@@ -17,10 +17,13 @@ class QORTPSOperatorAnnotPlane : public QORTPSOperatorAnnotPlaneBase {
   // Forgets the redundant saved views of the previous annotation, then the
   // base's Init.
   HRESULT Init(QORITPS* iAnnotation, unsigned char iUseAnnotationView);
-  // Needs Init, a position, the view directions and a case code; the choice
-  // among the candidate views and the new plane are not built yet
-  // (E_NOTIMPL once the inputs pass).
+  // Needs Init, a position, the view directions and a case code; then the
+  // choice among the candidate views, else the new plane. The saved views of
+  // the exposed model are not built yet (E_NOTIMPL for its annotations).
   HRESULT Compute() override;
+  // The candidate views in order, the first that fits, else the new plane;
+  // the in-plane results.
+  HRESULT Choose();
   HRESULT AssociateDefaultSavedView(QORBaseUnknown_var& oSavedView);
   HRESULT GetOrCreateView(QORITPSView** oView, unsigned char* oCreated);
 

@@ -58,6 +58,34 @@ class QORTPSOperatorAnnotPlaneBase : public QORBaseUnknown {
   void ResetLeaderAnchor();
   static double SignedDistance(const QORMathPoint& iPoint, const QORMathPlane& iPlane);
 
+  // ---- the new plane ------------------------------------------------------
+  // The plane built from the annotation's geometry for its case (the plane
+  // given is left as it is by a case that builds nothing).
+  void BuildPlaneForCase(QORMathPlane& ioPlane);
+  // Turns the plane's directions in the view: the normal facing the viewer,
+  // the second direction nearest the up direction.
+  void OrientPlane(QORMathPlane& ioPlane) const;
+  // A unit vector perpendicular to the vector, as far across the line of
+  // sight as the three simple candidates allow; false for a null vector.
+  bool SideDirection(const QORMathVector& iVector, QORMathVector& oSide) const;
+  // The normal reversed when it points along the sight direction.
+  QORMathVector FacingViewer(const QORMathVector& iNormal) const;
+  static QORMathPlane AxisContainingPlane(const QORMathPoint& iPoint, const QORMathVector& iDirection);
+  static QORMathVector SwungNormal(const QORMathVector& iDirection, const QORMathPoint& iOrigin,
+                                   const QORMathPoint& iToward);
+  bool PlaneOfVector(const QORMathPoint& iPoint, const QORMathVector& iVector, QORMathPlane& oPlane) const;
+  // The in-plane results: the leader extremity on the result plane, the 2D
+  // anchor position and direction.
+  void PlaceInResultPlane();
+  // The leader anchor's direction and mode, as the point-vector step would set them.
+  void SetLeaderAnchorDirection(const QORMathVector& iDirection, int iMode) {
+    anchorDirection_ = iDirection;
+    anchorMode_ = iMode;
+  }
+  void SetResultPlane(const QORMathPlane& iPlane) { resultPlane_ = iPlane; }
+  const double* Anchor2D() const { return anchor2D_; }
+  const double* AnchorDirection2D() const { return anchorDirection2D_; }
+
   // ---- read-back of the state Init and the fit leave ----------------------
   int CaseCode() const { return caseCode_; }
   int AnnotationKind() const { return ComputeKind(); }
@@ -115,6 +143,7 @@ class QORTPSOperatorAnnotPlaneBase : public QORBaseUnknown {
   void ZeroZOnCandidate();
   bool ReferencePoint(QORMathPoint& oPoint);
   bool NormalLineOfFirstFace(QORMathLine& oLine);
+  bool CrossingPlane(int iCase, QORMathPlane& oPlane) const;
   unsigned char GeneralSurfaceStep();
   unsigned char FitByCase();
   unsigned char FitCase28();

@@ -83,9 +83,8 @@ QORMathPlane QORTPSOperatorAnnotPlaneBase::ReferencePlane() {
   QORBaseUnknown_var view = QORBaseUnknown_var::Adopt(found);
   QORMathPlane reference;
   if (QORITPSView_var tpsView = QORQuery<QORITPSView>(view.get())) {
-    QORBaseUnknown* standard = nullptr;
-    if (SUCCEEDED(tpsView->GetStandardElement(&standard)) && standard) {
-      standard->Release();
+    int standard = 0;
+    if (SUCCEEDED(tpsView->GetStandardElement(&standard))) {
       QORMathPlane* plane = nullptr;
       if (SUCCEEDED(tpsView->GetPlane(&plane)) && plane) reference = *plane;
       delete plane;

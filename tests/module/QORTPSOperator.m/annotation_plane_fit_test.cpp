@@ -97,8 +97,7 @@ TEST_F(AnnotPlaneFit, OffsetsFromThePlaneOfTheViewThatHoldsTheAnnotation) {
   QORTPSAnnotation* dimension = PointDimension(QORMathPoint(0, 0, 12));
   auto* view = Keep(new QORTPSModelNode("QORTPSView", QORTPSNodeRole::TPSView));
   view->SetViewPlane(QORMathPlane(QORMathPoint(0, 0, 10), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0)));
-  auto* standard = Keep(new QORTPSAnnotation("QORTPSStandardElement"));
-  view->SetStandardElement(standard);
+  view->SetStandardElement(3);
   dimension->SetView(view);
 
   QORITPSOperatorAnnotPlane_var op = Operator(dimension, 1);
@@ -110,7 +109,7 @@ TEST_F(AnnotPlaneFit, OffsetsFromThePlaneOfTheViewThatHoldsTheAnnotation) {
   Impl(candidate.get())->FitCandidate(kGround, 3);
   EXPECT_DOUBLE_EQ(Impl(candidate.get())->Offset(), 12.0);
   // A view without standard element and without support plane: the default plane (z = 0).
-  view->SetStandardElement(nullptr);
+  view->ClearStandardElement();
   Impl(op.get())->FitCandidate(QORMathPlane(QORMathPoint(0, 0, 5), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0)), 3);
   EXPECT_DOUBLE_EQ(Impl(op.get())->Offset(), 12.0);
 }

@@ -128,7 +128,10 @@ TEST_F(AnnotPlaneProtocol, InitWithoutSurfaceSetIsTheGeneralCaseAndResultsNeedCo
   op->SetPosition(point);
   EXPECT_EQ(op->Compute(), E_FAIL);
   op->SetViewDirections(sight, up);
-  EXPECT_EQ(op->Compute(), E_NOTIMPL);
+  // Outside the exposed model, without views: the general case's new plane.
+  EXPECT_EQ(op->Compute(), S_FALSE);
+  EXPECT_EQ(op->GetPlane(&plane), S_OK);
+  delete plane;
 
   // Case 0 (a text on a surface set) stops Compute.
   QORITPSOperatorAnnotPlane_var text = NewOperator();
