@@ -1,7 +1,8 @@
 // The annotation-plane scenario of the host program: the annotation-plane
 // operator (created by name) runs Init on annotations of the sample part and
 // the host prints what it decided (the kind, the element codes and the case
-// code, from the host's log) and whether Compute takes the inputs; then the
+// code, from the host's log), what Compute answers and the new plane it
+// builds (origin, directions, offset, 2D anchor and direction); then the
 // annotation services (TPS component 27) give the point of the top face
 // nearest to a point above it and beside it.
 #include <cstdio>
@@ -39,6 +40,23 @@ void InitOn(const char* iWhat, QORTPSAnnotation* iAnnotation) {
   const HRESULT compute = op->Compute();
   std::printf("  %-34s Init 0x%08X  %s  Compute 0x%08X\n", iWhat, static_cast<unsigned>(init), decided.c_str(),
               static_cast<unsigned>(compute));
+  QORMathPlane* plane = nullptr;
+  double offset = 0.0;
+  double *anchor = nullptr, *direction = nullptr;
+  if (SUCCEEDED(op->GetPlane(&plane)) && plane && SUCCEEDED(op->GetOffset(&offset)) &&
+      SUCCEEDED(op->GetPoints2D(&anchor, &direction))) {
+    const QORMathPoint& o = plane->GetOrigin();
+    const QORMathVector& u = plane->GetFirstDirection();
+    const QORMathVector& v = plane->GetSecondDirection();
+    std::printf(
+        "    new plane (%.3f, %.3f, %.3f) directions (%.3f, %.3f, %.3f), (%.3f, %.3f, %.3f), offset %.3f, "
+        "anchor (%.3f, %.3f) direction (%.5f, %.5f)\n",
+        o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), offset, anchor[0],
+        anchor[1], direction[0], direction[1]);
+  }
+  delete plane;
+  delete[] anchor;
+  delete[] direction;
   op->Release();
 }
 
@@ -55,7 +73,7 @@ QORTPSAnnotation* Annotation(const QORIID& iSuper, const QORIID& iSemantic, QORB
 void RunAnnotPlaneScenario() {
   std::printf("== annotation plane\n");
   QORTTRSSampleModel model;
-  model.Plane()->SetAdvancedClass(7);     // a plane: element code 9
+  model.Plane()->SetAdvancedClass(7);      // a plane: element code 9
   model.Cylinder()->SetAdvancedClass(20);  // an axis: element code 3
   model.Holes()->SetAdvancedClass(8);
   struct {
