@@ -4,8 +4,6 @@
 // that is closed before the operation returns.
 #include <cmath>
 
-#include "QOR3DBagRep.h"
-#include "QOR3DRep.h"
 #include "QORDomain.h"
 #include "QORError.h"
 #include "QORI3DGeoVisu.h"
@@ -22,6 +20,7 @@
 #include "QORTopSplitShellOperator.h"
 #include "QORTopVertexOperator.h"
 #include "QORWQZContainer.h"
+#include "RepBoundingSphere.h"
 #include "WQZTkCompatCtx.h"
 
 namespace {
@@ -55,27 +54,10 @@ QORBody_var RunForBody(Operator* iOperator) {
   return body;
 }
 
-// The bounding sphere of a representation a visu builds for the caller (the
-// rep is destroyed afterwards).
+// The bounding sphere of a representation a visu builds for the caller.
 template <class Visu>
 bool BoundingSphereOf(Visu* iVisu, QORMathPoint& oCentre, double& oRadius) {
-  if (!iVisu) return false;
-  QORRep* rep = iVisu->BuildRep();
-  if (!rep) return false;
-  bool found = false;
-  if (auto* rep3D = dynamic_cast<QOR3DRep*>(rep)) {
-    rep3D->ComputeBoundingElement();
-    const QOR3DBoundingSphere& sphere = rep3D->GetBoundingElement();
-    if (!sphere.IsEmpty()) {
-      const float* centre = sphere.GetCenter();
-      oCentre =
-          QORMathPoint(static_cast<double>(centre[0]), static_cast<double>(centre[1]), static_cast<double>(centre[2]));
-      oRadius = static_cast<double>(sphere.GetRadius());
-      found = true;
-    }
-  }
-  rep->Destroy();
-  return found;
+  return iVisu && TakeRepBoundingSphere(iVisu->BuildRep(), oCentre, oRadius);
 }
 
 // The point of B nearest to A (the second point of the distance operator).

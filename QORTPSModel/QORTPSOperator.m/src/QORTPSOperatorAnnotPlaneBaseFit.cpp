@@ -8,8 +8,6 @@
 #include <limits>
 #include <memory>
 
-#include "QOR3DBoundingSphere.h"
-#include "QOR3DRep.h"
 #include "QORComponentFactory.h"
 #include "QORFace.h"
 #include "QORIDibSupportPlane.h"
@@ -30,6 +28,7 @@
 #include "QORSurface.h"
 #include "QORTPSOperatorAnnotPlaneBase.h"
 #include "QORTolerance.h"
+#include "RepBoundingSphere.h"
 
 namespace {
 
@@ -182,23 +181,7 @@ void QORTPSOperatorAnnotPlaneBase::ViewCodeBounds(double& oLow, double& oHigh) c
 bool QORTPSOperatorAnnotPlaneBase::TTRSBoundingSphere(QORMathPoint& oCentre, double& oRadius) {
   QORITTRS_var ttrs = AnnotationTTRS();
   QORITPS3DGeoVisu_var visu = QORQuery<QORITPS3DGeoVisu>(ttrs.get());
-  if (!visu) return false;
-  QORRep* rep = visu->BuildRep();
-  if (!rep) return false;
-  bool found = false;
-  if (auto* rep3D = dynamic_cast<QOR3DRep*>(rep)) {
-    rep3D->ComputeBoundingElement();
-    const QOR3DBoundingSphere& sphere = rep3D->GetBoundingElement();
-    if (!sphere.IsEmpty()) {
-      const float* centre = sphere.GetCenter();
-      oCentre =
-          QORMathPoint(static_cast<double>(centre[0]), static_cast<double>(centre[1]), static_cast<double>(centre[2]));
-      oRadius = static_cast<double>(sphere.GetRadius());
-      found = true;
-    }
-  }
-  rep->Destroy();
-  return found;
+  return visu && TakeRepBoundingSphere(visu->BuildRep(), oCentre, oRadius);
 }
 
 unsigned char QORTPSOperatorAnnotPlaneBase::PlaceWithinBounds(double iLow, double iHigh, const QORMathPlane& iFrom,
