@@ -138,7 +138,7 @@ TEST_F(DatumTableTTRSVisu, ADatumCarriesTheCurrentRepsOfItsActiveRelatedObjects)
   QORRep* rep4 = Shown(r4);
   QORRep* repA = Shown(a);
   datum->SetIdentifiedAnnotation(a);
-  for (QORTPSAnnotation* related : {r1, r2, r3, r4}) datum->AddRelatedObject(related);
+  for (QORTPSAnnotation* related : {r1, r2, r3, r4}) datum->AddTarget(related);
   QORE3DGeoVisuTPSAdapt* visu = ImplOf(VisuOf(datum));
   ASSERT_NE(visu, nullptr);
 
@@ -151,8 +151,8 @@ TEST_F(DatumTableTTRSVisu, ADatumCarriesTheCurrentRepsOfItsActiveRelatedObjects)
 
   // Every related object shown and active: S_OK.
   QORTPSDatumObject* second = Datum();
-  second->AddRelatedObject(r1);
-  second->AddRelatedObject(r4);
+  second->AddTarget(r1);
+  second->AddTarget(r4);
   {
     QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
     EXPECT_EQ(ImplOf(VisuOf(second))->AddRelatedElementReps(bag.get()), S_OK);
