@@ -272,6 +272,11 @@ class QORMmrTTRSObject::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     return Unknown("GetObjectByKey", E_FAIL);
   }
   HRESULT SetBooleanByKey(int, int, int) override { return Unknown("SetBooleanByKey", E_INVALIDARG); }
+  // This stand-in keeps no links (no list).
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override {
+    owner().Record("ListLinkedObjects");
+    return nullptr;
+  }
 
  private:
   HRESULT Unknown(const char* iOperation, HRESULT iResult) {
