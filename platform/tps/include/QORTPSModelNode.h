@@ -39,7 +39,12 @@
 //   SubNode            QORITPSSubNode: the items of its manager (a new list).
 //   BrokenEntity       QORIZEKBrokenEntity: broken or not.
 //   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
-//   ZEKPlane           QORIZEKPlane: its support (none: GetSupport fails).
+//   ZEKPlane           QORIZEKPlane: its support (none: GetSupport fails) and
+//                      its placement fathers.
+//   TPSPlane, TPSCylinder, ZEKCylinder, ZEKCenterMark   QORITPSPlane,
+//                      QORITPSCylinder, QORIZEKCylinder, QORIZEKCenterMark:
+//                      the placement fathers (SetPlacementFathers; none: the
+//                      operation fails); a cylinder's diameter is 0.
 //   AnnConnectorModel  QORIAnnBaseConnectorModel: its virtual-object
 //                      descriptor (none: GetObjectDescriptor fails).
 //   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
@@ -94,6 +99,10 @@ enum : unsigned {
   ZEKPlane = 1u << 21,
   AnnConnectorModel = 1u << 22,
   AnnObjectDescriptor = 1u << 23,
+  TPSPlane = 1u << 24,
+  TPSCylinder = 1u << 25,
+  ZEKCylinder = 1u << 26,
+  ZEKCenterMark = 1u << 27,
 };
 }  // namespace QORTPSNodeRole
 
@@ -148,6 +157,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
   void SetPlaneSupport(QORBaseUnknown* iSupport);
+  // The objects the geometry is placed on (kept by weak reference); the
+  // roles that answer them are given apart.
+  void SetPlacementFathers(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond = nullptr);
   void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
   void SetDesignatedObject(QORBaseUnknown* iObject);
 
@@ -179,6 +191,12 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
   class ZEKPlaneFacet;
+  class TPSPlaneFacet;
+  class TPSCylinderFacet;
+  class ZEKCylinderFacet;
+  class ZEKCenterMarkFacet;
+  // The placement father asked for (second or first), handed out or E_FAIL.
+  HRESULT HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather);
   class AnnConnectorModelFacet;
   class AnnObjectDescriptorFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
@@ -196,6 +214,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
   Weak container_, geometrySet_, ttrs_;
   Weak planeSupport_, objectDescriptor_, designatedObject_;
+  Weak placementFather_, secondPlacementFather_;
   bool annotationsFail_ = false;
   unsigned char active_ = 1;
   int kind_ = 0;

@@ -31,6 +31,7 @@
 #include "QORIZEKPlane.h"
 #include "QORIZEKSet.h"
 #include "QORListValQORBaseUnknown_var.h"
+#include "QORPlacementInterfaces.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORThreadInterfaces.h"
 
@@ -425,7 +426,60 @@ class QORTPSModelNode::ZEKPlaneFacet : public QORFacet<QORIZEKPlane, QORTPSModel
     const HRESULT result = Hand(owner().planeSupport_, oSupport);
     return FAILED(result) || *oSupport ? result : E_FAIL;
   }
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKPlane", false, oFather);
+  }
+  HRESULT GetSecondPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKPlane", true, oFather);
+  }
 };
+
+class QORTPSModelNode::TPSPlaneFacet : public QORFacet<QORITPSPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORITPSPlane", false, oFather);
+  }
+};
+
+class QORTPSModelNode::TPSCylinderFacet : public QORFacet<QORITPSCylinder, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDiameter(double* oDiameter) override {
+    owner().calls_.Record("QORITPSCylinder", "GetDiameter");
+    if (!oDiameter) return E_POINTER;
+    *oDiameter = 0.0;
+    return S_OK;
+  }
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORITPSCylinder", false, oFather);
+  }
+};
+
+class QORTPSModelNode::ZEKCylinderFacet : public QORFacet<QORIZEKCylinder, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCylinder", false, oFather);
+  }
+  HRESULT GetSecondPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCylinder", true, oFather);
+  }
+};
+
+class QORTPSModelNode::ZEKCenterMarkFacet : public QORFacet<QORIZEKCenterMark, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCenterMark", false, oFather);
+  }
+};
+
+HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather) {
+  calls_.Record(iInterface, iSecond ? "GetSecondPlacementFather" : "GetPlacementFather");
+  const HRESULT result = Hand(iSecond ? secondPlacementFather_ : placementFather_, oFather);
+  return FAILED(result) || *oFather ? result : E_FAIL;
+}
 
 class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConnectorModel, QORTPSModelNode> {
  public:
@@ -578,6 +632,11 @@ QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   return dynamic_cast<QORTPSModelNode*>(identity.get());
 }
 
+void QORTPSModelNode::SetPlacementFathers(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond) {
+  placementFather_ = Weak(iFirst);
+  secondPlacementFather_ = Weak(iSecond);
+}
+
 void QORTPSModelNode::SetPlaneSupport(QORBaseUnknown* iSupport) {
   Give(QORTPSNodeRole::ZEKPlane);
   planeSupport_ = Weak(iSupport);
@@ -619,6 +678,10 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
   if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
   if (iid == IID_QORIZEKPlane && Has(ZEKPlane)) return ProvideFacet<ZEKPlaneFacet>(oObject);
+  if (iid == IID_QORITPSPlane && Has(TPSPlane)) return ProvideFacet<TPSPlaneFacet>(oObject);
+  if (iid == IID_QORITPSCylinder && Has(TPSCylinder)) return ProvideFacet<TPSCylinderFacet>(oObject);
+  if (iid == IID_QORIZEKCylinder && Has(ZEKCylinder)) return ProvideFacet<ZEKCylinderFacet>(oObject);
+  if (iid == IID_QORIZEKCenterMark && Has(ZEKCenterMark)) return ProvideFacet<ZEKCenterMarkFacet>(oObject);
   if (iid == IID_QORIAnnBaseConnectorModel && Has(AnnConnectorModel))
     return ProvideFacet<AnnConnectorModelFacet>(oObject);
   if (iid == IID_QORIAnnObjectDescriptor && Has(AnnObjectDescriptor))
