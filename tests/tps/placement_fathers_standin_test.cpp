@@ -24,7 +24,8 @@ TEST(PlacementFathersStandIn, EachPlacementInterfaceGivesTheFathers) {
   QORBaseUnknown* father = nullptr;
   EXPECT_EQ(First<QORITPSPlane>(geometry, &father), E_FAIL);
   EXPECT_EQ(father, nullptr);
-  geometry->SetPlacementFathers(first, second);
+  for (const char* name : {"QORITPSPlane", "QORITPSCylinder", "QORIZEKCylinder", "QORIZEKCenterMark", "QORIZEKPlane"})
+    geometry->SetPlacementFathers(name, first, second);
   for (auto first_of : {&First<QORITPSPlane>, &First<QORITPSCylinder>, &First<QORIZEKCylinder>,
                         &First<QORIZEKCenterMark>, &First<QORIZEKPlane>}) {
     ASSERT_EQ(first_of(geometry, &father), S_OK);
@@ -37,6 +38,11 @@ TEST(PlacementFathersStandIn, EachPlacementInterfaceGivesTheFathers) {
   father->Release();
   EXPECT_EQ(cylinder->GetPlacementFather(nullptr), E_POINTER);
   EXPECT_EQ(geometry->Calls().Count("GetPlacementFather", "QORIZEKCylinder"), 2);
+  // Each interface gives its own fathers.
+  geometry->SetPlacementFathers("QORIZEKPlane", nullptr, nullptr);
+  EXPECT_EQ(First<QORIZEKPlane>(geometry, &father), E_FAIL);
+  EXPECT_EQ(First<QORIZEKCylinder>(geometry, &father), S_OK);
+  father->Release();
   geometry->Withdraw(TPSPlane);
   EXPECT_EQ(First<QORITPSPlane>(geometry, &father), E_NOINTERFACE);
   cylinder = QORIZEKCylinder_var();

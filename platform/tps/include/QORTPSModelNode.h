@@ -43,8 +43,9 @@
 //                      its placement fathers.
 //   TPSPlane, TPSCylinder, ZEKCylinder, ZEKCenterMark   QORITPSPlane,
 //                      QORITPSCylinder, QORIZEKCylinder, QORIZEKCenterMark:
-//                      the placement fathers (SetPlacementFathers; none: the
-//                      operation fails); a cylinder's diameter is 0.
+//                      the placement fathers given for each interface
+//                      (SetPlacementFathers; none: the operation fails); a
+//                      cylinder's diameter is 0.
 //   AnnConnectorModel  QORIAnnBaseConnectorModel: its virtual-object
 //                      descriptor (none: GetObjectDescriptor fails).
 //   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
@@ -157,9 +158,11 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
   void SetPlaneSupport(QORBaseUnknown* iSupport);
-  // The objects the geometry is placed on (kept by weak reference); the
+  // The objects the geometry is placed on, as the placement interface named
+  // gives them ("QORITPSPlane", "QORITPSCylinder", "QORIZEKPlane",
+  // "QORIZEKCylinder", "QORIZEKCenterMark"; kept by weak reference); the
   // roles that answer them are given apart.
-  void SetPlacementFathers(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond = nullptr);
+  void SetPlacementFathers(const std::string& iInterface, QORBaseUnknown* iFirst, QORBaseUnknown* iSecond = nullptr);
   void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
   void SetDesignatedObject(QORBaseUnknown* iObject);
 
@@ -214,7 +217,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
   Weak container_, geometrySet_, ttrs_;
   Weak planeSupport_, objectDescriptor_, designatedObject_;
-  Weak placementFather_, secondPlacementFather_;
+  std::map<std::string, std::pair<Weak, Weak>> placementFathers_;
   bool annotationsFail_ = false;
   unsigned char active_ = 1;
   int kind_ = 0;

@@ -477,7 +477,10 @@ class QORTPSModelNode::ZEKCenterMarkFacet : public QORFacet<QORIZEKCenterMark, Q
 
 HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather) {
   calls_.Record(iInterface, iSecond ? "GetSecondPlacementFather" : "GetPlacementFather");
-  const HRESULT result = Hand(iSecond ? secondPlacementFather_ : placementFather_, oFather);
+  static const Weak none;
+  auto found = placementFathers_.find(iInterface);
+  const Weak& father = found == placementFathers_.end() ? none : iSecond ? found->second.second : found->second.first;
+  const HRESULT result = Hand(father, oFather);
   return FAILED(result) || *oFather ? result : E_FAIL;
 }
 
@@ -632,9 +635,9 @@ QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   return dynamic_cast<QORTPSModelNode*>(identity.get());
 }
 
-void QORTPSModelNode::SetPlacementFathers(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond) {
-  placementFather_ = Weak(iFirst);
-  secondPlacementFather_ = Weak(iSecond);
+void QORTPSModelNode::SetPlacementFathers(const std::string& iInterface, QORBaseUnknown* iFirst,
+                                          QORBaseUnknown* iSecond) {
+  placementFathers_[iInterface] = {Weak(iFirst), Weak(iSecond)};
 }
 
 void QORTPSModelNode::SetPlaneSupport(QORBaseUnknown* iSupport) {
