@@ -7,22 +7,10 @@
 #include "ModuleFixture.h"
 #include "QORAnnFrameContentManagerStandIn.h"
 #include "QORAssertion.h"
-#include "QORETPSExtensionBase.h"
-#include "QORExtensionMacros.h"
 #include "QORIAnnFrameContent.h"
 #include "QORITPSVisuUpdate.h"
 #include "QORTPSSampleModel.h"
 #include "QORTPSSetObject.h"
-
-// Test-only frame content of notes (in place of the module's own).
-class QORETestNoteFrameContent : public QORETPSExtensionBase,
-                                 public QORDelegation<QORIAnnFrameContent, QORETestNoteFrameContent> {
-  QOR_DECLARE_CLASS(QORETestNoteFrameContent)
- public:
-  QOR_DELEGATE_TO(static_cast<QORIAnnFrameContent*>(nullptr), E_NOTIMPL)
-};
-QOR_DEFINE_CLASS(QORETestNoteFrameContent, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSNoa")
-QOR_DEFINE_TIE(QORIAnnFrameContent, QORETestNoteFrameContent, QORTieNew)
 
 namespace {
 
@@ -30,11 +18,6 @@ class VisuUpdateNOA : public ModuleTest {
  protected:
   void SetUp() override {
     ModuleTest::SetUp();
-    static const bool registered = [] {
-      QORRegister_QORETestNoteFrameContent_QORIAnnFrameContent();
-      return true;
-    }();
-    (void)registered;
     model_ = new QORTPSSampleModel();
     set_ = new QORTPSSetObject();
     model_->Keep(set_);
