@@ -46,6 +46,8 @@
 //                      the placement fathers given for each interface
 //                      (SetPlacementFathers; none: the operation fails); a
 //                      cylinder's diameter is 0.
+//   PrivateSet         QORITPSPrivateSet (presence only): a private set of a
+//                      part's container.
 //   AnnConnectorModel  QORIAnnBaseConnectorModel: its virtual-object
 //                      descriptor (none: GetObjectDescriptor fails).
 //   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
@@ -104,6 +106,7 @@ enum : unsigned {
   TPSCylinder = 1u << 25,
   ZEKCylinder = 1u << 26,
   ZEKCenterMark = 1u << 27,
+  PrivateSet = 1u << 28,
 };
 }  // namespace QORTPSNodeRole
 
@@ -198,6 +201,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class TPSCylinderFacet;
   class ZEKCylinderFacet;
   class ZEKCenterMarkFacet;
+  class PrivateSetFacet;
   // The placement father asked for (second or first), handed out or E_FAIL.
   HRESULT HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather);
   class AnnConnectorModelFacet;

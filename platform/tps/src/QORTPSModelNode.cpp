@@ -24,6 +24,7 @@
 #include "QORIRGE.h"
 #include "QORISpecObject.h"
 #include "QORITPSExtractionView.h"
+#include "QORITPSPrivateSet.h"
 #include "QORITPSSubNodeManager.h"
 #include "QORITPSView.h"
 #include "QORITPSVisuUpdate.h"
@@ -234,6 +235,11 @@ class QORTPSModelNode::PLMNavReferenceFacet : public QORFacet<QORIPLMNavReferenc
 };
 
 class QORTPSModelNode::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSModelNode::PrivateSetFacet : public QORFacet<QORITPSPrivateSet, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
 };
@@ -665,6 +671,7 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSExtractionView && Has(ExtractionView)) return ProvideFacet<ExtractionViewFacet>(oObject);
   if (iid == IID_QORIPLMNavReference && Has(PLMNavReference)) return ProvideFacet<PLMNavReferenceFacet>(oObject);
   if (iid == IID_QORIDibSupportPlane && Has(SupportPlane)) return ProvideFacet<SupportPlaneFacet>(oObject);
+  if (iid == IID_QORITPSPrivateSet && Has(PrivateSet)) return ProvideFacet<PrivateSetFacet>(oObject);
   if (iid == IID_QORIDifSupplementalGeometry && Has(SupplementalGeometry))
     return ProvideFacet<SupplementalGeometryFacet>(oObject);
   if (iid == IID_QORISpecObject && Has(SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
