@@ -8,7 +8,6 @@
 #include "QOR3DBagRep.h"
 #include "QORI3DGeoVisu.h"
 #include "QORITPS3DGeoVisu.h"
-#include "QORITPSPrivateSet.h"
 #include "QORITPSVisuUpdate.h"
 #include "QORMathPoint.h"
 #include "QORMathVector.h"
@@ -19,26 +18,6 @@
 #include "QORTPSPartObject.h"
 #include "QORTPSSampleModel.h"
 #include "Scenarios.h"
-
-namespace {
-
-// A private set of a part's container: a tree node that keeps sub-nodes.
-class HostPrivateSet : public QORTPSModelNode {
- public:
-  HostPrivateSet() : QORTPSModelNode("HostPrivateSet", QORTPSNodeRole::SubNodeManager) {}
-
- protected:
-  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
-    if (iid == IID_QORITPSPrivateSet) {
-      AddRef();
-      *oObject = static_cast<QORBaseUnknown*>(this);
-      return S_OK;
-    }
-    return QORTPSModelNode::QueryOwnInterface(iid, oObject);
-  }
-};
-
-}  // namespace
 
 void RunSurfaceSetsScenario() {
   std::printf("== Surface-set scenario\n");
@@ -76,7 +55,8 @@ void RunSurfaceSetsScenario() {
 
   QORTPSModelNode* ttrs = model.AddNode("QORMmrTTRS", QORTPSNodeRole::SpecObject);
   QORTPSPartObject* container = new QORTPSPartObject("HostContainer", QORTPSPartRole::PrtContainer);
-  HostPrivateSet* privateSet = new HostPrivateSet;
+  QORTPSModelNode* privateSet =
+      new QORTPSModelNode("HostPrivateSet", QORTPSNodeRole::PrivateSet | QORTPSNodeRole::SubNodeManager);
   QORTPSModelNode* subNode = model.AddNode("HostSubNode");
   privateSet->SetSubNode(ttrs, subNode);
   container->AddMember(privateSet);

@@ -6,7 +6,6 @@
 
 #include "ModuleFixture.h"
 #include "QORETPSVisuUpdateAdapt.h"
-#include "QORITPSPrivateSet.h"
 #include "QORITPSVisuUpdate.h"
 #include "QORObjectModeler.h"
 #include "QORTPSModelNode.h"
@@ -15,31 +14,15 @@
 
 namespace {
 
-// A private set of the container: a model node that also answers QORITPSPrivateSet.
-class PrivateSet : public QORTPSModelNode {
- public:
-  explicit PrivateSet(unsigned iRoles) : QORTPSModelNode("TestPrivateSet", iRoles) {}
-
- protected:
-  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
-    if (iid == IID_QORITPSPrivateSet) {
-      AddRef();
-      *oObject = static_cast<QORBaseUnknown*>(this);
-      return S_OK;
-    }
-    return QORTPSModelNode::QueryOwnInterface(iid, oObject);
-  }
-};
-
 class VisuUpdateTTRS : public ModuleTest {};
 
 TEST_F(VisuUpdateTTRS, ASurfaceSetHangsUnderTheSubNodesOfItsContainersPrivateSets) {
   using namespace QORTPSNodeRole;
   QORTPSModelNode* ttrs = new QORTPSModelNode("QORMmrTTRS", SpecObject);
   QORTPSPartObject* container = new QORTPSPartObject("TestContainer", QORTPSPartRole::PrtContainer);
-  PrivateSet* p1 = new PrivateSet(SubNodeManager);
-  PrivateSet* p2 = new PrivateSet(0);
-  PrivateSet* p3 = new PrivateSet(SubNodeManager);
+  QORTPSModelNode* p1 = new QORTPSModelNode("TestPrivateSet", PrivateSet | SubNodeManager);
+  QORTPSModelNode* p2 = new QORTPSModelNode("TestPrivateSet", PrivateSet);
+  QORTPSModelNode* p3 = new QORTPSModelNode("TestPrivateSet", PrivateSet | SubNodeManager);
   QORTPSModelNode* plain = new QORTPSModelNode("TestSet", SubNodeManager);
   QORTPSModelNode* n1 = new QORTPSModelNode("TestSubNode");
   QORTPSModelNode* n3 = new QORTPSModelNode("TestSubNode");
