@@ -123,6 +123,7 @@ class QORSemanticTestThread : public QORObject {
   struct Cylinder : QORFacet<QORITPSCylinder, QORSemanticTestThread> {
     using QORFacet::QORFacet;
     HRESULT GetDiameter(double* o) override { return *o = owner().diameter_, S_OK; }
+    HRESULT GetPlacementFather(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
   };
   struct Spec : QORFacet<QORISpecObject, QORSemanticTestThread> {
     using QORFacet::QORFacet;

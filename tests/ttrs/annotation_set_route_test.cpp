@@ -93,6 +93,11 @@ TEST(AnnotationSetRoute, VersioningServicesReadTheSetsLevels) {
   EXPECT_EQ(services->GetVersioningLevels(model.Plane(), &first, &level), E_FAIL);
   EXPECT_EQ(first, -3);
   EXPECT_EQ(services->GetVersion(nullptr, &first, &level), E_INVALIDARG);
+  // Only the first level asked for: no second out-pointer.
+  first = 0;
+  EXPECT_EQ(services->GetVersion(model.AnnotationSet(), &first, nullptr), S_OK);
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(services->GetVersion(model.AnnotationSet(), nullptr, &level), E_POINTER);
   services->Release();
 
   QORTTRSVersionningServicesFailCreation(true);

@@ -15,7 +15,7 @@ void ComputeTableBoxCorners(QORBaseUnknown* iAnnotation, QORMathPoint2D& oFirst,
   float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
   QORMathTransformation2D placement;
   QORI3DGeoVisu_var visu = QORQuery<QORI3DGeoVisu>(iAnnotation);
-  QORRep* root = visu ? visu.get()->GetRep() : nullptr;
+  QORRep* root = visu ? visu.get()->GiveRep() : nullptr;
   if (root) {
     ForEachPlacedTableRep(root, [&](QORDrwTable2DBagRep* iTable) {
       // A table representation whose reads fail gives nothing: its

@@ -40,7 +40,7 @@ QORDrwTable2DBagRep* QORETPSDrwTableModel::FindTableBagRep() {
 
   QORDrwTable2DBagRep* table = nullptr;
   QORI3DGeoVisu_var visu = QORQuery<QORI3DGeoVisu>(this);
-  QORRep* root = visu ? visu.get()->GetRep() : nullptr;
+  QORRep* root = visu ? visu.get()->GiveRep() : nullptr;
   if (!visu || !root) {
     Assert(QORAssertKindPointer, QORAssertKindNullHandler, __LINE__);
   } else {

@@ -201,7 +201,7 @@ float QORE3DGeoVisuTPSAdapt::GetScreenPixelRatio(int* oUseDefault) {
   QORITTRSVersionningServices_var services;
   if (set && SUCCEEDED(CreateQORITTRSVersionningServices(services.Out()))) {
     int first = 0, second = 0;
-    if (SUCCEEDED(services->GetVersion(set.get(), &first, &second))) level = second;
+    if (SUCCEEDED(services->GetVersion(set.get(), &first, &second))) level = first;
   }
   const QORDisplayMetricsValues metrics = QORDisplayMetrics::Get();
   if (level < 51803) {

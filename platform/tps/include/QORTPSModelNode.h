@@ -39,6 +39,19 @@
 //   SubNode            QORITPSSubNode: the items of its manager (a new list).
 //   BrokenEntity       QORIZEKBrokenEntity: broken or not.
 //   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
+//   ZEKPlane           QORIZEKPlane: its support (none: GetSupport fails) and
+//                      its placement fathers.
+//   TPSPlane, TPSCylinder, ZEKCylinder, ZEKCenterMark   QORITPSPlane,
+//                      QORITPSCylinder, QORIZEKCylinder, QORIZEKCenterMark:
+//                      the placement fathers given for each interface
+//                      (SetPlacementFathers; none: the operation fails); a
+//                      cylinder's diameter is 0.
+//   PrivateSet         QORITPSPrivateSet (presence only): a private set of a
+//                      part's container.
+//   AnnConnectorModel  QORIAnnBaseConnectorModel: its virtual-object
+//                      descriptor (none: GetObjectDescriptor fails).
+//   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
+//                      (none: GetObject fails).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -87,6 +100,14 @@ enum : unsigned {
   SubNode = 1u << 18,
   BrokenEntity = 1u << 19,
   RestrictedArea = 1u << 20,
+  ZEKPlane = 1u << 21,
+  AnnConnectorModel = 1u << 22,
+  AnnObjectDescriptor = 1u << 23,
+  TPSPlane = 1u << 24,
+  TPSCylinder = 1u << 25,
+  ZEKCylinder = 1u << 26,
+  ZEKCenterMark = 1u << 27,
+  PrivateSet = 1u << 28,
 };
 }  // namespace QORTPSNodeRole
 
@@ -148,6 +169,14 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometryType(int iType);
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
+  void SetPlaneSupport(QORBaseUnknown* iSupport);
+  // The objects the geometry is placed on, as the placement interface named
+  // gives them ("QORITPSPlane", "QORITPSCylinder", "QORIZEKPlane",
+  // "QORIZEKCylinder", "QORIZEKCenterMark"; kept by weak reference); the
+  // roles that answer them are given apart.
+  void SetPlacementFathers(const std::string& iInterface, QORBaseUnknown* iFirst, QORBaseUnknown* iSecond = nullptr);
+  void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
+  void SetDesignatedObject(QORBaseUnknown* iObject);
 
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
@@ -176,6 +205,16 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class SubNodeFacet;
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
+  class ZEKPlaneFacet;
+  class TPSPlaneFacet;
+  class TPSCylinderFacet;
+  class ZEKCylinderFacet;
+  class ZEKCenterMarkFacet;
+  class PrivateSetFacet;
+  // The placement father asked for (second or first), handed out or E_FAIL.
+  HRESULT HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather);
+  class AnnConnectorModelFacet;
+  class AnnObjectDescriptorFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
@@ -190,6 +229,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   std::string updateError_;
   std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
   Weak container_, geometrySet_, ttrs_;
+  Weak planeSupport_, objectDescriptor_, designatedObject_;
+  std::map<std::string, std::pair<Weak, Weak>> placementFathers_;
   bool annotationsFail_ = false;
   unsigned char active_ = 1;
   int kind_ = 0;

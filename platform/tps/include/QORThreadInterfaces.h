@@ -22,7 +22,11 @@
 #include "QORUnicodeString.h"
 
 // clang-format off
-#define QORITPSCylinder_OPERATIONS(OP) OP(HRESULT, GetDiameter, (double* oDiameter), (oDiameter))
+// QORITPSCylinder::GetPlacementFather: the object the cylinder is placed on
+// (reference for the caller); null and E_FAIL when none.
+#define QORITPSCylinder_OPERATIONS(OP)                        \
+  OP(HRESULT, GetDiameter, (double* oDiameter), (oDiameter)) \
+  OP(HRESULT, GetPlacementFather, (QORBaseUnknown** oFather), (oFather))
 QOR_DECLARE_INTERFACE(QORITPSCylinder, QORBaseUnknown, "QORTPSInterfaces", QORITPSCylinder_OPERATIONS)
 
 #define QORITPSThread_OPERATIONS(OP) OP(HRESULT, GetCylinder, (QORBaseUnknown** oCylinder), (oCylinder))

@@ -24,13 +24,17 @@
 #include "QORIRGE.h"
 #include "QORISpecObject.h"
 #include "QORITPSExtractionView.h"
+#include "QORITPSPrivateSet.h"
 #include "QORITPSSubNodeManager.h"
 #include "QORITPSView.h"
 #include "QORITPSVisuUpdate.h"
 #include "QORIZEKGeometry.h"
+#include "QORIZEKPlane.h"
 #include "QORIZEKSet.h"
 #include "QORListValQORBaseUnknown_var.h"
+#include "QORPlacementInterfaces.h"
 #include "QORTPSTypeInterfaces.h"
+#include "QORThreadInterfaces.h"
 
 namespace {
 const void* IdentityOf(QORBaseUnknown* iObject) {
@@ -250,6 +254,11 @@ class QORTPSModelNode::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, 
   HRESULT GetPlane(QORMathPlane&) override { return E_FAIL; }
 };
 
+class QORTPSModelNode::PrivateSetFacet : public QORFacet<QORITPSPrivateSet, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 class QORTPSModelNode::SupplementalGeometryFacet : public QORFacet<QORIDifSupplementalGeometry, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
@@ -429,6 +438,93 @@ class QORTPSModelNode::RGEFacet : public QORFacet<QORIRGE, QORTPSModelNode> {
   }
 };
 
+// The three objects below hand out what a test gave them, or fail without it.
+class QORTPSModelNode::ZEKPlaneFacet : public QORFacet<QORIZEKPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSupport(QORBaseUnknown** oSupport) override {
+    owner().calls_.Record("QORIZEKPlane", "GetSupport");
+    const HRESULT result = Hand(owner().planeSupport_, oSupport);
+    return FAILED(result) || *oSupport ? result : E_FAIL;
+  }
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKPlane", false, oFather);
+  }
+  HRESULT GetSecondPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKPlane", true, oFather);
+  }
+};
+
+class QORTPSModelNode::TPSPlaneFacet : public QORFacet<QORITPSPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORITPSPlane", false, oFather);
+  }
+};
+
+class QORTPSModelNode::TPSCylinderFacet : public QORFacet<QORITPSCylinder, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDiameter(double* oDiameter) override {
+    owner().calls_.Record("QORITPSCylinder", "GetDiameter");
+    if (!oDiameter) return E_POINTER;
+    *oDiameter = 0.0;
+    return S_OK;
+  }
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORITPSCylinder", false, oFather);
+  }
+};
+
+class QORTPSModelNode::ZEKCylinderFacet : public QORFacet<QORIZEKCylinder, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCylinder", false, oFather);
+  }
+  HRESULT GetSecondPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCylinder", true, oFather);
+  }
+};
+
+class QORTPSModelNode::ZEKCenterMarkFacet : public QORFacet<QORIZEKCenterMark, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    return owner().HandPlacementFather("QORIZEKCenterMark", false, oFather);
+  }
+};
+
+HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather) {
+  calls_.Record(iInterface, iSecond ? "GetSecondPlacementFather" : "GetPlacementFather");
+  static const Weak none;
+  auto found = placementFathers_.find(iInterface);
+  const Weak& father = found == placementFathers_.end() ? none : iSecond ? found->second.second : found->second.first;
+  const HRESULT result = Hand(father, oFather);
+  return FAILED(result) || *oFather ? result : E_FAIL;
+}
+
+class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConnectorModel, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetObjectDescriptor(QORBaseUnknown** oDescriptor) override {
+    owner().calls_.Record("QORIAnnBaseConnectorModel", "GetObjectDescriptor");
+    const HRESULT result = Hand(owner().objectDescriptor_, oDescriptor);
+    return FAILED(result) || *oDescriptor ? result : E_FAIL;
+  }
+};
+
+class QORTPSModelNode::AnnObjectDescriptorFacet : public QORFacet<QORIAnnObjectDescriptor, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORIAnnObjectDescriptor", "GetObject");
+    const HRESULT result = Hand(owner().designatedObject_, oObject);
+    return FAILED(result) || *oObject ? result : E_FAIL;
+  }
+};
+
 QORTPSModelNode::QORTPSModelNode(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
 QORTPSModelNode::~QORTPSModelNode() = default;
@@ -560,6 +656,26 @@ QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   return dynamic_cast<QORTPSModelNode*>(identity.get());
 }
 
+void QORTPSModelNode::SetPlacementFathers(const std::string& iInterface, QORBaseUnknown* iFirst,
+                                          QORBaseUnknown* iSecond) {
+  placementFathers_[iInterface] = {Weak(iFirst), Weak(iSecond)};
+}
+
+void QORTPSModelNode::SetPlaneSupport(QORBaseUnknown* iSupport) {
+  Give(QORTPSNodeRole::ZEKPlane);
+  planeSupport_ = Weak(iSupport);
+}
+
+void QORTPSModelNode::SetObjectDescriptor(QORBaseUnknown* iDescriptor) {
+  Give(QORTPSNodeRole::AnnConnectorModel);
+  objectDescriptor_ = Weak(iDescriptor);
+}
+
+void QORTPSModelNode::SetDesignatedObject(QORBaseUnknown* iObject) {
+  Give(QORTPSNodeRole::AnnObjectDescriptor);
+  designatedObject_ = Weak(iObject);
+}
+
 HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   using namespace QORTPSNodeRole;
   if (iid == IID_QORITPSSubNodeManager && Has(SubNodeManager)) return ProvideFacet<SubNodeManagerFacet>(oObject);
@@ -570,6 +686,7 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSExtractionView && Has(ExtractionView)) return ProvideFacet<ExtractionViewFacet>(oObject);
   if (iid == IID_QORIPLMNavReference && Has(PLMNavReference)) return ProvideFacet<PLMNavReferenceFacet>(oObject);
   if (iid == IID_QORIDibSupportPlane && Has(SupportPlane)) return ProvideFacet<SupportPlaneFacet>(oObject);
+  if (iid == IID_QORITPSPrivateSet && Has(PrivateSet)) return ProvideFacet<PrivateSetFacet>(oObject);
   if (iid == IID_QORIDifSupplementalGeometry && Has(SupplementalGeometry))
     return ProvideFacet<SupplementalGeometryFacet>(oObject);
   if (iid == IID_QORISpecObject && Has(SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
@@ -585,5 +702,14 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSubNode && Has(SubNode)) return ProvideFacet<SubNodeFacet>(oObject);
   if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
   if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
+  if (iid == IID_QORIZEKPlane && Has(ZEKPlane)) return ProvideFacet<ZEKPlaneFacet>(oObject);
+  if (iid == IID_QORITPSPlane && Has(TPSPlane)) return ProvideFacet<TPSPlaneFacet>(oObject);
+  if (iid == IID_QORITPSCylinder && Has(TPSCylinder)) return ProvideFacet<TPSCylinderFacet>(oObject);
+  if (iid == IID_QORIZEKCylinder && Has(ZEKCylinder)) return ProvideFacet<ZEKCylinderFacet>(oObject);
+  if (iid == IID_QORIZEKCenterMark && Has(ZEKCenterMark)) return ProvideFacet<ZEKCenterMarkFacet>(oObject);
+  if (iid == IID_QORIAnnBaseConnectorModel && Has(AnnConnectorModel))
+    return ProvideFacet<AnnConnectorModelFacet>(oObject);
+  if (iid == IID_QORIAnnObjectDescriptor && Has(AnnObjectDescriptor))
+    return ProvideFacet<AnnObjectDescriptorFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

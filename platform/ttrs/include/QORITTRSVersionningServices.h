@@ -4,7 +4,8 @@
 //   GetVersioningLevels(iObject, oFirst, oLevel)   the object's first level and its
 //                                                  surface-set versioning level.
 //   GetVersion(iObject, oFirst, oSecond)           the same pair under its other name
-//                                                  (slot 18: the level pair of an annotation).
+//                                                  (slot 18: the level pair of an annotation);
+//                                                  oSecond may be null (only the first level is read).
 //   GetCreationLevel(iObject, oFirst, oSecond, oThird, oFourth)   (slot 17) the
 //       level the object was created at, three ints and a fourth (oFourth may
 //       be null); E_FAIL for an object whose creation level is not known.

@@ -8,6 +8,8 @@
 //   QORITTRS, QORIZEKTTRS, QORITTRSAdvanced, QORITTRSFeatureType,
 //   QORITTRSRespecQuantDataManager (only once a measure is given),
 //   QORITTRSCanonicityRespec (only once a re-specification state is given),
+//   QORISpecAttrAccess (only once an object pointing at it is given: the set
+//   has no named attribute, and ListPointingObjects lists those objects),
 //   QORILinkableObject and QORITPSTTRSProperties (only once an axis is given).
 // It never answers the interfaces that the module answers on its late type
 // (the tolerancing engines). Every operation received through a facet is
@@ -35,6 +37,7 @@
 #include "QORRawCollint.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
+#include "QORWeakRef.h"
 
 class QORMmrTTRSObject : public QORObject {
  public:
@@ -119,6 +122,10 @@ class QORMmrTTRSObject : public QORObject {
   }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
+  // An object that points at the set (an annotation on it), kept by weak
+  // reference (an annotation holds its surface sets); the set then answers
+  // QORISpecAttrAccess.
+  void AddPointingObject(QORBaseUnknown* iObject) { pointing_.emplace_back(iObject); }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
   // Failing queries, for tests: GetCharacteristics, GetComponents, GetGeometry.
   void SetCharacteristicsFail(bool iFail) { characteristicsFail_ = iFail; }
@@ -186,6 +193,7 @@ class QORMmrTTRSObject : public QORObject {
     QORMathPoint origin;
     QORMathVector first, second, third;
   };
+  class SpecAttrAccessFacet;
 
   unsigned roles_ = RoleAll & ~(RoleRespec | RoleCanonicityRespec);
   int respecState_ = 0;
@@ -210,4 +218,5 @@ class QORMmrTTRSObject : public QORObject {
   std::optional<Axis> axis_;
   bool axisFail_ = false;
   std::vector<std::string> calls_;
+  std::vector<QORWeakRef<QORBaseUnknown>> pointing_;
 };

@@ -47,8 +47,10 @@ class QORTTRSVersionningServices : public QORObject {
       *oLevel = set->Level();
       return S_OK;
     }
+    // Callers that read only the first level pass no second out-pointer.
     HRESULT GetVersion(QORBaseUnknown* iObject, int* oFirst, int* oSecond) override {
-      return GetVersioningLevels(iObject, oFirst, oSecond);
+      int second = 0;
+      return GetVersioningLevels(iObject, oFirst, oSecond ? oSecond : &second);
     }
     HRESULT GetCreationLevel(QORBaseUnknown* iObject, int* oFirst, int* oSecond, int* oThird, int* oFourth) override {
       if (!iObject) return E_INVALIDARG;

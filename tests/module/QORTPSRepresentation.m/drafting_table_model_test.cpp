@@ -139,14 +139,15 @@ TEST_F(DrwTableModel, ARefusedAttachmentIsReportedAndNothingIsDetached) {
 }
 
 TEST_F(DrwTableModel, WithoutCurrentRepresentationTheViewpointIsDetachedAndTheCallFails) {
-  QORIDrwTableModel_var model = Ask<QORIDrwTableModel>(Table());
+  QORTPSAnnotation* table = Table();
+  QORIDrwTableModel_var model = Ask<QORIDrwTableModel>(table);
   double width = -1.0;
   EXPECT_EQ(model->GetColumnWidth(1, &width), E_FAIL);
   EXPECT_EQ(width, -1.0);
   ExpectOneAssertion(QORAssertKindPointer, QORAssertKindNullHandler);
   EXPECT_EQ(Manager().GetDetachRequests().size(), 1u);
   EXPECT_EQ(Manager().GetAttachedCount(), 0);
-  EXPECT_EQ(QORETestTableVisu::BuildRequests(), 0);
+  EXPECT_EQ(Builds(table), 0);
 }
 
 TEST_F(DrwTableModel, NoTableRepresentationFailsInSilence) {

@@ -6,10 +6,6 @@
 #include "TableCases.h"
 #include "TableScene.h"
 
-// The test-only 3D visu of tables (TableScene.h), defined once for the tests.
-QOR_DEFINE_CLASS(QORETestTableVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSTable")
-QOR_DEFINE_TIE(QORI3DGeoVisu, QORETestTableVisu, QORTieNew)
-
 namespace {
 
 // (x, y) -> (100 - y, x)
@@ -80,7 +76,7 @@ TEST_F(DrwTable, WithoutCurrentRepresentationTheCornersAreTheOriginAndNothingIsB
   QORTPSAnnotation* table = Table(QORDrwRole::AnnotationComponent | QORDrwRole::Table);
   QORIDrwTable_var drw = Ask<QORIDrwTable>(table);
   EXPECT_EQ(Corners(drw.get()), (Points(4, QORMathPoint2D(0, 0))));
-  EXPECT_EQ(QORETestTableVisu::BuildRequests(), 0);
+  EXPECT_EQ(Builds(table), 0);
   // A scene without any 2D-in-3D child: the same.
   Scene(table)->AddChild(QOR3DBagRep::CreateRep());
   EXPECT_EQ(Corners(drw.get()), (Points(4, QORMathPoint2D(0, 0))));

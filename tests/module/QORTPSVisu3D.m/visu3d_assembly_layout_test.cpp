@@ -53,7 +53,8 @@ class Visu3DLayout : public Visu3DTest {
   // A text in a set of that versioning level.
   QORTPSAnnotation* TextInSet(int iLevel) {
     if (!set_) set_ = new QORTPSSetObject();
-    set_->SetVersioningLevels(0, iLevel);
+    // The five-digit levels are the first level; the second is a small one.
+    set_->SetVersioningLevels(iLevel, 19);
     QORTPSAnnotation* text = Model().AddAnnotation("QORTPSText");
     text->SetSet(set_);
     return text;

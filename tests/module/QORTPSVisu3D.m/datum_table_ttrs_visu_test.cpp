@@ -1,0 +1,255 @@
+// The visus of datums, tables and surface sets: a datum carries the current
+// representations of its active related objects and is highlighted by the
+// visu of the datum target it was picked under; a table decodes any pick to
+// its own visu; a surface set is shown by new representations of its
+// elements or of its member sets.
+#include <vector>
+
+#include "QOR3DBagRep.h"
+#include "QORE3DGeoVisuTPSAdapt.h"
+#include "QORETPSExtensionBase.h"
+#include "QORExtensionMacros.h"
+#include "QORITPS3DGeoVisu.h"
+#include "QORIZEKDatumTarget.h"
+#include "QORMathPoint.h"
+#include "QORMathVector.h"
+#include "QORMmrTTRSObject.h"
+#include "QORObject.h"
+#include "QOROwnedRep.h"
+#include "QORSurface.h"
+#include "QORTPSDatumObject.h"
+#include "QORTPSTTRSElementsService.h"
+#include "Visu3DFixture.h"
+
+// A datum target of a late type of its own: answers QORIZEKDatumTarget.
+class TestDatumTarget : public QORObject {
+ public:
+  TestDatumTarget() : QORObject("TestDatumTarget") {}
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid == IID_QORIZEKDatumTarget) return ProvideFacet<TargetFacet>(oObject);
+    return QORObject::QueryOwnInterface(iid, oObject);
+  }
+
+ private:
+  class TargetFacet : public QORFacet<QORIZEKDatumTarget, TestDatumTarget> {
+   public:
+    using QORFacet::QORFacet;
+    HRESULT GetDatum(QORBaseUnknown** oDatum) override {
+      if (oDatum) *oDatum = nullptr;
+      return S_FALSE;
+    }
+  };
+};
+
+// Test-only 3D visu of the target: its highlight answers S_FALSE and
+// records the size of the rep path it was given.
+class QORETestTargetVisu : public QORETPSExtensionBase, public QORDelegation<QORI3DGeoVisu, QORETestTargetVisu> {
+  QOR_DECLARE_CLASS(QORETestTargetVisu)
+ public:
+  QOR_DELEGATE_TO(static_cast<QORI3DGeoVisu*>(nullptr), E_NOTIMPL)
+  HRESULT BuildHighlightLook(const QORPathElement&, QORRepPath& ioRepPath) {
+    Seen().assign(ioRepPath.GetSize(), nullptr);
+    for (int index = 0; index < ioRepPath.GetSize(); ++index) Seen()[index] = ioRepPath[index];
+    return S_FALSE;
+  }
+  static std::vector<QORRep*>& Seen() {
+    static std::vector<QORRep*> seen;
+    return seen;
+  }
+};
+QOR_DEFINE_CLASS(QORETestTargetVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "TestDatumTarget")
+QOR_DEFINE_TIE(QORI3DGeoVisu, QORETestTargetVisu, QORTieNew)
+
+// Test-only surface-set visu of reference geometric elements (in place of the
+// module's element visu): each build makes a new bag; an element can be set
+// to build nothing.
+class QORETestElementVisu : public QORETPSExtensionBase, public QORDelegation<QORITPS3DGeoVisu, QORETestElementVisu> {
+  QOR_DECLARE_CLASS(QORETestElementVisu)
+ public:
+  QOR_DELEGATE_TO(static_cast<QORITPS3DGeoVisu*>(nullptr), E_NOTIMPL)
+  QORRep* BuildRep() {
+    for (QORBaseUnknown* silent : Silent())
+      if (QORComCmp(silent, GetImpl())) return nullptr;
+    QORRep* rep = QOR3DBagRep::CreateRep();
+    Built().push_back({GetImpl(), rep});
+    return rep;
+  }
+  struct Build {
+    QORBaseUnknown* element;
+    QORRep* rep;
+  };
+  static std::vector<Build>& Built() {
+    static std::vector<Build> built;
+    return built;
+  }
+  static std::vector<QORBaseUnknown*>& Silent() {
+    static std::vector<QORBaseUnknown*> silent;
+    return silent;
+  }
+};
+QOR_DEFINE_CLASS(QORETestElementVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORRGE")
+QOR_DEFINE_TIE(QORITPS3DGeoVisu, QORETestElementVisu, QORTieNew)
+
+namespace {
+
+class DatumTableTTRSVisu : public Visu3DTest {
+ protected:
+  void SetUp() override {
+    Visu3DTest::SetUp();
+    static const bool registered = [] {
+      QORRegister_QORETestTargetVisu_QORI3DGeoVisu();
+      QORRegister_QORETestElementVisu_QORITPS3DGeoVisu();
+      return true;
+    }();
+    (void)registered;
+    QORETestTargetVisu::Seen().clear();
+    QORETestElementVisu::Built().clear();
+    QORETestElementVisu::Silent().clear();
+  }
+
+  // An annotation whose visu keeps a new representation (returned, held by the visu).
+  QORRep* Shown(QORTPSAnnotation* iAnnotation) {
+    QORRep* rep = QOR3DBagRep::CreateRep();
+    VisuOf(iAnnotation)->SetVisuRep(rep);
+    return rep;
+  }
+  QORTPSDatumObject* Datum() { return Model().AddDatum(Model().AddSurfaceSet(2)); }
+  QORMmrTTRSObject* PlanarSet(int iFaces) {
+    QORMmrTTRSObject* set = Model().AddSurfaceSet(2);
+    for (int face = 0; face < iFaces; ++face)
+      QORTPSSampleModel::AddFace(set, QORSurface::CreatePlane(QORMathPoint(0, 0, face), QORMathVector(0, 0, 1)));
+    return set;
+  }
+  static std::vector<QORRep*> ChildrenOf(const QORRep* iRep) { return QORE3DGeoVisuTPSAdapt::ChildrenOf(iRep); }
+};
+
+TEST_F(DatumTableTTRSVisu, ADatumCarriesTheCurrentRepsOfItsActiveRelatedObjects) {
+  QORTPSDatumObject* datum = Datum();
+  QORTPSAnnotation* r1 = Model().AddAnnotation("QORTPSText");
+  QORTPSAnnotation* r2 = Model().AddAnnotation("QORTPSText");
+  QORTPSAnnotation* r3 = Model().AddAnnotation("QORTPSText");
+  QORTPSAnnotation* r4 = Model().AddAnnotation("QORTPSText");
+  QORTPSAnnotation* a = Model().AddAnnotation("QORTPSText");
+  QORRep* rep1 = Shown(r1);
+  Shown(r3);
+  r3->SetActivated(0);
+  QORRep* rep4 = Shown(r4);
+  QORRep* repA = Shown(a);
+  datum->SetIdentifiedAnnotation(a);
+  for (QORTPSAnnotation* related : {r1, r2, r3, r4}) datum->AddTarget(related);
+  QORE3DGeoVisuTPSAdapt* visu = ImplOf(VisuOf(datum));
+  ASSERT_NE(visu, nullptr);
+
+  EXPECT_EQ(visu->AddRelatedElementReps(nullptr), E_FAIL);
+  {
+    QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
+    EXPECT_EQ(visu->AddRelatedElementReps(bag.get()), E_FAIL);
+    EXPECT_EQ(ChildrenOf(bag.get()), (std::vector<QORRep*>{rep1, rep4, repA}));
+  }
+
+  // Every related object shown and active: S_OK.
+  QORTPSDatumObject* second = Datum();
+  second->AddTarget(r1);
+  second->AddTarget(r4);
+  {
+    QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
+    EXPECT_EQ(ImplOf(VisuOf(second))->AddRelatedElementReps(bag.get()), S_OK);
+    EXPECT_EQ(ChildrenOf(bag.get()), (std::vector<QORRep*>{rep1, rep4}));
+  }
+
+  // Deactivated, principal with a shown feature: only the identified annotation.
+  QORTPSAnnotation* feature = Model().AddAnnotation("QORTPSText");
+  Shown(feature);
+  QORListValQORBaseUnknown_var features;
+  features.Append(QORBaseUnknown_var(feature));
+  datum->SetPrincipal(1, features);
+  datum->SetActivated(0);
+  {
+    QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
+    EXPECT_EQ(visu->AddRelatedElementReps(bag.get()), E_FAIL);
+    EXPECT_EQ(ChildrenOf(bag.get()), (std::vector<QORRep*>{repA}));
+  }
+}
+
+TEST_F(DatumTableTTRSVisu, ADatumPickedUnderATargetIsHighlightedByTheTarget) {
+  QORTPSDatumObject* datum = Datum();
+  QORRep* kept = Shown(datum);
+  QORObject* set = new QORObject("QORTPSSet");
+  TestDatumTarget* target = new TestDatumTarget;
+  QORPathElement path(set);
+  path.AddChild(target);
+  path.AddChild(datum);
+  QORRep* other = QOR3DBagRep::CreateRep();
+  QORRepPath repPath;
+  repPath.AddRep(other);
+  EXPECT_EQ(VisuOf(datum)->BuildHighlightLook(path, repPath), S_FALSE);
+  EXPECT_EQ(QORETestTargetVisu::Seen(), (std::vector<QORRep*>{other, kept}));
+
+  // Picked directly: the target's visu is not asked.
+  QORETestTargetVisu::Seen().clear();
+  QORPathElement direct(set);
+  direct.AddChild(datum);
+  QORRepPath directPath;
+  VisuOf(datum)->BuildHighlightLook(direct, directPath);
+  EXPECT_TRUE(QORETestTargetVisu::Seen().empty());
+  path.Empty();
+  direct.Empty();
+  other->Destroy();
+  target->Release();
+  set->Release();
+}
+
+TEST_F(DatumTableTTRSVisu, ATablePickedAnywhereDecodesToItsVisu) {
+  QORTPSAnnotation* table = Model().AddAnnotation("QORTPSTable");
+  QORI3DGeoVisu_var visu = VisuOf(table);
+  QORPickPath pick;
+  QORPathElement decoded;
+  EXPECT_EQ(visu->DecodeGraphic(pick, decoded), S_OK);
+  ASSERT_EQ(decoded.GetSize(), 1);
+  EXPECT_EQ(decoded.GetLeaf(), QORObjectModeler::TieExtension(visu.get()));
+  decoded.Empty();
+}
+
+TEST_F(DatumTableTTRSVisu, ASimpleSetIsShownByNewRepsOfItsElements) {
+  QORMmrTTRSObject* set = PlanarSet(2);
+  QORITPS3DGeoVisu_var visu = QORQuery<QORITPS3DGeoVisu>(set);
+  ASSERT_TRUE(visu);
+  for (int build = 0; build < 2; ++build) {
+    QOROwnedRep<> rep(visu->BuildRep());
+    ASSERT_TRUE(rep);
+    const auto& built = QORETestElementVisu::Built();
+    ASSERT_EQ(built.size(), 2u * (build + 1));
+    EXPECT_EQ(ChildrenOf(rep.get()), (std::vector<QORRep*>{built[2 * build].rep, built[2 * build + 1].rep}));
+  }
+  EXPECT_EQ(QORTPSTTRSElementsService::ListElementsCalls(0), 0);
+}
+
+TEST_F(DatumTableTTRSVisu, ACompositeSetIsShownByNewRepsOfItsMemberSets) {
+  QORMmrTTRSObject* s1 = PlanarSet(1);
+  QORMmrTTRSObject* s2 = PlanarSet(1);
+  QORObject* x = new QORObject("QORTPSText");
+  QORMmrTTRSObject* composite = Model().AddSurfaceSet(5, true);
+  composite->AddComponent(s1);
+  composite->AddComponent(x);
+  composite->AddComponent(s2);
+  QORITPS3DGeoVisu_var visu = QORQuery<QORITPS3DGeoVisu>(composite);
+  {
+    QOROwnedRep<> rep(visu->BuildRep());
+    const std::vector<QORRep*> members = ChildrenOf(rep.get());
+    ASSERT_EQ(members.size(), 2u);
+    const auto& built = QORETestElementVisu::Built();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(ChildrenOf(members[0]), std::vector<QORRep*>{built[0].rep});
+    EXPECT_EQ(ChildrenOf(members[1]), std::vector<QORRep*>{built[1].rep});
+    EXPECT_EQ(QORTPSTTRSElementsService::ListElementsCalls(0), 1);
+  }
+  // Without QORITTRS: an empty bag.
+  composite->SetAnswers(QORMmrTTRSObject::RoleAll & ~QORMmrTTRSObject::RoleTTRS);
+  QOROwnedRep<> empty(visu->BuildRep());
+  EXPECT_TRUE(ChildrenOf(empty.get()).empty());
+  x->Release();
+}
+
+}  // namespace
