@@ -15,10 +15,10 @@
 
 namespace {
 
-// The module's 3D visu of surface sets is not registered yet: this test-only
-// extension on surface sets builds the meshed faces of the sets a test shows
-// (none for the others), so that the split has the box of the set's
-// representation.
+// The surface sets of these tests are of a test-only late type whose 3D visu
+// builds the meshed faces of the sets a test shows (none for the others), so
+// that the split has the box of the set's representation, whatever the
+// module's own visu of surface sets draws.
 std::set<const void*>& ShownSets() {
   static std::set<const void*> shown;
   return shown;
@@ -38,7 +38,7 @@ class QORETestTTRSVisu : public QORBaseUnknown, public QORDelegation<QORITPS3DGe
 
 }  // namespace
 
-QOR_DEFINE_CLASS(QORETestTTRSVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORMmrTTRS")
+QOR_DEFINE_CLASS(QORETestTTRSVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTestShownTTRS")
 QOR_DEFINE_TIE(QORITPS3DGeoVisu, QORETestTTRSVisu, QORTieNew)
 
 namespace {
@@ -74,7 +74,7 @@ class TTRSBodyOperation : public OperatorTest {
   // The face x = 0, y in [0, 10], z in [-10, 10]; with a representation when
   // shown (the test-only visu answers on its late type).
   QORMmrTTRSObject* Wall(bool iShown) {
-    auto* set = Keep(new QORMmrTTRSObject(2));
+    auto* set = Keep(new QORMmrTTRSObject(2, "QORTestShownTTRS"));
     if (iShown) ShownSets().insert(set->GetImpl());
     set->AddBRepFaces(QORGeomShape::MakeRectangle(QORMathPoint(0, 0, 0), QORMathVector(0, 1, 0), QORMathVector(0, 0, 1),
                                                   0, 10, -10, 10));
