@@ -53,6 +53,9 @@
 //                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
+//   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
+//                     AddTypeInterface: the pattern's surface set (none:
+//                     GetTTRS fails).
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
 // and the sketch it is drawn in (SetSketch).
 // The setters of a role's data give the role. Whether the host's toolbox
@@ -321,6 +324,9 @@ class QORTPSAnnotation : public QORObject {
     tpsSecondFlag_ = iSecondFlag;
   }
   void AddTypeInterface(const QORIID& iType) { types_.push_back(iType); }
+  // Makes the annotation a dimension of a pattern whose surface set is this
+  // one (held with a reference; null allowed).
+  void SetPatternTTRS(QORBaseUnknown* iTTRS);
   // The annotation model's tolerance number format of the annotation (what
   // QORETPSSemanticGDTToleranceAdapt reads and writes).
   QORTPSToleranceNumberFormat& ToleranceFormat() { return toleranceFormat_; }
@@ -399,6 +405,7 @@ class QORTPSAnnotation : public QORObject {
   class GeometricalRequirementFacet;
   template <class Itf>
   class TypeFacet;
+  class DimensionPatternFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
 
   unsigned roles_ = 0;
@@ -456,6 +463,7 @@ class QORTPSAnnotation : public QORObject {
   std::map<std::string, QORBaseUnknown_var> objects_;
   QORTPSToleranceNumberFormat toleranceFormat_;
   std::vector<QORIID> types_;
+  QORBaseUnknown_var patternTTRS_;
   std::vector<std::string> integerNames_;
   std::map<std::string, int> integers_;
   bool tpsParallelOnScreen_ = false;

@@ -39,6 +39,11 @@
 //   SubNode            QORITPSSubNode: the items of its manager (a new list).
 //   BrokenEntity       QORIZEKBrokenEntity: broken or not.
 //   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
+//   ZEKPlane           QORIZEKPlane: its support (none: GetSupport fails).
+//   AnnConnectorModel  QORIAnnBaseConnectorModel: its virtual-object
+//                      descriptor (none: GetObjectDescriptor fails).
+//   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
+//                      (none: GetObject fails).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -86,6 +91,9 @@ enum : unsigned {
   SubNode = 1u << 18,
   BrokenEntity = 1u << 19,
   RestrictedArea = 1u << 20,
+  ZEKPlane = 1u << 21,
+  AnnConnectorModel = 1u << 22,
+  AnnObjectDescriptor = 1u << 23,
 };
 }  // namespace QORTPSNodeRole
 
@@ -139,6 +147,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometryType(int iType);
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
+  void SetPlaneSupport(QORBaseUnknown* iSupport);
+  void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
+  void SetDesignatedObject(QORBaseUnknown* iObject);
 
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
@@ -167,6 +178,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class SubNodeFacet;
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
+  class ZEKPlaneFacet;
+  class AnnConnectorModelFacet;
+  class AnnObjectDescriptorFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
@@ -181,6 +195,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   std::string updateError_;
   std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
   Weak container_, geometrySet_, ttrs_;
+  Weak planeSupport_, objectDescriptor_, designatedObject_;
   bool annotationsFail_ = false;
   unsigned char active_ = 1;
   int kind_ = 0;

@@ -5,6 +5,7 @@
 // They carry no operation.
 #pragma once
 
+#include "QORITPSDimensionPattern.h"
 #include "QORInterface.h"
 
 #define QORTPSTypeInterface_OPERATIONS(OP)
@@ -27,10 +28,10 @@ QOR_TPS_TYPE_INTERFACE(QORITPSEdgeOfUndefinedShape)
 QOR_TPS_TYPE_INTERFACE(QORITPSTransitionSpecification)
 QOR_TPS_TYPE_INTERFACE(QORITPSTextVisu)
 QOR_TPS_TYPE_INTERFACE(QORITPSDatum)
-// Markers of the same kind (presence only): a dimension, a dimension of a
-// pattern, a default annotation, construction geometry.
+// Markers of the same kind (presence only): a dimension, a default
+// annotation, construction geometry. A dimension of a pattern answers
+// QORITPSDimensionPattern (its own header: it gives the pattern's surface set).
 QOR_TPS_TYPE_INTERFACE(QORITPSDimension)
-QOR_TPS_TYPE_INTERFACE(QORITPSDimensionPattern)
 QOR_TPS_TYPE_INTERFACE(QORIZEKDefaultAnnotation)
 QOR_TPS_TYPE_INTERFACE(QORITPSGeometry)
 // Markers of dimensions: linear, the second value of a linear dimension,

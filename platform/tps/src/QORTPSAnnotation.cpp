@@ -640,6 +640,26 @@ class QORTPSAnnotation::TypeFacet : public QORFacet<Itf, QORTPSAnnotation> {
   using QORFacet<Itf, QORTPSAnnotation>::QORFacet;
 };
 
+class QORTPSAnnotation::DimensionPatternFacet : public QORFacet<QORITPSDimensionPattern, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRS(QORBaseUnknown** oTTRS) override {
+    owner().calls_.Record("QORITPSDimensionPattern", "GetTTRS");
+    if (!oTTRS) return E_POINTER;
+    *oTTRS = owner().patternTTRS_.get();
+    if (!*oTTRS) return E_FAIL;
+    (*oTTRS)->AddRef();
+    return S_OK;
+  }
+};
+
+void QORTPSAnnotation::SetPatternTTRS(QORBaseUnknown* iTTRS) {
+  bool given = false;
+  for (const QORIID& type : types_) given = given || type == IID_QORITPSDimensionPattern;
+  if (!given) types_.push_back(IID_QORITPSDimensionPattern);
+  patternTTRS_ = iTTRS;
+}
+
 HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) {
   bool given = false;
   for (const QORIID& type : types_) given = given || type == iid;
@@ -662,7 +682,7 @@ HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) 
   QOR_TPS_TYPE_FACET(QORITPSTransitionSpecification)
   QOR_TPS_TYPE_FACET(QORITPSTextVisu)
   QOR_TPS_TYPE_FACET(QORITPSDimension)
-  QOR_TPS_TYPE_FACET(QORITPSDimensionPattern)
+  if (iid == IID_QORITPSDimensionPattern) return ProvideFacet<DimensionPatternFacet>(oObject);
   QOR_TPS_TYPE_FACET(QORIZEKDefaultAnnotation)
   QOR_TPS_TYPE_FACET(QORITPSGeometry)
   QOR_TPS_TYPE_FACET(QORITPSLinearDimension)

@@ -28,9 +28,11 @@
 #include "QORITPSView.h"
 #include "QORITPSVisuUpdate.h"
 #include "QORIZEKGeometry.h"
+#include "QORIZEKPlane.h"
 #include "QORIZEKSet.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORTPSTypeInterfaces.h"
+#include "QORThreadInterfaces.h"
 
 namespace {
 const void* IdentityOf(QORBaseUnknown* iObject) {
@@ -414,6 +416,37 @@ class QORTPSModelNode::RGEFacet : public QORFacet<QORIRGE, QORTPSModelNode> {
   }
 };
 
+// The three objects below hand out what a test gave them, or fail without it.
+class QORTPSModelNode::ZEKPlaneFacet : public QORFacet<QORIZEKPlane, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSupport(QORBaseUnknown** oSupport) override {
+    owner().calls_.Record("QORIZEKPlane", "GetSupport");
+    const HRESULT result = Hand(owner().planeSupport_, oSupport);
+    return FAILED(result) || *oSupport ? result : E_FAIL;
+  }
+};
+
+class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConnectorModel, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetObjectDescriptor(QORBaseUnknown** oDescriptor) override {
+    owner().calls_.Record("QORIAnnBaseConnectorModel", "GetObjectDescriptor");
+    const HRESULT result = Hand(owner().objectDescriptor_, oDescriptor);
+    return FAILED(result) || *oDescriptor ? result : E_FAIL;
+  }
+};
+
+class QORTPSModelNode::AnnObjectDescriptorFacet : public QORFacet<QORIAnnObjectDescriptor, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORIAnnObjectDescriptor", "GetObject");
+    const HRESULT result = Hand(owner().designatedObject_, oObject);
+    return FAILED(result) || *oObject ? result : E_FAIL;
+  }
+};
+
 QORTPSModelNode::QORTPSModelNode(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
 QORTPSModelNode::~QORTPSModelNode() = default;
@@ -545,6 +578,21 @@ QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   return dynamic_cast<QORTPSModelNode*>(identity.get());
 }
 
+void QORTPSModelNode::SetPlaneSupport(QORBaseUnknown* iSupport) {
+  Give(QORTPSNodeRole::ZEKPlane);
+  planeSupport_ = Weak(iSupport);
+}
+
+void QORTPSModelNode::SetObjectDescriptor(QORBaseUnknown* iDescriptor) {
+  Give(QORTPSNodeRole::AnnConnectorModel);
+  objectDescriptor_ = Weak(iDescriptor);
+}
+
+void QORTPSModelNode::SetDesignatedObject(QORBaseUnknown* iObject) {
+  Give(QORTPSNodeRole::AnnObjectDescriptor);
+  designatedObject_ = Weak(iObject);
+}
+
 HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   using namespace QORTPSNodeRole;
   if (iid == IID_QORITPSSubNodeManager && Has(SubNodeManager)) return ProvideFacet<SubNodeManagerFacet>(oObject);
@@ -570,5 +618,10 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSubNode && Has(SubNode)) return ProvideFacet<SubNodeFacet>(oObject);
   if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
   if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
+  if (iid == IID_QORIZEKPlane && Has(ZEKPlane)) return ProvideFacet<ZEKPlaneFacet>(oObject);
+  if (iid == IID_QORIAnnBaseConnectorModel && Has(AnnConnectorModel))
+    return ProvideFacet<AnnConnectorModelFacet>(oObject);
+  if (iid == IID_QORIAnnObjectDescriptor && Has(AnnObjectDescriptor))
+    return ProvideFacet<AnnObjectDescriptorFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

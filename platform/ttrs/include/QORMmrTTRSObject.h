@@ -7,7 +7,9 @@
 // facet that a test can switch off:
 //   QORITTRS, QORIZEKTTRS, QORITTRSAdvanced, QORITTRSFeatureType,
 //   QORITTRSRespecQuantDataManager (only once a measure is given),
-//   QORITTRSCanonicityRespec (only once a re-specification state is given)
+//   QORITTRSCanonicityRespec (only once a re-specification state is given),
+//   QORISpecAttrAccess (only once an object pointing at it is given: the set
+//   has no named attribute, and ListPointingObjects lists those objects)
 //   and QORILinkableObject.
 // It never answers the interfaces that the module answers on its late type
 // (the tolerancing engines). Every operation received through a facet is
@@ -35,6 +37,7 @@
 #include "QORRawCollint.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
+#include "QORWeakRef.h"
 
 class QORMmrTTRSObject : public QORObject {
  public:
@@ -111,6 +114,10 @@ class QORMmrTTRSObject : public QORObject {
   }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
+  // An object that points at the set (an annotation on it), kept by weak
+  // reference (an annotation holds its surface sets); the set then answers
+  // QORISpecAttrAccess.
+  void AddPointingObject(QORBaseUnknown* iObject) { pointing_.emplace_back(iObject); }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
   // Failing queries, for tests: GetCharacteristics, GetComponents, GetGeometry.
   void SetCharacteristicsFail(bool iFail) { characteristicsFail_ = iFail; }
@@ -168,6 +175,7 @@ class QORMmrTTRSObject : public QORObject {
   class RespecFacet;
   class LinkableFacet;
   class CanonicityRespecFacet;
+  class SpecAttrAccessFacet;
 
   unsigned roles_ = RoleAll & ~(RoleRespec | RoleCanonicityRespec);
   int respecState_ = 0;
@@ -188,4 +196,5 @@ class QORMmrTTRSObject : public QORObject {
   bool precisionFail_ = false;
   std::optional<Thread> thread_;
   std::vector<std::string> calls_;
+  std::vector<QORWeakRef<QORBaseUnknown>> pointing_;
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "QORILinkableObject.h"
+#include "QORISpecAttrAccess.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSCanonicityRespec.h"
@@ -242,6 +243,43 @@ class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORM
   }
 };
 
+// A surface set has no named attribute: every name and key is unknown. The
+// objects that point at it are those a test gave.
+class QORMmrTTRSObject::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDouble(const char*, double*) override { return Unknown("GetDouble", E_FAIL); }
+  HRESULT GetBoolean(const char*, int*) override { return Unknown("GetBoolean", E_FAIL); }
+  QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
+    owner().Record("ListPointingObjects");
+    auto* list = new (std::nothrow) QORListValQORBaseUnknown_var();
+    if (!list) return nullptr;
+    for (const QORWeakRef<QORBaseUnknown>& pointing : owner().pointing_) {
+      QORBaseUnknown_var object = pointing.Lock();
+      void* answered = nullptr;
+      if (object && SUCCEEDED(object->QueryInterface(iid, &answered)) && answered)
+        list->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
+    }
+    return list;
+  }
+  HRESULT GetAttrKey(const char*, int*) override { return Unknown("GetAttrKey", E_FAIL); }
+  HRESULT TestAttributeValue(int) override { return Unknown("TestAttributeValue", E_INVALIDARG); }
+  HRESULT SetInteger(int, int, int) override { return Unknown("SetInteger", E_INVALIDARG); }
+  HRESULT GetIntegerByKey(int, int*) override { return Unknown("GetIntegerByKey", E_INVALIDARG); }
+  HRESULT GetBooleanByKey(int, int*) override { return Unknown("GetBooleanByKey", E_INVALIDARG); }
+  HRESULT GetObjectByKey(int, QORBaseUnknown** oObject) override {
+    if (oObject) *oObject = nullptr;
+    return Unknown("GetObjectByKey", E_FAIL);
+  }
+  HRESULT SetBooleanByKey(int, int, int) override { return Unknown("SetBooleanByKey", E_INVALIDARG); }
+
+ private:
+  HRESULT Unknown(const char* iOperation, HRESULT iResult) {
+    owner().Record(iOperation);
+    return iResult;
+  }
+};
+
 QORMmrTTRSObject::QORMmrTTRSObject(int iClass) : QORObject("QORMmrTTRS"), class_(iClass) {}
 
 QORMmrTTRSObject::QORMmrTTRSObject(int iClass, const char* iLateType) : QORObject(iLateType), class_(iClass) {}
@@ -364,5 +402,6 @@ HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITTRSFeatureType && (roles_ & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
   if (iid == IID_QORITTRSRespecQuantDataManager && (roles_ & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
   if (iid == IID_QORILinkableObject && (roles_ & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
+  if (iid == IID_QORISpecAttrAccess && !pointing_.empty()) return ProvideFacet<SpecAttrAccessFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -48,7 +48,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
   };
   std::optional<Tolerance> tolerance_;
   bool advancedDimension_ = false;
-  bool pattern_ = false;
 
   void SetDimensionTypes(int iMain, int iSub) {
     advancedDimension_ = true;
@@ -61,7 +60,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     if (iid == IID_QORIZEKSemanticGDT && tolerance_) return ProvideFacet<GDTFacet>(oObject);
     if (iid == IID_QORITPSAdvDim && advancedDimension_) return ProvideFacet<AdvDimFacet>(oObject);
     if (iid == IID_QORITPSComponent && advancedDimension_) return ProvideFacet<ComponentFacet>(oObject);
-    if (iid == IID_QORITPSDimensionPattern && pattern_) return ProvideFacet<PatternFacet>(oObject);
     return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
   }
 
@@ -88,10 +86,6 @@ class ReferenceAnnotation : public QORTPSAnnotation {
     HRESULT SetMode(int) override { return E_NOTIMPL; }
   };
   class ComponentFacet : public QORFacet<QORITPSComponent, ReferenceAnnotation> {
-   public:
-    using QORFacet::QORFacet;
-  };
-  class PatternFacet : public QORFacet<QORITPSDimensionPattern, ReferenceAnnotation> {
    public:
     using QORFacet::QORFacet;
   };
@@ -667,9 +661,9 @@ TEST_F(ExistingTolerancesTest, DimensionPatternsOnContainingSets) {
   container->AddComponent(set);
   QORTPSTTRSElementsService::SetContainingOf(set, ListOf({container}));
   ReferenceAnnotation* first = pattern(1, 1);
-  first->pattern_ = true;
+  first->SetPatternTTRS(nullptr);
   ReferenceAnnotation* second = pattern(5, 0);
-  second->pattern_ = true;
+  second->SetPatternTTRS(nullptr);
   QORTPSTTRSElementsService::SetAnnotationsOf(container, ListOf({first, second, pattern(1, 0)}));
   EXPECT_EQ(Existing(set, {}), (FlagSet{79, 96, 131, 150})) << "pattern flags and non-default flags cleared";
 
@@ -686,9 +680,9 @@ TEST_F(ExistingTolerancesTest, DimensionPatternsOnContainingSets) {
   onlyA->AddComponent(a);
   QORTPSTTRSElementsService::SetContainingOf(a, ListOf({both, onlyA}));
   ReferenceAnnotation* onBoth = pattern(5, 0);
-  onBoth->pattern_ = true;
+  onBoth->SetPatternTTRS(nullptr);
   ReferenceAnnotation* onOne = pattern(6, 0);
-  onOne->pattern_ = true;
+  onOne->SetPatternTTRS(nullptr);
   QORTPSTTRSElementsService::SetAnnotationsOf(both, ListOf({onBoth}));
   QORTPSTTRSElementsService::SetAnnotationsOf(onlyA, ListOf({onOne}));
   EXPECT_EQ(Existing(composite, {}), FlagSet{79});
