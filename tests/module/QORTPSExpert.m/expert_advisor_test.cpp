@@ -635,6 +635,52 @@ TEST_F(ExistingTolerancesTest, ReadsTextsDatumsAndDimensionsOnASimpleSet) {
   EXPECT_EQ(Existing(set, {}), FlagSet{});
 }
 
+// Each kind of annotation on a simple planar set that the tolerancing expert
+// admits {20, 25, 99, 101, 106} on, by its literal flags.
+TEST_F(ExistingTolerancesTest, EachKindOfAnnotationOnASimplePlanarSet) {
+  QORBaseUnknown_var support = QORBaseUnknown_var::Adopt(new QORTPSModelNode("QORSupport"));
+  auto* plane = new QORTPSModelNode("QORZEKPlane");
+  QORBaseUnknown_var planeObject = QORBaseUnknown_var::Adopt(plane);
+  plane->SetPlaneSupport(support.get());
+  QORMmrTTRSObject* set = NewMember({Shape::Face, 0.0, 0.0});
+  QORZEKStandardService::SetObjectStandard(set, 1, 0, 0);
+  {
+    QORETPSTolerancingExpert expert;
+    expert.SetTolerancedFeature(QORITTRS_var::FromQuery(set).get());
+    ASSERT_EQ(expert.ComputeTolerances(), S_OK);
+    QORTPSExpertTolerances admitted;
+    expert.GetTolerances(&admitted);
+    ASSERT_EQ(FlagsOf(&admitted), (FlagSet{20, 25, 99, 101, 106}));
+  }
+  ReferenceAnnotation* text = NewAnnotation(IID_QORITPSText);
+  ReferenceAnnotation* defaultText = NewAnnotation(IID_QORITPSText);
+  defaultText->Give(QORTPSRole::DefaultAnnotation);
+  ReferenceAnnotation* flagNote = NewAnnotation(IID_QORITPSFlagNote);
+  ReferenceAnnotation* datum = NewAnnotation(IID_QORITPSDatum, "QORTPSDatum");
+  datum->AddIntegerAttribute("Type", true, 0);
+  ReferenceAnnotation* dimension = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+  dimension->SetDimensionTypes(1, 3);
+  ReferenceAnnotation* pattern = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+  pattern->SetDimensionTypes(5, 0);
+  QORMmrTTRSObject* patternSet = NewMember({Shape::Face, 0.0, 1.0});
+  dynamic_cast<QORRGEObject*>(patternSet->Components()[1].get())->SetGeometry(planeObject.get());
+  pattern->SetPatternTTRS(patternSet);
+  struct Case {
+    const char* what;
+    QORBaseUnknown* annotation;
+    FlagSet flags;
+  };
+  const Case cases[] = {
+      {"a text", text, {101, 103}},
+      {"a default text", defaultText, {101}},
+      {"a flag note", flagNote, {106, 108}},
+      {"a datum of type 0", datum, {0}},
+      {"a dimension 1/3", dimension, {89, 90, 135}},
+      {"a dimension pattern 5 on a plane with a support", pattern, {79, 187}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Existing(set, {c.annotation}), c.flags) << c.what;
+}
+
 TEST_F(ExistingTolerancesTest, BasicDimensionsOnTheComponentsOfAPattern) {
   for (bool patternBits : {false, true}) {
     QORMmrTTRSObject* set = NewSet(3, true);
