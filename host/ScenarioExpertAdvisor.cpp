@@ -2,7 +2,7 @@
 // cylinder, the expert advisor (created by name) prints the kinds already on
 // it and its advice without and with a reference annotation, the requirement
 // engine one requirement kind; the basic-dimension expert orders a cylinder
-// and a sphere.
+// and a sphere and lists the records of the sample's plane and cylinder.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "QORMmrTTRSObject.h"
 #include "QORSurface.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSBasicDimData.h"
 #include "QORTPSSampleModel.h"
 #include "QORTTRSSampleModel.h"
 #include "QORVar.h"
@@ -61,6 +62,47 @@ void RunBasicDimensionOrder() {
               static_cast<unsigned>(result), records ? records->Size() : 0);
   delete records;
 }
+// The basic dimensions and construction geometries of the sample's plane and
+// cylinder (each its own element list), each record naming its sets.
+void RunPlaneCylinderRecords(const QORTTRSSampleModel& iModel) {
+  QORIZEKBasicDimensionExpert_var expert;
+  if (FAILED(QORInstantiateComponent("QORTPSBasicDimensionExpert", IID_QORIZEKBasicDimensionExpert,
+                                     expert.OutPointer())) ||
+      !expert)
+    return;
+  QORITTRSList_var planeList, cylinderList;
+  QORCreateQORITTRSList(planeList.Out());
+  QORCreateQORITTRSList(cylinderList.Out());
+  planeList->AddTTRS(0, iModel.Plane());
+  cylinderList->AddTTRS(0, iModel.Cylinder());
+  expert->SetFirstTTRS(iModel.Plane(), planeList.get());
+  expert->SetSecondTTRS(iModel.Cylinder(), cylinderList.get());
+  const HRESULT result = expert->ComputeBasicDimensions();
+  QORRawCollPV *dimensions = nullptr, *constructions = nullptr;
+  expert->GetBasicDimensions(dimensions);
+  expert->GetConstructedGeometries(constructions);
+  auto name = [&](QORBaseUnknown* iSet) {
+    return !iSet                                ? "none"
+           : QORComCmp(iSet, iModel.Plane())    ? "plane"
+           : QORComCmp(iSet, iModel.Cylinder()) ? "cylinder"
+                                                : "?";
+  };
+  std::printf("  plane and cylinder: 0x%08X, %d construction geometries, %d basic dimensions\n",
+              static_cast<unsigned>(result), constructions ? constructions->Size() : 0,
+              dimensions ? dimensions->Size() : 0);
+  for (int i = 1; constructions && i <= constructions->Size(); ++i) {
+    const auto* record = static_cast<const QORTPSCGData*>((*constructions)[i]);
+    std::printf("    construction geometry (%s, %s) type %d\n", name(record->First()), name(record->Second()),
+                record->Type());
+  }
+  for (int i = 1; dimensions && i <= dimensions->Size(); ++i) {
+    const auto* record = static_cast<const QORTPSBasicDimData*>((*dimensions)[i]);
+    std::printf("    basic dimension (%s, %s) type %d\n", name(record->First()), name(record->Second()),
+                record->Type());
+  }
+  delete dimensions;
+  delete constructions;
+}
 }  // namespace
 
 void RunExpertAdvisorScenario() {
@@ -90,4 +132,5 @@ void RunExpertAdvisorScenario() {
                 AdvisorFlagList(record).c_str());
   }
   RunBasicDimensionOrder();
+  RunPlaneCylinderRecords(model);
 }
