@@ -15,6 +15,7 @@
 // cannot be read.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "QORExtensionMacros.h"
@@ -105,6 +106,11 @@ class QORTPSBasicDimensionExpert : public QORBaseUnknown {
   // construction geometry may have no first surface set.
   void AddBasicDimension(QORITTRS* iFirst, QORITTRS* iSecond, int iType);
   void AddConstruction(QORITTRS* iFirst, QORITTRS* iSecond, int iType);
+  // The rule of a pair of simple sets: its element 0 against the other's, an
+  // angle for the first cases, a distance for the second, nothing for the
+  // third, E_FAIL for any other case.
+  HRESULT DirectPairRule(std::initializer_list<int> iAngle, std::initializer_list<int> iDistance,
+                         std::initializer_list<int> iNone);
   // The provider's element i, or null when it holds none there.
   QORITTRS_var Provided(int iIndex) const;
 

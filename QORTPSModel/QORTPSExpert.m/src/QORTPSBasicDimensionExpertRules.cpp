@@ -109,55 +109,25 @@ QORITTRS_var QORTPSBasicDimensionExpert::Provided(int iIndex) const {
 
 // ---- direct pairs -----------------------------------------------------------
 
-HRESULT QORTPSBasicDimensionExpert::BuildSphereSphere() {
+HRESULT QORTPSBasicDimensionExpert::DirectPairRule(std::initializer_list<int> iAngle,
+                                                   std::initializer_list<int> iDistance,
+                                                   std::initializer_list<int> iNone) {
   RuleElements e;
   if (FAILED(ReadRuleElements(false, e))) return E_FAIL;
-  if (associationCase_ != 110) return E_FAIL;
-  AddBasicDimension(e.first[0].get(), e.second[0].get(), kDistance);
-  return S_OK;
-}
-
-HRESULT QORTPSBasicDimensionExpert::BuildSphereCylinder() {
-  RuleElements e;
-  if (FAILED(ReadRuleElements(false, e))) return E_FAIL;
-  if (associationCase_ != 130) return E_FAIL;
-  AddBasicDimension(e.first[0].get(), e.second[0].get(), kDistance);
-  return S_OK;
-}
-
-HRESULT QORTPSBasicDimensionExpert::BuildSpherePlane() {
-  RuleElements e;
-  if (FAILED(ReadRuleElements(false, e))) return E_FAIL;
-  if (associationCase_ != 120) return E_FAIL;
-  AddBasicDimension(e.first[0].get(), e.second[0].get(), kDistance);
-  return S_OK;
-}
-
-HRESULT QORTPSBasicDimensionExpert::BuildPlanePlane() {
-  RuleElements e;
-  if (FAILED(ReadRuleElements(false, e))) return E_FAIL;
-  QORITTRS *p1 = e.first[0].get(), *p2 = e.second[0].get();
-  if (associationCase_ == 220)
-    AddBasicDimension(p1, p2, kAngle);
-  else if (associationCase_ == 222)
-    AddBasicDimension(p1, p2, kDistance);
-  else if (associationCase_ != 221 && associationCase_ != 223)
+  if (IsOneOf(associationCase_, iAngle))
+    AddBasicDimension(e.first[0].get(), e.second[0].get(), kAngle);
+  else if (IsOneOf(associationCase_, iDistance))
+    AddBasicDimension(e.first[0].get(), e.second[0].get(), kDistance);
+  else if (!IsOneOf(associationCase_, iNone))
     return E_FAIL;
   return S_OK;
 }
 
-HRESULT QORTPSBasicDimensionExpert::BuildPlaneCylinder() {
-  RuleElements e;
-  if (FAILED(ReadRuleElements(false, e))) return E_FAIL;
-  QORITTRS *p = e.first[0].get(), *y = e.second[0].get();
-  if (associationCase_ == 230)
-    AddBasicDimension(p, y, kAngle);
-  else if (associationCase_ == 232)
-    AddBasicDimension(p, y, kDistance);
-  else if (associationCase_ != 231 && associationCase_ != 233)
-    return E_FAIL;
-  return S_OK;
-}
+HRESULT QORTPSBasicDimensionExpert::BuildSphereSphere() { return DirectPairRule({}, {110}, {}); }
+HRESULT QORTPSBasicDimensionExpert::BuildSphereCylinder() { return DirectPairRule({}, {130}, {}); }
+HRESULT QORTPSBasicDimensionExpert::BuildSpherePlane() { return DirectPairRule({}, {120}, {}); }
+HRESULT QORTPSBasicDimensionExpert::BuildPlanePlane() { return DirectPairRule({220}, {222}, {221, 223}); }
+HRESULT QORTPSBasicDimensionExpert::BuildPlaneCylinder() { return DirectPairRule({230}, {232}, {231, 233}); }
 
 HRESULT QORTPSBasicDimensionExpert::BuildCylinderCylinder() {
   RuleElements e;

@@ -43,6 +43,11 @@ const void* IdentityOf(QORBaseUnknown* iObject) {
 
 HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
 
+HRESULT QORTPSModelNode::HandGiven(const Weak& iObject, QORBaseUnknown** oObject) {
+  const HRESULT result = Hand(iObject, oObject);
+  return FAILED(result) || *oObject ? result : E_FAIL;
+}
+
 HRESULT QORTPSModelNode::MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList) {
   QORIUnknownListImpl* impl = new (std::nothrow) QORIUnknownListImpl();
   if (!impl) return E_OUTOFMEMORY;
@@ -422,8 +427,7 @@ class QORTPSModelNode::ZEKPlaneFacet : public QORFacet<QORIZEKPlane, QORTPSModel
   using QORFacet::QORFacet;
   HRESULT GetSupport(QORBaseUnknown** oSupport) override {
     owner().calls_.Record("QORIZEKPlane", "GetSupport");
-    const HRESULT result = Hand(owner().planeSupport_, oSupport);
-    return FAILED(result) || *oSupport ? result : E_FAIL;
+    return HandGiven(owner().planeSupport_, oSupport);
   }
 };
 
@@ -432,8 +436,7 @@ class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConne
   using QORFacet::QORFacet;
   HRESULT GetObjectDescriptor(QORBaseUnknown** oDescriptor) override {
     owner().calls_.Record("QORIAnnBaseConnectorModel", "GetObjectDescriptor");
-    const HRESULT result = Hand(owner().objectDescriptor_, oDescriptor);
-    return FAILED(result) || *oDescriptor ? result : E_FAIL;
+    return HandGiven(owner().objectDescriptor_, oDescriptor);
   }
 };
 
@@ -442,8 +445,7 @@ class QORTPSModelNode::AnnObjectDescriptorFacet : public QORFacet<QORIAnnObjectD
   using QORFacet::QORFacet;
   HRESULT GetObject(QORBaseUnknown** oObject) override {
     owner().calls_.Record("QORIAnnObjectDescriptor", "GetObject");
-    const HRESULT result = Hand(owner().designatedObject_, oObject);
-    return FAILED(result) || *oObject ? result : E_FAIL;
+    return HandGiven(owner().designatedObject_, oObject);
   }
 };
 
