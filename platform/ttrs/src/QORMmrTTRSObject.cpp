@@ -272,6 +272,11 @@ class QORMmrTTRSObject::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     return Unknown("GetObjectByKey", E_FAIL);
   }
   HRESULT SetBooleanByKey(int, int, int) override { return Unknown("SetBooleanByKey", E_INVALIDARG); }
+  // A surface set has no linked objects.
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override {
+    owner().Record("ListLinkedObjects");
+    return nullptr;
+  }
 
  private:
   HRESULT Unknown(const char* iOperation, HRESULT iResult) {
