@@ -2,12 +2,18 @@
 // cylinder, the expert advisor (created by name) prints the kinds already on
 // it and its advice without and with a reference annotation, the requirement
 // engine one requirement kind; the basic-dimension expert orders a cylinder
-// and a sphere.
+// and a sphere and lists the records of the sample's plane and cylinder; the
+// reference-frame component reads a frame on the sample's plane and cylinder.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QORComponentFactory.h"
+#include "QORITPSDatumSimple.h"
 #include "QORITPSExpertAdvisor.h"
+#include "QORITPSRefFrameTTRS.h"
 #include "QORITPSRequirementTolerancingEngine.h"
 #include "QORITTRS.h"
 #include "QORITTRSList.h"
@@ -15,6 +21,10 @@
 #include "QORMmrTTRSObject.h"
 #include "QORSurface.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSAnnotationSet.h"
+#include "QORTPSBasicDimData.h"
+#include "QORTPSDatumObject.h"
+#include "QORTPSReferenceFrameObject.h"
 #include "QORTPSSampleModel.h"
 #include "QORTTRSSampleModel.h"
 #include "QORVar.h"
@@ -61,6 +71,100 @@ void RunBasicDimensionOrder() {
               static_cast<unsigned>(result), records ? records->Size() : 0);
   delete records;
 }
+// The basic dimensions and construction geometries of the sample's plane and
+// cylinder (each its own element list), each record naming its sets.
+void RunPlaneCylinderRecords(const QORTTRSSampleModel& iModel) {
+  QORIZEKBasicDimensionExpert_var expert;
+  if (FAILED(QORInstantiateComponent("QORTPSBasicDimensionExpert", IID_QORIZEKBasicDimensionExpert,
+                                     expert.OutPointer())) ||
+      !expert)
+    return;
+  QORITTRSList_var planeList, cylinderList;
+  QORCreateQORITTRSList(planeList.Out());
+  QORCreateQORITTRSList(cylinderList.Out());
+  planeList->AddTTRS(0, iModel.Plane());
+  cylinderList->AddTTRS(0, iModel.Cylinder());
+  expert->SetFirstTTRS(iModel.Plane(), planeList.get());
+  expert->SetSecondTTRS(iModel.Cylinder(), cylinderList.get());
+  const HRESULT result = expert->ComputeBasicDimensions();
+  QORRawCollPV *dimensions = nullptr, *constructions = nullptr;
+  expert->GetBasicDimensions(dimensions);
+  expert->GetConstructedGeometries(constructions);
+  auto name = [&](QORBaseUnknown* iSet) {
+    return !iSet                                ? "none"
+           : QORComCmp(iSet, iModel.Plane())    ? "plane"
+           : QORComCmp(iSet, iModel.Cylinder()) ? "cylinder"
+                                                : "?";
+  };
+  std::printf("  plane and cylinder: 0x%08X, %d construction geometries, %d basic dimensions\n",
+              static_cast<unsigned>(result), constructions ? constructions->Size() : 0,
+              dimensions ? dimensions->Size() : 0);
+  for (int i = 1; constructions && i <= constructions->Size(); ++i) {
+    const auto* record = static_cast<const QORTPSCGData*>((*constructions)[i]);
+    std::printf("    construction geometry (%s, %s) type %d\n", name(record->First()), name(record->Second()),
+                record->Type());
+  }
+  for (int i = 1; dimensions && i <= dimensions->Size(); ++i) {
+    const auto* record = static_cast<const QORTPSBasicDimData*>((*dimensions)[i]);
+    std::printf("    basic dimension (%s, %s) type %d\n", name(record->First()), name(record->Second()),
+                record->Type());
+  }
+  delete dimensions;
+  delete constructions;
+}
+// The sample frame: datum A on the plane, datum B on the cylinder, the frame
+// labelled "A" and "B"; the reference-frame component (TPS component 21)
+// gives its datums, association list and surface set.
+void RunSampleFrame(const QORTTRSSampleModel& iModel) {
+  QORBaseUnknown_var set = QORBaseUnknown_var::Adopt(new QORTPSAnnotationSet("QORTPSSet", QORTPSSetRole::ZEKSet));
+  auto* frame = new QORTPSReferenceFrameObject();
+  QORBaseUnknown_var frameObject = QORBaseUnknown_var::Adopt(frame);
+  frame->SetSet(set.get());
+  std::vector<QORBaseUnknown_var> datums;
+  const std::pair<const char*, QORBaseUnknown*> carried[] = {{"A", iModel.Plane()}, {"B", iModel.Cylinder()}};
+  for (const auto& [label, ttrs] : carried) {
+    auto* datum = new QORTPSDatumObject(label);
+    datums.push_back(QORBaseUnknown_var::Adopt(datum));
+    datum->AddTTRS(ttrs);
+    datum->SetAnswersComponent(true);
+    static_cast<QORTPSAnnotationSet*>(set.get())->AddAnnotation(datum);
+  }
+  QORITPSRefFrameTTRS_var component;
+  if (FAILED(QORTPSInstantiateComponent(21, IID_QORITPSRefFrameTTRS, component.OutPointer())) || !component) {
+    std::printf("  no reference-frame component\n");
+    return;
+  }
+  QORITPS_var context = QORQuery<QORITPS>(frame);
+  component->SetContext(context.get());
+  QORITPSList* list = nullptr;
+  QORRawCollint* associations = nullptr;
+  QORBaseUnknown* ttrs = nullptr;
+  const HRESULT result = component->GetReferenceFrameTTRS(u"A", u"B", u"", &list, &associations, &ttrs, nullptr);
+  std::string labels, links;
+  int count = 0;
+  if (list) list->Count(&count);
+  for (int index = 0; index < count; ++index) {
+    QORBaseUnknown_var item;
+    list->Item(index, item.Out());
+    char16_t* label = nullptr;
+    if (QORITPSDatumSimple_var datum = QORQuery<QORITPSDatumSimple>(item.get())) datum->GetLabel(&label);
+    labels += (labels.empty() ? "" : " ") + QORUnicodeString(label ? label : u"?").ToUTF8();
+    std::free(label);
+  }
+  for (int position = 1; associations && position <= associations->Size(); ++position)
+    links += (links.empty() ? "" : " ") + std::to_string((*associations)[position]);
+  const QORMmrTTRSObject* composite = ttrs ? QORMmrTTRSObject::FromObject(ttrs) : nullptr;
+  const bool cylinderThenPlane = composite && composite->Components().Size() == 2 &&
+                                 QORComCmp(composite->Components()[1].get(), iModel.Cylinder()) &&
+                                 QORComCmp(composite->Components()[2].get(), iModel.Plane());
+  std::printf("  sample frame (A, B): 0x%08X, datums %s, associations %s, surface set %s\n",
+              static_cast<unsigned>(result), labels.empty() ? "(none)" : labels.c_str(),
+              links.empty() ? "(none)" : links.c_str(),
+              cylinderThenPlane ? "composed of the cylinder and the plane" : (ttrs ? "other" : "(none)"));
+  if (list) list->Release();
+  delete associations;
+  if (ttrs) ttrs->Release();
+}
 }  // namespace
 
 void RunExpertAdvisorScenario() {
@@ -90,4 +194,6 @@ void RunExpertAdvisorScenario() {
                 AdvisorFlagList(record).c_str());
   }
   RunBasicDimensionOrder();
+  RunPlaneCylinderRecords(model);
+  RunSampleFrame(model);
 }

@@ -8,6 +8,8 @@
 #include "QORITTRS.h"
 #include "QORIZEKTTRS.h"
 #include "QORMathComputeRGE.h"
+#include "QORMathCylindricalRGE.h"
+#include "QORMathSphericalRGE.h"
 #include "TTRSBuilders.h"
 
 namespace {
@@ -140,3 +142,48 @@ TEST_F(ComputeRGE, ConvertedCaseIsTheOneSetElseTheCode) {
   EXPECT_EQ(QORTPSConvertAssocCase(230), 230);
 }
 }  // namespace
+
+// Elements without a surface set of their own find the code set for a pair of
+// equal geometries, in either order; a different point set keeps the class rule.
+TEST_F(ComputeRGE, GeometryPairCodeMatchesEqualPointSetsInEitherOrder) {
+  const QORMathLine zAxis(QORMathPoint(1, 2, 0), QORMathVector(0, 0, 1));
+  const QORMathCylindricalRGE axis(zAxis);
+  const QORMathSphericalRGE foot(QORMathPoint(1, 2, 0));
+  QORMathRGE plane;
+  plane.SetTTRSclass(2);
+  plane.SetPlane(QORMathPlane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0)));
+  QORMathComputeRGE::SetGeometryPairCode(axis, plane, 333);
+  QORMathComputeRGE::SetGeometryPairCode(foot, plane, 121);
+
+  // The same line given by another point and the opposite direction, the
+  // same plane by another origin and other directions.
+  const QORMathCylindricalRGE sameAxis(QORMathLine(QORMathPoint(1, 2, 7), QORMathVector(0, 0, -2)));
+  QORMathRGE samePlane;
+  samePlane.SetTTRSclass(2);
+  samePlane.SetPlane(QORMathPlane(QORMathPoint(3, 4, 0), QORMathVector(1, 1, 0), QORMathVector(-1, 1, 0)));
+  const QORMathCylindricalRGE shifted(QORMathLine(QORMathPoint(1, 3, 0), QORMathVector(0, 0, 1)));
+  const QORMathSphericalRGE elsewhere(QORMathPoint(1, 2, 1));
+  struct Case {
+    const char* what;
+    const QORMathRGE* first;
+    const QORMathRGE* second;
+    int code;
+  };
+  const Case cases[] = {
+      {"the pair as set", &axis, &plane, 333},
+      {"the other order", &plane, &axis, 333},
+      {"equal point sets", &samePlane, &sameAxis, 333},
+      {"the point", &foot, &samePlane, 121},
+      {"another line: the class rule", &shifted, &plane, 230},
+      {"another point: the class rule", &elsewhere, &plane, 120},
+  };
+  for (const Case& c : cases) {
+    int code = -1;
+    delete QORMathComputeRGE::ComputeRGE(c.first, c.second, &code, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(code, c.code) << c.what;
+  }
+  QORMathComputeRGE::Reset();
+  int code = -1;
+  delete QORMathComputeRGE::ComputeRGE(&axis, &plane, &code, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(code, 230) << "forgotten at reset";
+}

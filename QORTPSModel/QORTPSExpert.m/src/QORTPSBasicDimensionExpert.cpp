@@ -262,33 +262,6 @@ HRESULT QORTPSBasicDimensionExpert::ReadRuleElements(bool iNeedsProvider, RuleEl
   return S_OK;
 }
 
-HRESULT QORTPSBasicDimensionExpert::PendingRule(bool iNeedsProvider) {
-  RuleElements elements;
-  if (FAILED(ReadRuleElements(iNeedsProvider, elements))) return E_FAIL;
-  return E_NOTIMPL;
-}
-
-HRESULT QORTPSBasicDimensionExpert::BuildSphereSphere() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildSpherePlane() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildSphereCylinder() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPlaneCylinder() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPlanePlane() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildSphereRevolute() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildSpherePrismatic() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildSphereComplex() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildCylinderCylinder() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildCylinderComplex() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildCylinderPrismatic() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildCylinderRevolute() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPlaneComplex() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPlanePrismatic() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPlaneRevolute() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildRevoluteRevolute() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildRevolutePrismatic() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildRevoluteComplex() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPrismaticPrismatic() { return PendingRule(false); }
-HRESULT QORTPSBasicDimensionExpert::BuildPrismaticComplex() { return PendingRule(false); }
-
 // ---- constructed elements --------------------------------------------------
 
 int QORTPSBasicDimensionExpert::ElementCase(QORITTRS* iA, QORITTRS* iB) {
@@ -302,6 +275,14 @@ int QORTPSBasicDimensionExpert::ElementCase(QORITTRS* iA, const QORMathRGE& iB) 
   if (!a) return 0;
   return CaseOfGeometries(*a, iB);
 }
+
+int QORTPSBasicDimensionExpert::ElementCase(const QORMathRGE& iA, QORITTRS* iB) {
+  std::unique_ptr<QORMathRGE> b = GeometryOf(iB);
+  if (!b) return 0;
+  return CaseOfGeometries(iA, *b);
+}
+
+int QORTPSBasicDimensionExpert::CaseOf(const QORMathRGE& iA, const QORMathRGE& iB) { return CaseOfGeometries(iA, iB); }
 
 HRESULT QORTPSBasicDimensionExpert::PlaneOf(QORITTRS* iElement, QORMathPlane& oPlane) {
   std::unique_ptr<QORMathRGE> geometry = GeometryOf(iElement);

@@ -6,11 +6,16 @@
 // prismatic, complex), its association case computed, and the rule of the
 // pair of classes run.
 //
-// The rules of the class pairs run the frame that every rule shares (the
-// inputs checked, the elements read) and do not compute records yet: each
-// answers E_NOTIMPL with empty lists.
+// Each rule of a pair of classes runs the frame that every rule shares (the
+// inputs checked, the elements read), compares the association case with the
+// cases it handles, computes the cases of the elements (and of the edge lines
+// and axis foot points it builds) and appends its records
+// (QORTPSBasicDimensionExpertRules.cpp). A construction that cannot be made
+// (parallel planes, an axis parallel to the plane) counts as a geometry that
+// cannot be read.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "QORExtensionMacros.h"
@@ -80,6 +85,8 @@ class QORTPSBasicDimensionExpert : public QORBaseUnknown {
   // The case of two elements, 0 when it cannot be computed.
   static int ElementCase(QORITTRS* iA, QORITTRS* iB);
   static int ElementCase(QORITTRS* iA, const class QORMathRGE& iB);
+  static int ElementCase(const class QORMathRGE& iA, QORITTRS* iB);
+  static int CaseOf(const class QORMathRGE& iA, const class QORMathRGE& iB);
   static HRESULT PlaneOf(QORITTRS* iElement, QORMathPlane& oPlane);
   static HRESULT AxisOf(QORITTRS* iElement, QORMathLine& oAxis);
   // The line where two planes meet; E_FAIL when they do not meet in one line.
@@ -94,8 +101,18 @@ class QORTPSBasicDimensionExpert : public QORBaseUnknown {
 
  private:
   void ClearRecords();
-  // The pair rules whose records are not computed yet: the frame, then E_NOTIMPL.
-  HRESULT PendingRule(bool iNeedsProvider);
+  // The records of the rules: a basic dimension is appended only when both
+  // its surface sets are there (a provider element may be missing); a
+  // construction geometry may have no first surface set.
+  void AddBasicDimension(QORITTRS* iFirst, QORITTRS* iSecond, int iType);
+  void AddConstruction(QORITTRS* iFirst, QORITTRS* iSecond, int iType);
+  // The rule of a pair of simple sets: its element 0 against the other's, an
+  // angle for the first cases, a distance for the second, nothing for the
+  // third, E_FAIL for any other case.
+  HRESULT DirectPairRule(std::initializer_list<int> iAngle, std::initializer_list<int> iDistance,
+                         std::initializer_list<int> iNone);
+  // The provider's element i, or null when it holds none there.
+  QORITTRS_var Provided(int iIndex) const;
 
   QORITTRS* first_ = nullptr;
   QORITTRS* second_ = nullptr;

@@ -41,6 +41,10 @@ class QORTPSExpertAdvisor : public QORBaseUnknown {
   // The dimension patterns on the surface sets that contain every component
   // of the surface set. E_FAIL for a simple surface set.
   HRESULT AddPatternDimensionsOfComponents(class QORITPSTTRSAnnotations* iServices, QORTPSExpertTolerances& ioRecord);
+  // Flag 187 when the record holds 79 and the first element of the pattern's
+  // surface set lies on a plane that has a support. E_INVALIDARG for a null
+  // dimension, S_FALSE without flag 79.
+  static HRESULT AddDimensionPatternPlaneFlag(QORBaseUnknown* iDimension, QORTPSExpertTolerances& ioRecord);
 
   const QORUnicodeString& StandardName() const { return standardName_; }
   int StandardVersion() const { return version_; }

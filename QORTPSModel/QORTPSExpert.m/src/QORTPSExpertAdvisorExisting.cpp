@@ -4,11 +4,15 @@
 // components of a pattern.
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 #include "QORComponentFactory.h"
 #include "QORETPSTolerancingExpert.h"
+#include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
+#include "QORITPS.h"
 #include "QORITPSBasicDim.h"
+#include "QORITPSComponent.h"
 #include "QORITPSDefaultAnnotation.h"
 #include "QORITPSDimVisu.h"
 #include "QORITPSRoughness.h"
@@ -16,10 +20,13 @@
 #include "QORITPSTTRSElements.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
+#include "QORIZEKPlane.h"
 #include "QORIZEKSemanticGDT.h"
 #include "QORTPSExpertAdvisor.h"
 #include "QORTPSExpertServices.h"
 #include "QORTPSTypeInterfaces.h"
+#include "QORTTRSStructServices.h"
+#include "QORThreadInterfaces.h"
 #include "QORVar.h"
 
 namespace {
@@ -181,8 +188,10 @@ void ClearPatternFlags(QORTPSExpertTolerances& ioRecord) {
 }
 
 // The dimension patterns applied on a surface set, into the working record.
-void AddDimensionPatternsOf(QORITPSTTRSAnnotations* iServices, QORBaseUnknown* iTTRS,
-                            QORTPSExpertTolerances& ioRecord) {
+// The plane flag is looked for after each fill, or only after a fill that
+// succeeded.
+void AddDimensionPatternsOf(QORITPSTTRSAnnotations* iServices, QORBaseUnknown* iTTRS, QORTPSExpertTolerances& ioRecord,
+                            bool iPlaneFlagOnlyAfterFill) {
   QORListValQORBaseUnknown_var annotations;
   iServices->GetAnnotationsOfTTRS(iTTRS, &annotations);
   for (int position = 1; position <= annotations.Size(); ++position) {
@@ -190,7 +199,8 @@ void AddDimensionPatternsOf(QORITPSTTRSAnnotations* iServices, QORBaseUnknown* i
     if (!annotation || !QORQuery<QORITPSDimensionPattern>(annotation)) continue;
     if (!QORQuery<QORITPSDimVisu>(annotation)) {
       QORTPSExpertServices services;
-      services.FillTolerancesOfDimension(annotation, ioRecord);
+      if (SUCCEEDED(services.FillTolerancesOfDimension(annotation, ioRecord)) || !iPlaneFlagOnlyAfterFill)
+        QORTPSExpertAdvisor::AddDimensionPatternPlaneFlag(annotation, ioRecord);
     }
     ClearPatternFlags(ioRecord);
     ApplyDefaultClearing(annotation, ioRecord);
@@ -203,7 +213,67 @@ bool Contains(const QORListValQORBaseUnknown_var& iList, QORBaseUnknown* iObject
   return false;
 }
 
+// The plane an element's geometry stands for: the geometry itself, or the
+// object that a connector's virtual-object descriptor designates.
+QORIZEKPlane_var PlaneOfGeometry(QORBaseUnknown* iGeometry) {
+  if (QORIZEKPlane_var plane = QORQuery<QORIZEKPlane>(iGeometry)) return plane;
+  QORIAnnBaseConnectorModel_var connector = QORQuery<QORIAnnBaseConnectorModel>(iGeometry);
+  if (!connector) return QORIZEKPlane_var();
+  QORBaseUnknown_var descriptorObject, designated;
+  connector->GetObjectDescriptor(descriptorObject.Out());
+  if (QORIAnnObjectDescriptor_var descriptor = QORQuery<QORIAnnObjectDescriptor>(descriptorObject.get()))
+    descriptor->GetObject(designated.Out());
+  return QORQuery<QORIZEKPlane>(designated.get());
+}
+
+// The default annotations on the first component of a composite set whose
+// surface sets are exactly the set's components: they stand on the set too.
+void AppendDefaultAnnotationsOfComponents(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var& ioAnnotations) {
+  QORListValQORBaseUnknown_var components;
+  if (QORITTRS_var ttrs = QORITTRS_var::FromQuery(iTTRS)) ttrs->GetComponents(&components);
+  if (components.Size() == 0) return;
+  QORISpecAttrAccess_var access = QORQuery<QORISpecAttrAccess>(components[1].get());
+  if (!access) return;
+  std::unique_ptr<QORListValQORBaseUnknown_var> pointing(
+      access->ListPointingObjects(IID_QORIZEKDefaultAnnotation, 0, 0));
+  if (!pointing) return;
+  for (int position = 1; position <= pointing->Size(); ++position) {
+    QORBaseUnknown* candidate = (*pointing)[position].get();
+    if (!candidate || !QORQuery<QORITPSComponent>(candidate)) continue;
+    QORITPS_var tps = QORQuery<QORITPS>(candidate);
+    QORITTRSList_var sets;
+    int count = 0;
+    if (!tps || FAILED(tps->GetTTRS(sets.Out())) || !sets || FAILED(sets->Count(&count))) continue;
+    if (count != components.Size()) continue;
+    bool all = true;
+    for (int index = 0; all && index < count; ++index) {
+      QORITTRS_var set;
+      all = SUCCEEDED(sets->GetTTRS(index, set.Out())) && set && Contains(components, set.get());
+    }
+    if (all) ioAnnotations.Append(QORBaseUnknown_var(candidate));
+  }
+}
+
 }  // namespace
+
+HRESULT QORTPSExpertAdvisor::AddDimensionPatternPlaneFlag(QORBaseUnknown* iDimension,
+                                                          QORTPSExpertTolerances& ioRecord) {
+  if (!iDimension) return E_INVALIDARG;
+  if (!ioRecord.Get(79)) return S_FALSE;
+  QORITPSDimensionPattern_var pattern = QORQuery<QORITPSDimensionPattern>(iDimension);
+  QORBaseUnknown_var patternTTRS;
+  if (!pattern || FAILED(pattern->GetTTRS(patternTTRS.Out())) || !patternTTRS) return S_OK;
+  QORListValQORBaseUnknown_var elements;
+  if (FAILED(QORTTRSStructServices::GetComponentsList(patternTTRS.get(), 3, &elements)) || elements.Size() == 0)
+    return S_OK;
+  QORIRGE_var element = QORQuery<QORIRGE>(elements[1].get());
+  QORBaseUnknown_var geometry;
+  if (!element || FAILED(element->GetGeometry(geometry.Out())) || !geometry) return S_OK;
+  QORIZEKPlane_var plane = PlaneOfGeometry(geometry.get());
+  QORBaseUnknown_var support;
+  if (plane && SUCCEEDED(plane->GetSupport(support.Out())) && support) ioRecord.Set(187);
+  return S_OK;
+}
 
 HRESULT QORTPSExpertAdvisor::AddPatternDimensionsOfComponents(QORITPSTTRSAnnotations* iServices,
                                                               QORTPSExpertTolerances& ioRecord) {
@@ -227,7 +297,7 @@ HRESULT QORTPSExpertAdvisor::AddPatternDimensionsOfComponents(QORITPSTTRSAnnotat
     }
   }
   for (int position = 1; position <= kept.Size(); ++position)
-    AddDimensionPatternsOf(iServices, kept[position].get(), ioRecord);
+    AddDimensionPatternsOf(iServices, kept[position].get(), ioRecord, false);
   return S_OK;
 }
 
@@ -247,6 +317,7 @@ HRESULT QORTPSExpertAdvisor::GetExistingTolerances(QORTPSExpertTolerances* oTole
 
   QORListValQORBaseUnknown_var annotations;
   services->GetAnnotationsOfTTRS(ttrs_, &annotations);
+  if (IsComposite()) AppendDefaultAnnotationsOfComponents(ttrs_, annotations);
   QORTPSExpertTolerances working;
   for (int position = 1; position <= annotations.Size(); ++position) {
     QORBaseUnknown* annotation = annotations[position].get();
@@ -272,7 +343,9 @@ HRESULT QORTPSExpertAdvisor::GetExistingTolerances(QORTPSExpertTolerances* oTole
         AddDatumFlags(working, datumType);
       } else if (type == IID_QORITPSDimension) {
         QORTPSExpertServices servicesOfDimensions;
-        servicesOfDimensions.FillTolerancesOfDimension(annotation, working);
+        if (SUCCEEDED(servicesOfDimensions.FillTolerancesOfDimension(annotation, working)) &&
+            QORQuery<QORITPSDimensionPattern>(annotation))
+          AddDimensionPatternPlaneFlag(annotation, working);
         ApplyDefaultClearing(annotation, working);
       } else {
         if (!QORQuery<QORITPSTextVisu>(annotation)) AddTextKindFlags(working, type);
@@ -322,7 +395,7 @@ HRESULT QORTPSExpertAdvisor::GetExistingTolerances(QORTPSExpertTolerances* oTole
   QORListValQORBaseUnknown_var containing;
   services->GetContainingTTRS(ttrs_, &containing);
   for (int position = 1; position <= containing.Size(); ++position)
-    AddDimensionPatternsOf(services.get(), containing[position].get(), working);
+    AddDimensionPatternsOf(services.get(), containing[position].get(), working, true);
   AddPatternDimensionsOfComponents(services.get(), working);
   oTolerances->MergeWith(working);
   return S_OK;

@@ -31,10 +31,12 @@
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
+#include "QORSetTTRSFactory.h"
 #include "QORStackContext.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSAnnotSetNavToolbox.h"
 #include "QORTPSDRFServices.h"
+#include "QORTPSDatumReferenceFrameServices.h"
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSDimUtility.h"
 #include "QORTPSDimensionUIServices.h"
@@ -63,6 +65,7 @@
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
+#include "QORZEKLabelAnalyser.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
@@ -155,4 +158,7 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  QORSetTTRSFactory::Reset();
+  QORZEKLabelAnalyser::Reset();
+  QORTPSDatumReferenceFrameServices::Reset();
 }

@@ -16,6 +16,7 @@
 #include "QORTPSViewService.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
+#include "QORZEKLabelAnalyser.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
@@ -43,6 +44,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {QORTPSGeometricalReqServices::Name, QORFactory::TPS, 0, &QORTPSGeometricalReqServices::Create},
       {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
+      {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
   };
   return services;
 }

@@ -11,6 +11,8 @@
 // are recorded in DatumCalls too, and GetProjectedExtensionState fails with
 // Fail("GetProjectedExtensionState")), and QORITPSAssociatedBasicDim once a
 // basic dimension is given (AddBasicDimension, or SetAssociatesBasicDims).
+// Once told (SetAnswersComponent), it also answers QORITPSComponent
+// (presence only), as the datums that a frame's host list holds do.
 #pragma once
 
 #include <set>
@@ -25,6 +27,7 @@ class QORTPSDatumObject : public QORTPSAnnotation {
   explicit QORTPSDatumObject(const QORUnicodeString& iLabel = QORUnicodeString());
 
   void SetAnswersDatum(bool iAnswers) { answersDatum_ = iAnswers; }
+  void SetAnswersComponent(bool iAnswers) { answersComponent_ = iAnswers; }
   void SetQualifying(int iQualifying) { qualifying_ = iQualifying; }
   // The parent datum's surface set (held with a reference; null: none).
   void SetParentDatum(QORBaseUnknown* iTTRS) { parent_ = iTTRS; }
@@ -71,7 +74,9 @@ class QORTPSDatumObject : public QORTPSAnnotation {
   GeometryDeclaration geometry_;
   QORListValQORBaseUnknown_var targets_;
   QORListValQORBaseUnknown_var basicDims_;
+  class ComponentFacet;
   bool answersDatum_ = true;
+  bool answersComponent_ = false;
   int qualifying_ = 0;
   QORBaseUnknown_var parent_;
   QORUnicodeString label_;

@@ -217,6 +217,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class AnnObjectDescriptorFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
+  // The same, E_FAIL when there is no object to hand out.
+  static HRESULT HandGiven(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
   // A new list of the live objects, in order.
   static HRESULT MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);

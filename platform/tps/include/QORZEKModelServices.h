@@ -9,9 +9,11 @@
 // (QORTPSModelNode::SetToolboxPresentation), GetStandardElement a new element
 // carrying the standard name a test gave the document (SetDocumentStandard; a
 // document is known by its identity until it dies); every call is recorded
-// (Calls), for tests.
+// (Calls), for tests. It also answers QORIZEKSetTTRSFactory: a set's TTRS
+// factory is a new QORSetTTRSFactory.
 #pragma once
 
+#include "QORITTRSFactory.h"
 #include "QORIZEKModelServices.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
@@ -34,4 +36,5 @@ class QORZEKModelServices : public QORObject {
  private:
   class ServicesFacet;
   class StandardElement;
+  class SetTTRSFactoryFacet;
 };

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "QORITPSComponent.h"
 #include "QORITPSDatumSimple.h"
 #include "QORITPSDimensionInterfaces.h"
 #include "QORIUnknownListImpl.h"
@@ -134,9 +135,15 @@ class QORTPSDatumObject::BasicDimsFacet : public QORFacet<QORITPSAssociatedBasic
 QORTPSDatumObject::QORTPSDatumObject(const QORUnicodeString& iLabel)
     : QORTPSAnnotation("QORTPSDatum", QORTPSRole::TPS), label_(iLabel) {}
 
+class QORTPSDatumObject::ComponentFacet : public QORFacet<QORITPSComponent, QORTPSDatumObject> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORTPSDatumObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSDatumSimple && answersDatum_) return ProvideFacet<DatumSimpleFacet>(oObject);
   if (iid == IID_QORIZEKDatumSimple && answersZEKDatum_) return ProvideFacet<ZEKDatumFacet>(oObject);
   if (iid == IID_QORITPSAssociatedBasicDim && answersBasicDims_) return ProvideFacet<BasicDimsFacet>(oObject);
+  if (iid == IID_QORITPSComponent && answersComponent_) return ProvideFacet<ComponentFacet>(oObject);
   return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
 }

@@ -45,6 +45,11 @@ const void* IdentityOf(QORBaseUnknown* iObject) {
 
 HRESULT QORTPSModelNode::Hand(const Weak& iObject, QORBaseUnknown** oObject) { return QORHandOut(iObject, oObject); }
 
+HRESULT QORTPSModelNode::HandGiven(const Weak& iObject, QORBaseUnknown** oObject) {
+  const HRESULT result = Hand(iObject, oObject);
+  return FAILED(result) || *oObject ? result : E_FAIL;
+}
+
 HRESULT QORTPSModelNode::MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList) {
   QORIUnknownListImpl* impl = new (std::nothrow) QORIUnknownListImpl();
   if (!impl) return E_OUTOFMEMORY;
@@ -444,8 +449,7 @@ class QORTPSModelNode::ZEKPlaneFacet : public QORFacet<QORIZEKPlane, QORTPSModel
   using QORFacet::QORFacet;
   HRESULT GetSupport(QORBaseUnknown** oSupport) override {
     owner().calls_.Record("QORIZEKPlane", "GetSupport");
-    const HRESULT result = Hand(owner().planeSupport_, oSupport);
-    return FAILED(result) || *oSupport ? result : E_FAIL;
+    return HandGiven(owner().planeSupport_, oSupport);
   }
   HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
     return owner().HandPlacementFather("QORIZEKPlane", false, oFather);
@@ -501,8 +505,7 @@ HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecon
   static const Weak none;
   auto found = placementFathers_.find(iInterface);
   const Weak& father = found == placementFathers_.end() ? none : iSecond ? found->second.second : found->second.first;
-  const HRESULT result = Hand(father, oFather);
-  return FAILED(result) || *oFather ? result : E_FAIL;
+  return HandGiven(father, oFather);
 }
 
 class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConnectorModel, QORTPSModelNode> {
@@ -510,8 +513,7 @@ class QORTPSModelNode::AnnConnectorModelFacet : public QORFacet<QORIAnnBaseConne
   using QORFacet::QORFacet;
   HRESULT GetObjectDescriptor(QORBaseUnknown** oDescriptor) override {
     owner().calls_.Record("QORIAnnBaseConnectorModel", "GetObjectDescriptor");
-    const HRESULT result = Hand(owner().objectDescriptor_, oDescriptor);
-    return FAILED(result) || *oDescriptor ? result : E_FAIL;
+    return HandGiven(owner().objectDescriptor_, oDescriptor);
   }
 };
 
@@ -520,8 +522,7 @@ class QORTPSModelNode::AnnObjectDescriptorFacet : public QORFacet<QORIAnnObjectD
   using QORFacet::QORFacet;
   HRESULT GetObject(QORBaseUnknown** oObject) override {
     owner().calls_.Record("QORIAnnObjectDescriptor", "GetObject");
-    const HRESULT result = Hand(owner().designatedObject_, oObject);
-    return FAILED(result) || *oObject ? result : E_FAIL;
+    return HandGiven(owner().designatedObject_, oObject);
   }
 };
 

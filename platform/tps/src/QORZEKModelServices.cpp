@@ -4,6 +4,7 @@
 
 #include "QORDrwComponent.h"
 #include "QORPerObject.h"
+#include "QORSetTTRSFactory.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSModelNode.h"
 #include "QORWideString.h"
@@ -71,6 +72,20 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
   }
 };
 
+class QORZEKModelServices::SetTTRSFactoryFacet : public QORFacet<QORIZEKSetTTRSFactory, QORZEKModelServices> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRSFactory(QORBaseUnknown* iSet, QORBaseUnknown** oFactory) override {
+    CallRecord().Record("QORIZEKSetTTRSFactory", "GetTTRSFactory", iSet);
+    if (!oFactory) return E_POINTER;
+    *oFactory = nullptr;
+    if (!iSet) return E_INVALIDARG;
+    if (QORSetTTRSFactory::Unavailable()) return E_FAIL;
+    *oFactory = new (std::nothrow) QORSetTTRSFactory();
+    return *oFactory ? S_OK : E_OUTOFMEMORY;
+  }
+};
+
 QORZEKModelServices::QORZEKModelServices() : QORObject("QORZEKModelServices") {}
 
 QORBaseUnknown* QORZEKModelServices::Create() { return new (std::nothrow) QORZEKModelServices(); }
@@ -90,5 +105,6 @@ void QORZEKModelServices::Reset() {
 
 HRESULT QORZEKModelServices::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKModelServices) return ProvideFacet<ServicesFacet>(oObject);
+  if (iid == IID_QORIZEKSetTTRSFactory) return ProvideFacet<SetTTRSFactoryFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "QORPerObject.h"
+#include "QORZEKGeometryResolver.h"
 
 namespace {
 struct Standard {
@@ -58,6 +59,8 @@ QORBaseUnknown* QORZEKStandardService::Create() { return new (std::nothrow) QORZ
 void QORZEKStandardService::SetObjectStandard(QORBaseUnknown* iObject, int iStandard, unsigned char iIsoFlag,
                                               int iVersion) {
   State().standards.Set(iObject, Standard{iStandard, iIsoFlag, iVersion});
+  // The standard information of the same object says the same.
+  QORZEKGeometryResolver::SetStandardInformation(iObject, iStandard, iIsoFlag, iVersion);
 }
 
 void QORZEKStandardService::SetSlotAnswer(QORBaseUnknown* iObject, int iSlot, int iAnswer, int iQuestion) {

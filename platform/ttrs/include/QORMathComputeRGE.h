@@ -6,9 +6,10 @@
 // The host's computation of the code is not ours to know; this stand-in gives
 // the code a test set for the pair of surface sets the two elements were taken
 // from (either order; for a combined element, the same code set with every
-// surface set it stands for), else the class rule 100 * min(a, b) + 10 * max(a, b),
-// 0 when a class has no digit. The four further codes are 0. Every call is
-// counted, and every element handed out is a QORMathRGE, counted alive.
+// surface set it stands for), else the code a test set for a pair of
+// geometries equal to the two (either order; see SetGeometryPairCode), else
+// the class rule 100 * min(a, b) + 10 * max(a, b), 0 when a class has no digit. The four further codes are 0. Every
+// call is counted, and every element handed out is a QORMathRGE, counted alive.
 #pragma once
 
 #include <utility>
@@ -35,6 +36,13 @@ class QORMathComputeRGE {
   // The code of a pair of surface sets (either order), for the elements taken
   // from them.
   static void SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int iCode);
+  // The code of a pair of geometries (either order), for elements that have no
+  // surface set of their own (a constructed line or point) or any other. An
+  // element equals a geometry when both describe the same point set: a
+  // spherical element by its point, a planar one by its plane, any other by
+  // its line (else its plane, else its point), equal within the default
+  // tolerances.
+  static void SetGeometryPairCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond, int iCode);
   // The code set for a pair of surface sets (either order): false when none.
   static bool FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode);
   // The combination of a list gives no element (as the host's does when the
@@ -45,7 +53,7 @@ class QORMathComputeRGE {
   // The sources (QORMathRGE::GetSource) of the two elements of the last pair
   // combined, in the order given.
   static std::pair<const void*, const void*> LastPairSources();
-  // Forgets every code set, the call count, the last pair and SetGivesNoListElement.
+  // Forgets every code set (of sets and of geometries), the call count, the last pair and SetGivesNoListElement.
   static void Reset();
 };
 

@@ -2,10 +2,13 @@
 // QORZEKInstantiateComponentBase (bound at platform start); a new one is made
 // for each creation. A face with a surface resolves to its surface, which
 // answers QORITTRSGeometry through the resolver's wrapper; anything else does
-// not resolve. Resolutions are counted.
+// not resolve. Resolutions are counted. It also answers
+// QORIZEKStandardInformation with the standard the standard service was given
+// for each object (QORZEKStandardService::SetObjectStandard writes it here).
 #pragma once
 
 #include "QORIZEKGeometryResolution.h"
+#include "QORIZEKStandardInformation.h"
 #include "QORObject.h"
 
 class QORZEKGeometryResolver : public QORObject {
@@ -15,6 +18,9 @@ class QORZEKGeometryResolver : public QORObject {
 
   // ResolveGeometry calls since the last reset.
   static int Resolutions();
+  // The standard information of an object (known by its identity until it dies).
+  static void SetStandardInformation(QORBaseUnknown* iObject, int iFirst, int iSecond, int iVersion);
+  // Forgets the count and every standard information given.
   static void Reset();
 
  protected:
@@ -22,4 +28,5 @@ class QORZEKGeometryResolver : public QORObject {
 
  private:
   class ResolutionFacet;
+  class StandardInformationFacet;
 };

@@ -1,15 +1,23 @@
 #include "QORMathComputeRGE.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <new>
 #include <utility>
 
+#include "QORTolerance.h"
 #include "QORVar.h"
 
 namespace {
+struct GeometryPairCode {
+  QORMathRGE first, second;
+  int code;
+};
+
 struct ComputeState {
   std::map<std::pair<const void*, const void*>, int> pairCodes;
+  std::vector<GeometryPairCode> geometryCodes;
   std::map<int, int> convertedCases;
   int calls = 0;
   bool givesNoListElement = false;
@@ -42,8 +50,55 @@ int SetCode(const std::vector<const void*>& iFirst, const std::vector<const void
   return code;
 }
 
+// The part an element is compared by: 1 its point, 2 its line, 3 its plane;
+// 0 when it has none.
+int KeyPart(const QORMathRGE& iElement) {
+  QORMathPoint point;
+  QORMathLine line;
+  QORMathPlane plane;
+  const bool hasPoint = SUCCEEDED(iElement.GetMathPoint(point));
+  const bool hasLine = SUCCEEDED(iElement.GetMathLine(line));
+  const bool hasPlane = SUCCEEDED(iElement.GetMathPlane(plane));
+  if (iElement.GetTTRSclass() == 0 && hasPoint) return 1;
+  if (iElement.GetTTRSclass() == 2 && hasPlane) return 3;
+  return hasLine ? 2 : hasPlane ? 3 : hasPoint ? 1 : 0;
+}
+
+// Whether two elements describe the same point set.
+bool SamePointSet(const QORMathRGE& iA, const QORMathRGE& iB) {
+  const int part = KeyPart(iA);
+  if (part == 0 || part != KeyPart(iB)) return false;
+  const double length = QORGetDefaultTolerance().EpsgForLengthTest();
+  if (part == 1) {
+    QORMathPoint a, b;
+    iA.GetMathPoint(a);
+    iB.GetMathPoint(b);
+    return a.IsEqual(b, length);
+  }
+  if (part == 2) {
+    QORMathLine a, b;
+    iA.GetMathLine(a);
+    iB.GetMathLine(b);
+    if (a.IsDegenerate() || b.IsDegenerate()) return false;
+    return a.GetDirection().IsParallel(b.GetDirection()) && a.DistanceTo(b.GetOrigin()) <= length;
+  }
+  QORMathPlane a, b;
+  iA.GetMathPlane(a);
+  iB.GetMathPlane(b);
+  return a.GetNormal().IsParallel(b.GetNormal()) && std::abs(a.DistanceTo(b.GetOrigin())) <= length;
+}
+
+int GeometryCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond) {
+  for (const GeometryPairCode& entry : State().geometryCodes)
+    if ((SamePointSet(iFirst, entry.first) && SamePointSet(iSecond, entry.second)) ||
+        (SamePointSet(iFirst, entry.second) && SamePointSet(iSecond, entry.first)))
+      return entry.code;
+  return 0;
+}
+
 int PairCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond) {
   if (const int code = SetCode(iFirst.GetSources(), iSecond.GetSources())) return code;
+  if (const int code = GeometryCode(iFirst, iSecond)) return code;
   const int a = QORMathRGE::AssociationDigit(iFirst.GetTTRSclass());
   const int b = QORMathRGE::AssociationDigit(iSecond.GetTTRSclass());
   if (!a || !b) return 0;
@@ -111,6 +166,10 @@ void QORMathComputeRGE::SetPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* 
   State().pairCodes[{QORIdentityOf(iFirstTTRS), QORIdentityOf(iSecondTTRS)}] = iCode;
 }
 
+void QORMathComputeRGE::SetGeometryPairCode(const QORMathRGE& iFirst, const QORMathRGE& iSecond, int iCode) {
+  State().geometryCodes.push_back({iFirst, iSecond, iCode});
+}
+
 bool QORMathComputeRGE::FindPairCode(QORBaseUnknown* iFirstTTRS, QORBaseUnknown* iSecondTTRS, int* oCode) {
   const int code = SetCode({QORIdentityOf(iFirstTTRS)}, {QORIdentityOf(iSecondTTRS)});
   if (!code) return false;
@@ -126,6 +185,7 @@ std::pair<const void*, const void*> QORMathComputeRGE::LastPairSources() { retur
 
 void QORMathComputeRGE::Reset() {
   State().pairCodes.clear();
+  State().geometryCodes.clear();
   State().calls = 0;
   State().lastPairSources = {nullptr, nullptr};
   State().givesNoListElement = false;

@@ -4,9 +4,18 @@
 
 #include "QORFace.h"
 #include "QORITTRSGeometry.h"
+#include "QORPerObject.h"
 #include "QORSurface.h"
 
 namespace {
+struct StandardInformation {
+  int first, second, version;
+};
+QORPerObject<StandardInformation>& Standards() {
+  static QORPerObject<StandardInformation> standards;
+  return standards;
+}
+
 int& ResolutionCount() {
   static int resolutions = 0;
   return resolutions;
@@ -51,15 +60,38 @@ class QORZEKGeometryResolver::ResolutionFacet : public QORFacet<QORIZEKGeometryR
   }
 };
 
+class QORZEKGeometryResolver::StandardInformationFacet
+    : public QORFacet<QORIZEKStandardInformation, QORZEKGeometryResolver> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetStandardInformation(QORBaseUnknown* iObject, int* oFirst, int* oSecond, int* oVersion) override {
+    if (!iObject) return E_INVALIDARG;
+    const StandardInformation* standard = Standards().Find(iObject);
+    if (!standard) return E_FAIL;
+    if (oFirst) *oFirst = standard->first;
+    if (oSecond) *oSecond = standard->second;
+    if (oVersion) *oVersion = standard->version;
+    return S_OK;
+  }
+};
+
 QORZEKGeometryResolver::QORZEKGeometryResolver() : QORObject("QORZEKGeometryResolver") {}
 
 QORBaseUnknown* QORZEKGeometryResolver::Create() { return new (std::nothrow) QORZEKGeometryResolver(); }
 
 int QORZEKGeometryResolver::Resolutions() { return ResolutionCount(); }
 
-void QORZEKGeometryResolver::Reset() { ResolutionCount() = 0; }
+void QORZEKGeometryResolver::SetStandardInformation(QORBaseUnknown* iObject, int iFirst, int iSecond, int iVersion) {
+  Standards().Set(iObject, StandardInformation{iFirst, iSecond, iVersion});
+}
+
+void QORZEKGeometryResolver::Reset() {
+  ResolutionCount() = 0;
+  Standards().Clear();
+}
 
 HRESULT QORZEKGeometryResolver::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKGeometryResolution) return ProvideFacet<ResolutionFacet>(oObject);
+  if (iid == IID_QORIZEKStandardInformation) return ProvideFacet<StandardInformationFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

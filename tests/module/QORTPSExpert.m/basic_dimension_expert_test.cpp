@@ -8,6 +8,7 @@
 #include "QORMathComputeRGE.h"
 #include "QORMathSphericalRGE.h"
 #include "QORObjectModeler.h"
+#include "QORTPSBasicDimData.h"
 #include "QORTPSBasicDimensionExpert.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(BasicDimensionExpertTest, PutsThePairInClassOrderAndReachesItsRule) {
   QORIZEKBasicDimensionExpert_var expert = NewExpert();
   ASSERT_EQ(expert->SetFirstTTRS(cylinder, ListOf({cylinder})), S_OK);
   ASSERT_EQ(expert->SetSecondTTRS(sphere, ListOf({sphere})), S_OK);
-  EXPECT_EQ(expert->ComputeBasicDimensions(), E_NOTIMPL) << "the sphere-cylinder rule, not computed yet";
+  EXPECT_EQ(expert->ComputeBasicDimensions(), S_OK) << "the sphere-cylinder rule";
   QORTPSBasicDimensionExpert* impl = Impl(expert.get());
   EXPECT_TRUE(QORComCmp(impl->FirstTTRS(), sphere));
   EXPECT_TRUE(QORComCmp(impl->SecondTTRS(), cylinder));
@@ -68,16 +69,16 @@ TEST_F(BasicDimensionExpertTest, PutsThePairInClassOrderAndReachesItsRule) {
       << "the sphere's geometry first";
   EXPECT_EQ(impl->AssociationCase(), 130) << "a sphere and a cylinder, by the class rule";
   // A second computation keeps the order.
-  EXPECT_EQ(expert->ComputeBasicDimensions(), E_NOTIMPL);
+  EXPECT_EQ(expert->ComputeBasicDimensions(), S_OK);
   EXPECT_TRUE(QORComCmp(impl->FirstTTRS(), sphere));
 
   QORRawCollPV* list = nullptr;
   EXPECT_EQ(expert->GetBasicDimensions(list), S_OK);
-  ASSERT_NE(list, nullptr) << "a null pointer gets an empty list";
-  EXPECT_EQ(list->Size(), 0);
-  list->Append(nullptr);
+  ASSERT_NE(list, nullptr) << "a null pointer gets a list";
+  ASSERT_EQ(list->Size(), 1);
+  EXPECT_TRUE(QORComCmp(static_cast<QORTPSBasicDimData*>((*list)[1])->First(), sphere)) << "the sphere's element first";
   EXPECT_EQ(expert->GetConstructedGeometries(list), S_OK);
-  EXPECT_EQ(list->Size(), 1) << "appended after the caller's entries";
+  EXPECT_EQ(list->Size(), 1) << "appended after the caller's entries (no construction geometry)";
   delete list;
 }
 

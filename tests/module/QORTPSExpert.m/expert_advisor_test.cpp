@@ -15,10 +15,12 @@
 #include "QORITTRSExpertAdvisor.h"
 #include "QORIZEKSemanticGDT.h"
 #include "QORObjectModeler.h"
+#include "QORRGEObject.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSAttrModelCste.h"
 #include "QORTPSExpertAdvisor.h"
 #include "QORTPSExpertServices.h"
+#include "QORTPSModelNode.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORTTRSBaseServices.h"
@@ -633,6 +635,52 @@ TEST_F(ExistingTolerancesTest, ReadsTextsDatumsAndDimensionsOnASimpleSet) {
   EXPECT_EQ(Existing(set, {}), FlagSet{});
 }
 
+// Each kind of annotation on a simple planar set that the tolerancing expert
+// admits {20, 25, 99, 101, 106} on, by its literal flags.
+TEST_F(ExistingTolerancesTest, EachKindOfAnnotationOnASimplePlanarSet) {
+  QORBaseUnknown_var support = QORBaseUnknown_var::Adopt(new QORTPSModelNode("QORSupport"));
+  auto* plane = new QORTPSModelNode("QORZEKPlane");
+  QORBaseUnknown_var planeObject = QORBaseUnknown_var::Adopt(plane);
+  plane->SetPlaneSupport(support.get());
+  QORMmrTTRSObject* set = NewMember({Shape::Face, 0.0, 0.0});
+  QORZEKStandardService::SetObjectStandard(set, 1, 0, 0);
+  {
+    QORETPSTolerancingExpert expert;
+    expert.SetTolerancedFeature(QORITTRS_var::FromQuery(set).get());
+    ASSERT_EQ(expert.ComputeTolerances(), S_OK);
+    QORTPSExpertTolerances admitted;
+    expert.GetTolerances(&admitted);
+    ASSERT_EQ(FlagsOf(&admitted), (FlagSet{20, 25, 99, 101, 106}));
+  }
+  ReferenceAnnotation* text = NewAnnotation(IID_QORITPSText);
+  ReferenceAnnotation* defaultText = NewAnnotation(IID_QORITPSText);
+  defaultText->Give(QORTPSRole::DefaultAnnotation);
+  ReferenceAnnotation* flagNote = NewAnnotation(IID_QORITPSFlagNote);
+  ReferenceAnnotation* datum = NewAnnotation(IID_QORITPSDatum, "QORTPSDatum");
+  datum->AddIntegerAttribute("Type", true, 0);
+  ReferenceAnnotation* dimension = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+  dimension->SetDimensionTypes(1, 3);
+  ReferenceAnnotation* pattern = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+  pattern->SetDimensionTypes(5, 0);
+  QORMmrTTRSObject* patternSet = NewMember({Shape::Face, 0.0, 1.0});
+  dynamic_cast<QORRGEObject*>(patternSet->Components()[1].get())->SetGeometry(planeObject.get());
+  pattern->SetPatternTTRS(patternSet);
+  struct Case {
+    const char* what;
+    QORBaseUnknown* annotation;
+    FlagSet flags;
+  };
+  const Case cases[] = {
+      {"a text", text, {101, 103}},
+      {"a default text", defaultText, {101}},
+      {"a flag note", flagNote, {106, 108}},
+      {"a datum of type 0", datum, {0}},
+      {"a dimension 1/3", dimension, {89, 90, 135}},
+      {"a dimension pattern 5 on a plane with a support", pattern, {79, 187}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Existing(set, {c.annotation}), c.flags) << c.what;
+}
+
 TEST_F(ExistingTolerancesTest, BasicDimensionsOnTheComponentsOfAPattern) {
   for (bool patternBits : {false, true}) {
     QORMmrTTRSObject* set = NewSet(3, true);
@@ -686,6 +734,86 @@ TEST_F(ExistingTolerancesTest, DimensionPatternsOnContainingSets) {
   QORTPSTTRSElementsService::SetAnnotationsOf(both, ListOf({onBoth}));
   QORTPSTTRSElementsService::SetAnnotationsOf(onlyA, ListOf({onOne}));
   EXPECT_EQ(Existing(composite, {}), FlagSet{79});
+}
+
+// Flag 187 goes with a dimension of a pattern whose fill gave 79 and whose
+// pattern's first element lies on a plane that has a support.
+TEST_F(ExistingTolerancesTest, DimensionPatternOnAPlaneWithASupport) {
+  QORBaseUnknown_var support = QORBaseUnknown_var::Adopt(new QORTPSModelNode("QORSupport"));
+  auto* supported = new QORTPSModelNode("QORZEKPlane");
+  QORBaseUnknown_var supportedPlane = QORBaseUnknown_var::Adopt(supported);
+  supported->SetPlaneSupport(support.get());
+  auto* bare = new QORTPSModelNode("QORZEKPlane");
+  QORBaseUnknown_var barePlane = QORBaseUnknown_var::Adopt(bare);
+  bare->SetPlaneSupport(nullptr);
+  auto* descriptor = new QORTPSModelNode("QORDescriptor");
+  QORBaseUnknown_var descriptorObject = QORBaseUnknown_var::Adopt(descriptor);
+  descriptor->SetDesignatedObject(supportedPlane.get());
+  auto* connector = new QORTPSModelNode("QORConnector");
+  QORBaseUnknown_var connectorObject = QORBaseUnknown_var::Adopt(connector);
+  connector->SetObjectDescriptor(descriptorObject.get());
+
+  struct Case {
+    const char* what;
+    QORBaseUnknown* geometry;  // of the pattern's first element; null: its face
+    int main, sub;
+    bool pattern;
+    FlagSet flags;
+  };
+  const Case cases[] = {
+      {"a plane with a support", supportedPlane.get(), 5, 0, true, {79, 187}},
+      {"a plane without support", barePlane.get(), 5, 0, true, {79}},
+      {"a connector designating a plane with a support", connectorObject.get(), 5, 0, true, {79, 187}},
+      {"a face, no plane of the model", nullptr, 5, 0, true, {79}},
+      {"a fill without 79", supportedPlane.get(), 1, 3, true, {89, 90, 135}},
+      {"not a dimension of a pattern", supportedPlane.get(), 5, 0, false, {79}},
+  };
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* set = NewMember({Shape::Face, 0.0, 0.0});
+    QORMmrTTRSObject* patternSet = NewMember({Shape::Face, 0.0, 1.0});
+    if (c.geometry) dynamic_cast<QORRGEObject*>(patternSet->Components()[1].get())->SetGeometry(c.geometry);
+    ReferenceAnnotation* dimension = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+    dimension->SetDimensionTypes(c.main, c.sub);
+    if (c.pattern) dimension->SetPatternTTRS(patternSet);
+    EXPECT_EQ(Existing(set, {dimension}), c.flags) << c.what;
+  }
+
+  QORTPSExpertTolerances record;
+  EXPECT_EQ(QORTPSExpertAdvisor::AddDimensionPatternPlaneFlag(nullptr, record), E_INVALIDARG);
+  QORTPSAnnotation lone("QORTPSDimension");
+  EXPECT_EQ(QORTPSExpertAdvisor::AddDimensionPatternPlaneFlag(&lone, record), S_FALSE) << "no flag 79";
+}
+
+// A default annotation on the first component of a composite set whose
+// surface sets are the set's components stands on the set too.
+TEST_F(ExistingTolerancesTest, DefaultAnnotationsOfTheFirstComponent) {
+  enum Which { First, Second, Outside };
+  struct Case {
+    const char* what;
+    std::vector<Which> sets;
+    bool component;
+    FlagSet flags;
+  };
+  // A dimension of main type 3, sub-type 2 gives 93, 149 and 192; 192 is
+  // cleared as the annotation is not a QORITPSDefaultAnnotation.
+  const Case cases[] = {
+      {"on both components", {Second, First}, true, {93, 149}},
+      {"on the first only", {First}, true, {}},
+      {"on a set outside the pattern", {First, Outside}, true, {}},
+      {"not a component", {First, Second}, false, {}},
+  };
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* pattern = NewPatternSet(0);
+    QORBaseUnknown* const sets[] = {pattern->Components()[1].get(), pattern->Components()[2].get(),
+                                    NewMember({Shape::Cylinder, 2.0})};
+    ReferenceAnnotation* dimension = NewAnnotation(IID_QORITPSDimension, "QORTPSDimension");
+    dimension->SetDimensionTypes(3, 2);
+    dimension->advancedDimension_ = c.component;
+    dimension->AddTypeInterface(IID_QORIZEKDefaultAnnotation);
+    for (Which which : c.sets) dimension->AddTTRS(sets[which]);
+    QORMmrTTRSObject::FromObject(sets[First])->AddPointingObject(dimension);
+    EXPECT_EQ(Existing(pattern, {}), c.flags) << c.what;
+  }
 }
 
 TEST_F(ExistingTolerancesTest, NeedsASurfaceSetAndAddsNothingWithoutTheModelServices) {
