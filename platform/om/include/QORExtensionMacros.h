@@ -164,6 +164,41 @@ void QORDestroyTie(Tie* iTie) {
     return &QORModuleObject();                                                                                      \
   }
 
+// A tie whose interface has no meta-object of its own (the host knows the
+// interface by its identifier only): the tie's meta-object is made without an
+// interface meta-object and stands in the dictionary entry in the
+// interface's place. The tie is a plain tie on QORBaseUnknown: the
+// interface's operations follow QueryInterface, AddRef and Release.
+#define QOR_DEFINE_TIE_WITHOUT_INTERFACE_META(Itf, Class, TieKind)                                               \
+  class TIE##Itf##Class final : public QORTieOpsOf<Itf>::template Ops<Class, Itf> {                              \
+   public:                                                                                                       \
+    TIE##Itf##Class() { QORModuleObject().ObjectCreated(); }                                                     \
+    ~TIE##Itf##Class() override { QORModuleObject().ObjectDestroyed(); }                                         \
+    QOR_MODULE_EXPORT static QORMetaClass* MetaObject();                                                         \
+    static long liveTies;                                                                                        \
+                                                                                                                 \
+   private:                                                                                                      \
+    void DestroyTie() override { QORDestroyTie(this); }                                                          \
+  };                                                                                                             \
+  long TIE##Itf##Class::liveTies = 0;                                                                            \
+  QORMetaClass* TIE##Itf##Class::MetaObject() {                                                                  \
+    static QORMetaClass* cache = nullptr;                                                                        \
+    if (cache) return cache;                                                                                     \
+    vbr::internal::om_guard guard;                                                                               \
+    if (!cache)                                                                                                  \
+      cache = vbr::internal::Tie_InitMetaObject(IID_##Itf, #Itf, nullptr, Class::ClassMetaObject(), TieKind);    \
+    return cache;                                                                                                \
+  }                                                                                                              \
+  extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateTIE##Itf##Class(QORBaseUnknown* iObject,                    \
+                                                                     QORBaseUnknown* iOuter) {                   \
+    return QORCreateTie<TIE##Itf##Class, Class, Itf, TieKind, false>(iObject, iOuter);                           \
+  }                                                                                                              \
+  QOROMModule* QORRegister_##Class##_##Itf() {                                                                   \
+    QORFillDictionary::Register(Class::ClassMetaObject(), TIE##Itf##Class::MetaObject(), &CreateTIE##Itf##Class, \
+                                nullptr, 1);                                                                     \
+    return &QORModuleObject();                                                                                   \
+  }
+
 // A tie of kind 6 (QORTieNew) or 7 (QORTieReuse) exposing Itf over Class.
 #define QOR_DEFINE_TIE(Itf, Class, TieKind) QOR_TIE_CLASS(Itf, Class, TieKind, false)
 // The same with the platform's second tie form (plain allocation).

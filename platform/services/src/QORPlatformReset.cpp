@@ -10,6 +10,8 @@
 #include "QORCommandHeader.h"
 #include "QORCompatibilityContext.h"
 #include "QORComponentFactory.h"
+#include "QORDbiPLMComponentsToolbox.h"
+#include "QORDftGenRequestAdpt.h"
 #include "QORDibTolerances.h"
 #include "QORDisplayMetrics.h"
 #include "QORDrwAnnotRepServices.h"
@@ -144,4 +146,7 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  // the drawing generator
+  QORDftGenRequestAdpt::ResetRecords();
+  QORDbiPLMComponentsToolbox::Reset();
 }

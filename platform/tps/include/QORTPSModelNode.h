@@ -38,7 +38,13 @@
 //   View3DGrid         QORIZEKView3DGrid: records ShowGrid and HideGrid.
 //   SubNode            QORITPSSubNode: the items of its manager (a new list).
 //   BrokenEntity       QORIZEKBrokenEntity: broken or not.
-//   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
+//   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts, its
+//                      drawing pattern, thickness (0.0 at start) and elements.
+//   Linkable           QORILinkableObject: the document that holds the object
+//                      (no PLM object).
+//   ActivateDeactivate QORIZEKActivateDeactivate: active (1 at start) or not.
+// A set (ZEKSet) also lists its annotations by interface and gives its two
+// context flags (SetContextFlags; 0 at start).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -86,6 +92,8 @@ enum : unsigned {
   SubNode = 1u << 18,
   BrokenEntity = 1u << 19,
   RestrictedArea = 1u << 20,
+  Linkable = 1u << 21,
+  ActivateDeactivate = 1u << 22,
 };
 }  // namespace QORTPSNodeRole
 
@@ -139,6 +147,18 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometryType(int iType);
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
+  void SetAreaPattern(QORBaseUnknown* iPattern);
+  void SetAreaThickness(double iThickness) {
+    Give(QORTPSNodeRole::RestrictedArea);
+    areaThickness_ = iThickness;
+  }
+  void AddAreaElement(QORBaseUnknown* iElement);
+  void SetDocument(QORBaseUnknown* iDocument);
+  void SetActivated(int iActivated);
+  void SetContextFlags(unsigned char iFlag, unsigned char iLegacyFlag) {
+    contextFlag_ = iFlag;
+    legacyContextFlag_ = iLegacyFlag;
+  }
 
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
@@ -167,6 +187,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class SubNodeFacet;
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
+  class LinkableFacet;
+  class ActivateDeactivateFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
@@ -193,4 +215,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   int broken_ = 0;
   QORUnicodeString standardName_;
   int geometryType_ = 100;
+  Weak areaPattern_, document_;
+  std::vector<Weak> areaElements_;
+  double areaThickness_ = 0.0;
+  int activated_ = 1;
+  unsigned char contextFlag_ = 0, legacyContextFlag_ = 0;
 };

@@ -4,15 +4,18 @@
 #include <new>
 
 #include "QORError.h"
+#include "QORILinkableObject.h"
 #include "QORIProperty.h"
 #include "QORITPSList.h"
 #include "QORITPSSetVisu.h"
 #include "QORITPSSubNode.h"
 #include "QORIUnknownListImpl.h"
+#include "QORIZEKActivateDeactivate.h"
 #include "QORIZEKBrokenEntity.h"
 #include "QORIZEKRestrictedArea.h"
 #include "QORIZEKSetVisuManagement.h"
 #include "QORIZEKView3DGrid.h"
+#include "QORObjectsAnswering.h"
 #include "QORWideString.h"
 
 #include "QORIDibSupportPlane.h"
@@ -206,6 +209,22 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
     for (const Weak& annotation : owner().setAnnotations_) oList.Append(annotation.Lock());
     return S_OK;
   }
+  HRESULT GetTPSListOfType(QORIUnknownList** oList, const QORIID& iInterface, int iFirst, int iSecond) override {
+    owner().calls_.Record("QORIZEKSet", "GetTPSListOfType", iFirst, iSecond);
+    return MakeList(QORObjectsAnswering(owner().setAnnotations_, iInterface), oList);
+  }
+  HRESULT GetContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().contextFlag_;
+    return S_OK;
+  }
+  HRESULT GetLegacyContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetLegacyContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().legacyContextFlag_;
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionView, QORTPSModelNode> {
@@ -392,6 +411,46 @@ class QORTPSModelNode::RestrictedAreaFacet : public QORFacet<QORIZEKRestrictedAr
     if (ttrs) ttrs->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(oTTRS));
     return S_OK;
   }
+  HRESULT GetAreaPattern(QORBaseUnknown_var& oPattern) override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaPattern");
+    oPattern = owner().areaPattern_.Lock();
+    return S_OK;
+  }
+  double GetAreaThickness() override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaThickness");
+    return owner().areaThickness_;
+  }
+  HRESULT GetAreaElements(QORListValQORBaseUnknown_var& oElements) override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaElements");
+    Fill(owner().areaElements_, &oElements);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::LinkableFacet : public QORFacet<QORILinkableObject, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLinkedPLMObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORILinkableObject", "GetLinkedPLMObject");
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    return E_FAIL;
+  }
+  QORBaseUnknown_var GetDocument() override {
+    owner().calls_.Record("QORILinkableObject", "GetDocument");
+    return owner().document_.Lock();
+  }
+};
+
+class QORTPSModelNode::ActivateDeactivateFacet : public QORFacet<QORIZEKActivateDeactivate, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsActivated(int* oActivated) override {
+    owner().calls_.Record("QORIZEKActivateDeactivate", "IsActivated");
+    if (!oActivated) return E_POINTER;
+    *oActivated = owner().activated_;
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::TPSGeometryFacet : public QORFacet<QORITPSGeometry, QORTPSModelNode> {
@@ -540,6 +599,26 @@ void QORTPSModelNode::SetTTRS(QORBaseUnknown* iTTRS) {
   ttrs_ = Weak(iTTRS);
 }
 
+void QORTPSModelNode::SetAreaPattern(QORBaseUnknown* iPattern) {
+  Give(QORTPSNodeRole::RestrictedArea);
+  areaPattern_ = Weak(iPattern);
+}
+
+void QORTPSModelNode::AddAreaElement(QORBaseUnknown* iElement) {
+  Give(QORTPSNodeRole::RestrictedArea);
+  areaElements_.emplace_back(iElement);
+}
+
+void QORTPSModelNode::SetDocument(QORBaseUnknown* iDocument) {
+  Give(QORTPSNodeRole::Linkable);
+  document_ = Weak(iDocument);
+}
+
+void QORTPSModelNode::SetActivated(int iActivated) {
+  Give(QORTPSNodeRole::ActivateDeactivate);
+  activated_ = iActivated;
+}
+
 QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
   return dynamic_cast<QORTPSModelNode*>(identity.get());
@@ -570,5 +649,8 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSubNode && Has(SubNode)) return ProvideFacet<SubNodeFacet>(oObject);
   if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
   if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
+  if (iid == IID_QORILinkableObject && Has(Linkable)) return ProvideFacet<LinkableFacet>(oObject);
+  if (iid == IID_QORIZEKActivateDeactivate && Has(ActivateDeactivate))
+    return ProvideFacet<ActivateDeactivateFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
