@@ -58,6 +58,7 @@
 #include "QORTolerance.h"
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
+#include "QORWQZContainer.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
@@ -81,6 +82,8 @@ void QORResetPlatform() {
   // math
   QORResetDefaultTolerance();
   QORResetToleranceErrorReportCount();
+  // geom
+  QORWQZResetContainerCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
