@@ -12,6 +12,7 @@
 #pragma once
 
 #include "QORBaseUnknown.h"
+#include "QORBody.h"
 #include "QORGeomShape.h"
 #include "QORMathPoint.h"
 #include "QORMathPoint2D.h"
@@ -55,6 +56,11 @@ class QORSurface : public QORBaseUnknown {
   QORSurface* GetReferenceSurface() const;
   void SetReferenceSurface(QORSurface* iReference);
   void SetReferenceSurfaceError(bool iThrows) { referenceThrows_ = iThrows; }
+  // The container query: with 1 and 8 the geometric factory the surface was
+  // made in (no reference for the caller); null for other arguments or a
+  // surface of no factory. SetContainer holds a reference.
+  QORGeoFactory* GetContainer(int iKind, int iMode) const;
+  void SetContainer(QORGeoFactory* iFactory);
 
   void EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const;
   // The unit normal of the surface's own orientation.
@@ -74,4 +80,5 @@ class QORSurface : public QORBaseUnknown {
   double uMin_ = 0.0, uMax_ = 6.283185307179586, vMin_ = 0.0, vMax_ = 1.0;
   QORSurface* referenceSurface_ = nullptr;  // one reference held
   bool referenceThrows_ = false;
+  QORGeoFactory* container_ = nullptr;  // one reference held
 };

@@ -119,6 +119,7 @@ void QORRGEObject::SetBody(QORBody* iBody) {
   body_ = iBody;
   QORGeoFactory* factory = body_ ? body_->GetFactory() : nullptr;
   if (face_) face_->SetContainer(factory);
+  if (QORSurface* surface = face_ ? face_->GetSurface(0) : nullptr) surface->SetContainer(factory);
   for (QORCell* cell : cells_) cell->SetContainer(factory);
 }
 

@@ -64,7 +64,18 @@ int QORSurface::IsAKindOf(const char* iClassName) const {
   return kind_ == Kind::Cylinder && std::strcmp(iClassName, QORCylinder::ClassName()) == 0;
 }
 
+QORGeoFactory* QORSurface::GetContainer(int iKind, int iMode) const {
+  return iKind == 1 && iMode == 8 ? container_ : nullptr;
+}
+
+void QORSurface::SetContainer(QORGeoFactory* iFactory) {
+  if (iFactory) iFactory->AddRef();
+  if (container_) container_->Release();
+  container_ = iFactory;
+}
+
 QORSurface::~QORSurface() {
+  if (container_) container_->Release();
   if (referenceSurface_) referenceSurface_->Release();
 }
 
