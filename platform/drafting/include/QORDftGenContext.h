@@ -37,6 +37,14 @@ class QORDftGenContext {
     hasPath_ = true;
   }
   void SetRootObject(QORBaseUnknown* iRoot) { root_ = iRoot; }
+  // Forgets the modes, objects and path it was given (not its record).
+  void Clear() {
+    modes_.clear();
+    view_ = nullptr;
+    root_ = nullptr;
+    path_.RemoveAll();
+    hasPath_ = false;
+  }
 
   HRESULT CheckMode(const char* iMode) const;
   HRESULT GetView(QORBaseUnknown** oView) const;

@@ -7,7 +7,9 @@
 //   RootContainer    QORInit: its root container (the interface name asked
 //                    for is recorded; the document has one root container);
 //   RepRefData       QORIPsiRepRefDataAccess: the document of the representation;
-//   PLMComponent     QORIPLMComponent: its name.
+//   PLMComponent     QORIPLMComponent: its name;
+//   RepOccurrence    QORIPLMNavRepOccurrence: the representation reference it
+//                    is an occurrence of.
 // Every object it is given is held by weak link (the test holds the model);
 // every call is recorded.
 #pragma once
@@ -25,6 +27,7 @@ enum : unsigned {
   RootContainer = 1u << 1,
   RepRefData = 1u << 2,
   PLMComponent = 1u << 3,
+  RepOccurrence = 1u << 4,
 };
 }  // namespace QORTPSDocumentRole
 
@@ -37,6 +40,7 @@ class QORTPSDocumentObject : public QORObject {
   void SetRootContainer(QORBaseUnknown* iContainer);
   void SetRepresentationDocument(QORBaseUnknown* iDocument);
   void SetComponentName(const QORUnicodeString& iName);
+  void SetOccurrenceOf(QORBaseUnknown* iReference);
 
   const QORStandInCalls& Calls() const { return calls_; }
 
@@ -48,10 +52,11 @@ class QORTPSDocumentObject : public QORObject {
   class InitFacet;
   class RepRefFacet;
   class ComponentFacet;
+  class OccurrenceFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   unsigned roles_ = 0;
   int test_ = 1;
-  Weak component_, container_, document_;
+  Weak component_, container_, document_, reference_;
   std::vector<Weak> favorites_;
   QORUnicodeString name_;
   QORStandInCalls calls_;

@@ -43,6 +43,9 @@
 //   Linkable           QORILinkableObject: the document that holds the object
 //                      (no PLM object).
 //   ActivateDeactivate QORIZEKActivateDeactivate: active (1 at start) or not.
+//   TPS                QORITPS: the surface sets of an annotation-like object
+//                      (AddTPSTTRS; a new list at each GetTTRS; SetTTRS of
+//                      QORITPS refused).
 // A set (ZEKSet) also lists its annotations by interface and gives its two
 // context flags (SetContextFlags; 0 at start).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
@@ -94,6 +97,7 @@ enum : unsigned {
   RestrictedArea = 1u << 20,
   Linkable = 1u << 21,
   ActivateDeactivate = 1u << 22,
+  TPS = 1u << 23,
 };
 }  // namespace QORTPSNodeRole
 
@@ -155,6 +159,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void AddAreaElement(QORBaseUnknown* iElement);
   void SetDocument(QORBaseUnknown* iDocument);
   void SetActivated(int iActivated);
+  void AddTPSTTRS(QORBaseUnknown* iTTRS);
   void SetContextFlags(unsigned char iFlag, unsigned char iLegacyFlag) {
     contextFlag_ = iFlag;
     legacyContextFlag_ = iLegacyFlag;
@@ -189,6 +194,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class RestrictedAreaFacet;
   class LinkableFacet;
   class ActivateDeactivateFacet;
+  class TPSFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
@@ -216,7 +222,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   QORUnicodeString standardName_;
   int geometryType_ = 100;
   Weak areaPattern_, document_;
-  std::vector<Weak> areaElements_;
+  std::vector<Weak> areaElements_, tpsTTRS_;
   double areaThickness_ = 0.0;
   int activated_ = 1;
   unsigned char contextFlag_ = 0, legacyContextFlag_ = 0;

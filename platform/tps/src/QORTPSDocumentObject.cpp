@@ -2,6 +2,7 @@
 
 #include "QORIDftFavoriteContextAccess.h"
 #include "QORIPLMComponent.h"
+#include "QORIPLMNavRepOccurrence.h"
 #include "QORIPsiRepRefDataAccess.h"
 #include "QORInit.h"
 #include "QORInterface.h"
@@ -67,6 +68,15 @@ class QORTPSDocumentObject::ComponentFacet : public QORFacet<QORIPLMComponent, Q
   }
 };
 
+class QORTPSDocumentObject::OccurrenceFacet : public QORFacet<QORIPLMNavRepOccurrence, QORTPSDocumentObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetReference(QORBaseUnknown** oReference) override {
+    owner().calls_.Record("QORIPLMNavRepOccurrence", "GetReference");
+    return Hand(owner().reference_, oReference);
+  }
+};
+
 QORTPSDocumentObject::QORTPSDocumentObject(const char* iLateType) : QORObject(iLateType) {}
 
 void QORTPSDocumentObject::SetFavoriteContext(int iTest, QORBaseUnknown* iComponent) {
@@ -90,6 +100,11 @@ void QORTPSDocumentObject::SetRepresentationDocument(QORBaseUnknown* iDocument) 
   document_ = Weak(iDocument);
 }
 
+void QORTPSDocumentObject::SetOccurrenceOf(QORBaseUnknown* iReference) {
+  roles_ |= QORTPSDocumentRole::RepOccurrence;
+  reference_ = Weak(iReference);
+}
+
 void QORTPSDocumentObject::SetComponentName(const QORUnicodeString& iName) {
   roles_ |= QORTPSDocumentRole::PLMComponent;
   name_ = iName;
@@ -102,5 +117,6 @@ HRESULT QORTPSDocumentObject::QueryOwnInterface(const QORIID& iid, void** oObjec
   if (iid == IID_QORInit && (roles_ & RootContainer)) return ProvideFacet<InitFacet>(oObject);
   if (iid == IID_QORIPsiRepRefDataAccess && (roles_ & RepRefData)) return ProvideFacet<RepRefFacet>(oObject);
   if (iid == IID_QORIPLMComponent && (roles_ & PLMComponent)) return ProvideFacet<ComponentFacet>(oObject);
+  if (iid == IID_QORIPLMNavRepOccurrence && (roles_ & RepOccurrence)) return ProvideFacet<OccurrenceFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

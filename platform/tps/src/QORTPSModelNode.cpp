@@ -5,6 +5,8 @@
 
 #include "QORError.h"
 #include "QORILinkableObject.h"
+#include "QORITPS.h"
+#include "QORITTRSList.h"
 #include "QORIProperty.h"
 #include "QORITPSList.h"
 #include "QORITPSSetVisu.h"
@@ -442,6 +444,26 @@ class QORTPSModelNode::LinkableFacet : public QORFacet<QORILinkableObject, QORTP
   }
 };
 
+class QORTPSModelNode::TPSFacet : public QORFacet<QORITPS, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRS(QORITTRSList** oList) override {
+    owner().calls_.Record("QORITPS", "GetTTRS");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    QORITTRSList* list = nullptr;
+    HRESULT result = QORCreateQORITTRSList(&list);
+    if (FAILED(result)) return result;
+    int index = 0;
+    for (const Weak& ttrs : owner().tpsTTRS_)
+      if (QORBaseUnknown_var live = ttrs.Lock()) list->AddTTRS(index++, live.get());
+    *oList = list;
+    return S_OK;
+  }
+  HRESULT SetTTRS(QORITTRSList*) override { return E_NOTIMPL; }
+  HRESULT GetSet(QORBaseUnknown** oSet) override { return Hand(owner().set_, oSet); }
+};
+
 class QORTPSModelNode::ActivateDeactivateFacet : public QORFacet<QORIZEKActivateDeactivate, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
@@ -614,6 +636,11 @@ void QORTPSModelNode::SetDocument(QORBaseUnknown* iDocument) {
   document_ = Weak(iDocument);
 }
 
+void QORTPSModelNode::AddTPSTTRS(QORBaseUnknown* iTTRS) {
+  Give(QORTPSNodeRole::TPS);
+  tpsTTRS_.emplace_back(iTTRS);
+}
+
 void QORTPSModelNode::SetActivated(int iActivated) {
   Give(QORTPSNodeRole::ActivateDeactivate);
   activated_ = iActivated;
@@ -649,6 +676,7 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSSubNode && Has(SubNode)) return ProvideFacet<SubNodeFacet>(oObject);
   if (iid == IID_QORIZEKBrokenEntity && Has(BrokenEntity)) return ProvideFacet<BrokenEntityFacet>(oObject);
   if (iid == IID_QORIZEKRestrictedArea && Has(RestrictedArea)) return ProvideFacet<RestrictedAreaFacet>(oObject);
+  if (iid == IID_QORITPS && Has(TPS)) return ProvideFacet<TPSFacet>(oObject);
   if (iid == IID_QORILinkableObject && Has(Linkable)) return ProvideFacet<LinkableFacet>(oObject);
   if (iid == IID_QORIZEKActivateDeactivate && Has(ActivateDeactivate))
     return ProvideFacet<ActivateDeactivateFacet>(oObject);
