@@ -4,11 +4,11 @@
 #include "CollectRGECellValues.h"
 #include "GenerationFixture.h"
 #include "QORDrwPatternStandIn.h"
+#include "QOREDftGenRequestRestrictedArea.h"
 #include "QORITTRSList.h"
 #include "QORIVisProperties.h"
 #include "QORTPSDftGenRequestBase.h"
 #include "QORVisPropertiesValues.h"
-#include "QOREDftGenRequestRestrictedArea.h"
 
 class GenerationRequestBase : public GenerationTest {
  protected:

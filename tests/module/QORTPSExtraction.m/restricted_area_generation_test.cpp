@@ -34,7 +34,8 @@ TEST_F(RestrictedAreaGeneration, SeenFacesAreFilledAndEdgeOnFacesThickened) {
     QORMathTransformation placement;
     int filled;          // index (0 top, 1 side) of the face generated filled
     double thickVolume;  // volume of the other face's thickened body
-  } cases[] = {{"identity", QORMathTransformation(), 0, 10.0}, {"turned", RotationAboutY(std::numbers::pi / 2), 1, 20.0}};
+  } cases[] = {{"identity", QORMathTransformation(), 0, 10.0},
+               {"turned", RotationAboutY(std::numbers::pi / 2), 1, 20.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QORRGEObject* top = BoxElement(QORMathVector(0, 0, 1), c.placement);

@@ -19,7 +19,8 @@ class RestrictedAreaViewUpdate : public GenerationTest {
   QORDrawShapeStandIn* Shape(QORBaseUnknown* iSource, QORBaseUnknown* iCurrent, int iStateCount) {
     auto* shape = Keep(new QORDrawShapeStandIn());
     QORIDftLinkableObject* link = nullptr;
-    QORDfsLinksToolbox::BuildDftLinkOcc(&link, QORQuery<QORILinkableObject>(iSource).get(), root_, {QORBaseUnknown_var(root_)},
+    QORDfsLinksToolbox::BuildDftLinkOcc(&link, QORQuery<QORILinkableObject>(iSource).get(), root_,
+                                        {QORBaseUnknown_var(root_)},
                                         QORQuery<QORIPLMNavRepOccurrence>(occurrence_).get());
     shape->SetLink(link);
     if (link) link->Release();
@@ -98,7 +99,8 @@ TEST_F(RestrictedAreaViewUpdate, FilledFacesTakeTheLineTypeAndShapesThePattern) 
   // The dotting is replaced by a new hatching of its factory.
   ASSERT_EQ(drwFactory_->CreatedKinds(), std::vector<int>{1});
   EXPECT_EQ(QORIdentityOf(otherKind->CurrentPattern()), QORIdentityOf(drwFactory_->Created(0)));
-  EXPECT_EQ(static_cast<QORDrwPatternStandIn*>(drwFactory_->Created(0))->Data(), std::optional<QORDrwPatternData>(written));
+  EXPECT_EQ(static_cast<QORDrwPatternStandIn*>(drwFactory_->Created(0))->Data(),
+            std::optional<QORDrwPatternData>(written));
   int replaced = 0;
   for (const QORStandInCall& call : QORZEKModelServices::Calls().All())
     if (call.operation == "ReplacedFeature") ++replaced;
