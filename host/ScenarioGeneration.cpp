@@ -18,25 +18,12 @@
 #include "QORWQZContainer.h"
 #include "Scenarios.h"
 
-namespace {
-
-QORGeomShape FaceAlong(const QORGeomShape& iBox, const QORMathVector& iNormal) {
-  for (const QORGeomShape& face : iBox.Faces()) {
-    QORMathPoint origin;
-    QORMathVector normal;
-    if (SUCCEEDED(face.GetPlane(origin, normal)) && (normal - iNormal).Norm() < 1e-9) return face;
-  }
-  return QORGeomShape();
-}
-
-}  // namespace
-
 void RunGenerationScenario() {
   std::printf("== drawing generation of an annotation view\n");
   QORGeoFactory* factory = QORCreateWQZContainer(0.001);
   QORBody* box = factory->CreateBody(QORGeomShape::MakeBox(QORMathPoint(0, 0, 0), 10, 10, 5));
-  QORRGEObject* top = QORRGEObject::CreateOnBodyFace(box, FaceAlong(box->GetShape(), QORMathVector(0, 0, 1)));
-  QORRGEObject* side = QORRGEObject::CreateOnBodyFace(box, FaceAlong(box->GetShape(), QORMathVector(1, 0, 0)));
+  QORRGEObject* top = QORRGEObject::CreateOnBodyFace(box, box->GetShape().PlanarFaceAlong(QORMathVector(0, 0, 1)));
+  QORRGEObject* side = QORRGEObject::CreateOnBodyFace(box, box->GetShape().PlanarFaceAlong(QORMathVector(1, 0, 0)));
   top->SetTransformation(QORMathTransformation());
   side->SetTransformation(QORMathTransformation());
   auto* ttrs = new QORMmrTTRSObject(2);

@@ -12,18 +12,6 @@
 #include "QORTransfoManager.h"
 #include "QORWQZContainer.h"
 
-namespace {
-// The face of the box whose outward normal is the direction.
-QORGeomShape FaceAlong(const QORGeomShape& iBox, const QORMathVector& iNormal) {
-  for (const QORGeomShape& face : iBox.Faces()) {
-    QORMathPoint origin;
-    QORMathVector normal;
-    if (SUCCEEDED(face.GetPlane(origin, normal)) && (normal - iNormal).Norm() < 1e-9) return face;
-  }
-  return QORGeomShape();
-}
-}  // namespace
-
 TEST(GeomThickening, FacesOfABoxThickenOnTheirNormalSide) {
   const QORGeomShape box = QORGeomShape::MakeBox(QORMathPoint(0, 0, 0), 10, 10, 5);
   struct Case {
@@ -40,7 +28,7 @@ TEST(GeomThickening, FacesOfABoxThickenOnTheirNormalSide) {
   for (const Case& c : cases) {
     QORBody* body = factory->CreateBody(2, "Unknown", 0, 0);
     QORDomain* domain = body->CreateDomain(2, 3, 3);
-    ASSERT_EQ(domain->AddCell(FaceAlong(box, c.normal), 1), S_OK);
+    ASSERT_EQ(domain->AddCell(box.PlanarFaceAlong(c.normal), 1), S_OK);
     ASSERT_EQ(body->AddDomain(domain, 3), S_OK);
     domain->Release();
     QORTopData data;
@@ -124,7 +112,7 @@ TEST(GeomTransfoManager, CopiesAFaceIntoTheFactory) {
   QORSurface* plane = QORSurface::CreatePlane(QORMathPoint(0, 0, 5), QORMathVector(0, 0, 1));
   auto* face = new QORFace(plane, 1);
   plane->Release();
-  face->SetShape(FaceAlong(box, QORMathVector(0, 0, 1)));
+  face->SetShape(box.PlanarFaceAlong(QORMathVector(0, 0, 1)));
   face->SetMode(5);
   QORGeoFactory* factory = QORCreateWQZContainer(0.001);
   {

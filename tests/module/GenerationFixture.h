@@ -41,14 +41,7 @@ class GenerationTest : public ModuleTest {
   }
 
   // The face of the box whose outward normal is the direction.
-  QORGeomShape BoxFace(const QORMathVector& iNormal) const {
-    for (const QORGeomShape& face : box_->GetShape().Faces()) {
-      QORMathPoint origin;
-      QORMathVector normal;
-      if (SUCCEEDED(face.GetPlane(origin, normal)) && (normal - iNormal).Norm() < 1e-9) return face;
-    }
-    return QORGeomShape();
-  }
+  QORGeomShape BoxFace(const QORMathVector& iNormal) const { return box_->GetShape().PlanarFaceAlong(iNormal); }
   // An element on a face of a body, placed by the transformation.
   QORRGEObject* ElementOn(QORBody* iBody, const QORGeomShape& iFace,
                           const QORMathTransformation& iPlacement = QORMathTransformation()) {

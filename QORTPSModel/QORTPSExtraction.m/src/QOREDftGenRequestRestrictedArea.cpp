@@ -42,25 +42,6 @@ namespace {
 // The geometric line type of bodies drawn for edge-on faces.
 constexpr int kEdgeOnLineType = 7;
 
-// The pattern interface that the drafting factory makes for a kind (kinds 1
-// to 4 and 6); null for kind 0 (the plain pattern) and the others.
-const QORIID* PatternInterfaceOf(int iKind) {
-  switch (iKind) {
-    case 1:
-      return &IID_QORIDrwHatchingPattern;
-    case 2:
-      return &IID_QORIDrwDottingPattern;
-    case 3:
-      return &IID_QORIDrwColoringPattern;
-    case 4:
-      return &IID_QORIDrwMotifPattern;
-    case 6:
-      return &IID_QORIDrwVectorPattern;
-    default:
-      return nullptr;
-  }
-}
-
 // The kind's index value that -1 leaves unset becomes 0.
 void SetUnsetIndexToZero(QORDrwPatternData& ioData) {
   switch (ioData.kind) {
@@ -261,7 +242,7 @@ void QOREDftGenRequestRestrictedArea::ApplyPattern(QORBaseUnknown* iShape, QORID
       QORBaseUnknown* made = nullptr;
       if (kind == 0)
         factory->CreatePlainPattern(&made);
-      else if (const QORIID* itf = PatternInterfaceOf(kind))
+      else if (const QORIID* itf = QORDrwPatternInterfaceOf(kind))
         factory->CreatePattern(*itf, &made);
       created = QORQuery<QORIDrwPattern>(HandedOut(made));
       if (created) created->SetPatternData(areaData.get());

@@ -22,3 +22,22 @@ QOR_DECLARE_INTERFACE(QORIDrwDottingPattern, QORIDrwPattern, "QORDraftingInterfa
 QOR_DECLARE_INTERFACE(QORIDrwColoringPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
 QOR_DECLARE_INTERFACE(QORIDrwMotifPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
 QOR_DECLARE_INTERFACE(QORIDrwVectorPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
+
+// The pattern interface of a kind of QORDrwPatternData: kinds 1 to 4 and 6;
+// null for kind 0 (the plain pattern, QORIDrwPattern itself), 5 and others.
+inline const QORIID* QORDrwPatternInterfaceOf(int iKind) {
+  switch (iKind) {
+    case 1:
+      return &IID_QORIDrwHatchingPattern;
+    case 2:
+      return &IID_QORIDrwDottingPattern;
+    case 3:
+      return &IID_QORIDrwColoringPattern;
+    case 4:
+      return &IID_QORIDrwMotifPattern;
+    case 6:
+      return &IID_QORIDrwVectorPattern;
+    default:
+      return nullptr;
+  }
+}

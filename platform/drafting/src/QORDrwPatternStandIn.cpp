@@ -44,22 +44,7 @@ class QORDrwPatternStandIn::SpecFacet : public QORFacet<QORISpecObject, QORDrwPa
 QORDrwPatternStandIn::QORDrwPatternStandIn(int iKind, QORBaseUnknown* iContainer)
     : QORObject("QORDrwPattern"), kind_(iKind), container_(iContainer) {}
 
-const QORIID* QORDrwPatternStandIn::KindInterface(int iKind) {
-  switch (iKind) {
-    case 1:
-      return &IID_QORIDrwHatchingPattern;
-    case 2:
-      return &IID_QORIDrwDottingPattern;
-    case 3:
-      return &IID_QORIDrwColoringPattern;
-    case 4:
-      return &IID_QORIDrwMotifPattern;
-    case 6:
-      return &IID_QORIDrwVectorPattern;
-    default:
-      return nullptr;
-  }
-}
+const QORIID* QORDrwPatternStandIn::KindInterface(int iKind) { return QORDrwPatternInterfaceOf(iKind); }
 
 HRESULT QORDrwPatternStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwPattern) return ProvideFacet<PatternKindFacet<QORIDrwPattern>>(oObject);

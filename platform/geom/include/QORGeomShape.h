@@ -125,6 +125,9 @@ class QORGeomShape {
   // A copy of the shape moved by the transformation (a new shape that shares
   // nothing with this one); null for a null shape or a singular matrix.
   QORGeomShape Transformed(const QORMath3x3Matrix& iMatrix, const QORMathVector& iTranslation) const;
+  // The first planar face whose outward normal is the unit direction (within
+  // 1e-9); null when there is none.
+  QORGeomShape PlanarFaceAlong(const QORMathVector& iNormal) const;
   // The same shape reversed (its faces' normals turned round).
   QORGeomShape Reversed() const;
 

@@ -85,3 +85,12 @@ QORGeomShape QORGeomShape::Reversed() const {
   if (!native_ || native_->shape.IsNull()) return QORGeomShape();
   return Wrap(native_->shape.Reversed());
 }
+
+QORGeomShape QORGeomShape::PlanarFaceAlong(const QORMathVector& iNormal) const {
+  for (const QORGeomShape& face : Faces()) {
+    QORMathPoint origin;
+    QORMathVector normal;
+    if (SUCCEEDED(face.GetPlane(origin, normal)) && (normal - iNormal).Norm() < 1e-9) return face;
+  }
+  return QORGeomShape();
+}
