@@ -15,13 +15,6 @@
 
 namespace {
 
-QORGeomShape Wrap(const TopoDS_Shape& iShape) {
-  if (iShape.IsNull()) return QORGeomShape();
-  auto native = std::make_shared<QORGeomShape::Native>();
-  native->shape = iShape;
-  return QORGeomShape(native);
-}
-
 // One face thickened by the modeler's offset with thickening: the face and
 // its offset by the thickness along the face's normal bound the solid.
 TopoDS_Shape ThickenFace(const TopoDS_Face& iFace, double iThickness) {
@@ -44,12 +37,12 @@ QORGeomShape QORGeomShape::Thickened(double iThickness) const {
       solids.push_back(solid);
     }
     if (solids.empty()) return QORGeomShape();
-    if (solids.size() == 1) return Wrap(solids.front());
+    if (solids.size() == 1) return QORWrapShape(solids.front());
     TopoDS_Compound compound;
     TopoDS_Builder builder;
     builder.MakeCompound(compound);
     for (const TopoDS_Shape& solid : solids) builder.Add(compound, solid);
-    return Wrap(compound);
+    return QORWrapShape(compound);
   } catch (const Standard_Failure&) {
     return QORGeomShape();
   }
@@ -75,7 +68,7 @@ QORGeomShape QORGeomShape::Transformed(const QORMath3x3Matrix& iMatrix, const QO
                              iMatrix.GetCoef(1, 0), iMatrix.GetCoef(1, 1), iMatrix.GetCoef(1, 2), iTranslation.GetY(),
                              iMatrix.GetCoef(2, 0), iMatrix.GetCoef(2, 1), iMatrix.GetCoef(2, 2), iTranslation.GetZ());
     BRepBuilderAPI_Transform moved(native_->shape, transformation, Standard_True);
-    return moved.IsDone() ? Wrap(moved.Shape()) : QORGeomShape();
+    return moved.IsDone() ? QORWrapShape(moved.Shape()) : QORGeomShape();
   } catch (const Standard_Failure&) {
     return QORGeomShape();
   }
@@ -83,7 +76,7 @@ QORGeomShape QORGeomShape::Transformed(const QORMath3x3Matrix& iMatrix, const QO
 
 QORGeomShape QORGeomShape::Reversed() const {
   if (!native_ || native_->shape.IsNull()) return QORGeomShape();
-  return Wrap(native_->shape.Reversed());
+  return QORWrapShape(native_->shape.Reversed());
 }
 
 QORGeomShape QORGeomShape::PlanarFaceAlong(const QORMathVector& iNormal) const {
