@@ -7,6 +7,7 @@
 
 #include "GenerationFixture.h"
 #include "QORBody.h"
+#include "QOREDftGenRequestRestrictedArea.h"
 #include "QORFace.h"
 #include "QORIDftPublicGenRequest.h"
 #include "QORSurface.h"
@@ -66,6 +67,11 @@ TEST_F(RestrictedAreaGeneration, SeenFacesAreFilledAndEdgeOnFacesThickened) {
       EXPECT_EQ(results[i].GetGeoFactory(), factory_);
       EXPECT_EQ(QORIdentityOf(results[i].GetFeature()), QORIdentityOf(area));
     }
+    // The request keeps the filled face for the view update.
+    auto* generation = dynamic_cast<QOREDftGenRequestRestrictedArea*>(QORObjectModeler::TieExtension(request.get()));
+    ASSERT_NE(generation, nullptr);
+    ASSERT_EQ(generation->FilledFaces().Size(), 1);
+    EXPECT_EQ(generation->FilledFaces()[1].get(), faces[c.filled]);
     // The body drawn for the edge-on face is the factory's until released.
     EXPECT_EQ(factory_->GetBodyCount(), bodiesBefore + 1);
     EXPECT_TRUE(factory_->Holds(thick.GetBody()));
