@@ -39,6 +39,12 @@ class QORDrwPatternStandIn::SpecFacet : public QORFacet<QORISpecObject, QORDrwPa
   }
   HRESULT SetUpToDate(int) override { return S_OK; }
   HRESULT Update(QORBaseUnknown*) override { return S_OK; }
+  // A pattern has no father feature.
+  HRESULT GetFather(QORBaseUnknown** oFather) override {
+    if (!oFather) return E_POINTER;
+    *oFather = nullptr;
+    return E_FAIL;
+  }
 };
 
 QORDrwPatternStandIn::QORDrwPatternStandIn(int iKind, QORBaseUnknown* iContainer)

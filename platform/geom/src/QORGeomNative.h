@@ -23,14 +23,6 @@ struct QORGeomShape::Native {
   TopoDS_Shape shape;
 };
 
-// A shape of the modeler's shape (null for a null one).
-inline QORGeomShape QORWrapShape(const TopoDS_Shape& iShape) {
-  if (iShape.IsNull()) return QORGeomShape();
-  auto native = std::make_shared<QORGeomShape::Native>();
-  native->shape = iShape;
-  return QORGeomShape(native);
-}
-
 inline gp_Pnt QORToPnt(const QORMathPoint& p) { return gp_Pnt(p.GetX(), p.GetY(), p.GetZ()); }
 inline gp_Vec QORToVec(const QORMathVector& v) { return gp_Vec(v.GetX(), v.GetY(), v.GetZ()); }
 inline QORMathPoint QORFromPnt(const gp_Pnt& p) { return QORMathPoint(p.X(), p.Y(), p.Z()); }
