@@ -17,3 +17,4 @@ void RunViewsScenario();
 void RunSemanticScenario();
 void RunAnnotPlaneScenario();
 void RunSurfaceSetsScenario();
+void RunGenerationScenario();

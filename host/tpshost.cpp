@@ -192,5 +192,7 @@ int main(int argc, char** argv) {
   RunAnnotPlaneScenario();
   std::printf("\n");
   RunSurfaceSetsScenario();
+  std::printf("\n");
+  RunGenerationScenario();
   return 0;
 }

@@ -12,6 +12,7 @@ set(families
   "CreateTIE[A-Za-z0-9_]+"
   "CreateBOA[A-Za-z0-9_]+"
   "QORTPSCondition[A-Za-z0-9_]+"
+  "QORTPSCondRestrictedAreaAnnot"
   "TIE[A-Za-z0-9_]+::MetaObject\\(\\)")
 set(bad "")
 set(count 0)

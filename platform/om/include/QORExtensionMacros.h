@@ -134,7 +134,7 @@ void QORDestroyTie(Tie* iTie) {
     QORBaseUnknown::Free(iTie);
 }
 
-#define QOR_TIE_CLASS(Itf, Class, TieKind, Plain)                                                                   \
+#define QOR_TIE_CLASS_WITH(Itf, Class, TieKind, Plain, InterfaceMeta, EntryMeta)                                    \
   class TIE##Itf##Class final : public QORTieOpsOf<Itf>::template Ops<Class, Itf> {                                 \
    public:                                                                                                          \
     TIE##Itf##Class() { QORModuleObject().ObjectCreated(); }                                                        \
@@ -151,8 +151,7 @@ void QORDestroyTie(Tie* iTie) {
     if (cache) return cache;                                                                                        \
     vbr::internal::om_guard guard;                                                                                  \
     if (!cache)                                                                                                     \
-      cache =                                                                                                       \
-          vbr::internal::Tie_InitMetaObject(IID_##Itf, #Itf, Itf::MetaObject(), Class::ClassMetaObject(), TieKind); \
+      cache = vbr::internal::Tie_InitMetaObject(IID_##Itf, #Itf, InterfaceMeta, Class::ClassMetaObject(), TieKind); \
     return cache;                                                                                                   \
   }                                                                                                                 \
   extern "C" QOR_MODULE_EXPORT QORBaseUnknown* CreateTIE##Itf##Class(QORBaseUnknown* iObject,                       \
@@ -160,9 +159,22 @@ void QORDestroyTie(Tie* iTie) {
     return QORCreateTie<TIE##Itf##Class, Class, Itf, TieKind, Plain>(iObject, iOuter);                              \
   }                                                                                                                 \
   QOROMModule* QORRegister_##Class##_##Itf() {                                                                      \
-    QORFillDictionary::Register(Class::ClassMetaObject(), Itf::MetaObject(), &CreateTIE##Itf##Class, nullptr, 1);   \
+    QORFillDictionary::Register(Class::ClassMetaObject(), EntryMeta, &CreateTIE##Itf##Class, nullptr, 1);           \
     return &QORModuleObject();                                                                                      \
   }
+
+// The tie class of an interface over a class, its meta-object (made with the
+// interface's meta-object), its creator and its registration.
+#define QOR_TIE_CLASS(Itf, Class, TieKind, Plain) \
+  QOR_TIE_CLASS_WITH(Itf, Class, TieKind, Plain, Itf::MetaObject(), Itf::MetaObject())
+
+// A tie whose interface has no meta-object of its own (the host knows the
+// interface by its identifier only): the tie's meta-object is made without an
+// interface meta-object and stands in the dictionary entry in the
+// interface's place. The tie is a plain tie on QORBaseUnknown: the
+// interface's operations follow QueryInterface, AddRef and Release.
+#define QOR_DEFINE_TIE_WITHOUT_INTERFACE_META(Itf, Class, TieKind) \
+  QOR_TIE_CLASS_WITH(Itf, Class, TieKind, false, nullptr, TIE##Itf##Class::MetaObject())
 
 // A tie of kind 6 (QORTieNew) or 7 (QORTieReuse) exposing Itf over Class.
 #define QOR_DEFINE_TIE(Itf, Class, TieKind) QOR_TIE_CLASS(Itf, Class, TieKind, false)

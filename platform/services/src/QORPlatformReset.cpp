@@ -10,6 +10,8 @@
 #include "QORCommandHeader.h"
 #include "QORCompatibilityContext.h"
 #include "QORComponentFactory.h"
+#include "QORDbiPLMComponentsToolbox.h"
+#include "QORDftGenRequestAdpt.h"
 #include "QORDibTolerances.h"
 #include "QORDisplayMetrics.h"
 #include "QORDistancePointBody.h"
@@ -91,6 +93,7 @@ void QORResetPlatform() {
   QORDistancePointBody::ResetCreatedCount();
   QORWQZResetContainerCount();
   QORWQZResetDistanceMinCounts();
+  QORWQZResetContainerCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
@@ -161,4 +164,7 @@ void QORResetPlatform() {
   QORSetTTRSFactory::Reset();
   QORZEKLabelAnalyser::Reset();
   QORTPSDatumReferenceFrameServices::Reset();
+  // the drawing generator
+  QORDftGenRequestAdpt::ResetRecords();
+  QORDbiPLMComponentsToolbox::Reset();
 }

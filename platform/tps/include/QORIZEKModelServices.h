@@ -27,5 +27,6 @@ QOR_DECLARE_INTERFACE(QORIZEKStandardElement, QORBaseUnknown, "QORTPSInterfaces"
   OP(unsigned char, AcceptsDraftingAnnotation, (QORBaseUnknown * iComponent), (iComponent))                       \
   OP(unsigned char, IsToolboxPresentation, (QORBaseUnknown * iObject), (iObject))                                 \
   OP(HRESULT, GetStandardElement, (QORBaseUnknown * iDocument, int iKind, QORBaseUnknown** oElement, int iFlags), \
-     (iDocument, iKind, oElement, iFlags))
+     (iDocument, iKind, oElement, iFlags))                                                                        \
+  OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))
 QOR_DECLARE_INTERFACE(QORIZEKModelServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKModelServices_OPERATIONS)

@@ -14,6 +14,11 @@
 //   GetStandardName(oName)     the name of the set's standard, a wide string
 //                              for the caller (QORFreeWideString).
 //   GetAllTPS(oList)           appends every annotation of the set, in order.
+//   GetTPSListOfType(oList, iid, 0, 0)   the set's annotations that answer the
+//                              interface, a new list (reference for the caller).
+//   GetContextFlag(oFlag)      whether drawings of the set's views are made in
+//                              the generation context (1) or from the part (0).
+//   GetLegacyContextFlag(oFlag)  the same flag as sets of older versions kept it.
 #pragma once
 
 #include "QORIUnknownList.h"
@@ -32,6 +37,9 @@
   OP(HRESULT, Connect, (), ()) \
   OP(HRESULT, Disconnect, (), ()) \
   OP(HRESULT, GetStandardName, (char16_t** oName), (oName)) \
-  OP(HRESULT, GetAllTPS, (QORListValQORBaseUnknown_var& oList), (oList))
+  OP(HRESULT, GetAllTPS, (QORListValQORBaseUnknown_var& oList), (oList)) \
+  OP(HRESULT, GetTPSListOfType, (QORIUnknownList** oList, const QORIID& iInterface, int iFirst, int iSecond), (oList, iInterface, iFirst, iSecond)) \
+  OP(HRESULT, GetContextFlag, (unsigned char* oFlag), (oFlag)) \
+  OP(HRESULT, GetLegacyContextFlag, (unsigned char* oFlag), (oFlag))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKSet, QORBaseUnknown, "QORTPSInterfaces", QORIZEKSet_OPERATIONS)

@@ -52,6 +52,11 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   void ClearCalls() { calls_.Clear(); }
 
   void AddAnnotation(QORBaseUnknown* iAnnotation);
+  // The set's two context flags (QORIZEKSet; 0 at start).
+  void SetContextFlags(unsigned char iFlag, unsigned char iLegacyFlag) {
+    contextFlag_ = iFlag;
+    legacyContextFlag_ = iLegacyFlag;
+  }
   void AddGeometry(QORBaseUnknown* iGeometry);
   void SetGrid(QORBaseUnknown* iGrid);
   void SetOwner(QORBaseUnknown* iOwner);
@@ -80,6 +85,7 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   unsigned roles_ = 0;
   QORStandInCalls calls_;
   std::vector<Weak> annotations_, geometry_;
+  unsigned char contextFlag_ = 0, legacyContextFlag_ = 0;
   Weak grid_, owner_, accessContainer_, container_, document_;
   int linkMode_ = 0;
   bool visuActive_ = false;

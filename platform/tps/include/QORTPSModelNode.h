@@ -52,6 +52,16 @@
 //                      descriptor (none: GetObjectDescriptor fails).
 //   AnnObjectDescriptor  QORIAnnObjectDescriptor: the object it designates
 //                      (none: GetObject fails).
+//   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts, its
+//                      drawing pattern, thickness (0.0 at start) and elements.
+//   Linkable           QORILinkableObject: the document that holds the object
+//                      (no PLM object).
+//   ActivateDeactivate QORIZEKActivateDeactivate: active (1 at start) or not.
+//   TPS                QORITPS: the surface sets of an annotation-like object
+//                      (AddTPSTTRS; a new list at each GetTTRS; SetTTRS of
+//                      QORITPS refused).
+// A set (ZEKSet) also lists its annotations by interface and gives its two
+// context flags (SetContextFlags; 0 at start).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -108,6 +118,9 @@ enum : unsigned {
   ZEKCylinder = 1u << 26,
   ZEKCenterMark = 1u << 27,
   PrivateSet = 1u << 28,
+  Linkable = 1u << 29,
+  ActivateDeactivate = 1u << 30,
+  TPS = 1u << 31,
 };
 }  // namespace QORTPSNodeRole
 
@@ -177,6 +190,19 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetPlacementFathers(const std::string& iInterface, QORBaseUnknown* iFirst, QORBaseUnknown* iSecond = nullptr);
   void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
   void SetDesignatedObject(QORBaseUnknown* iObject);
+  void SetAreaPattern(QORBaseUnknown* iPattern);
+  void SetAreaThickness(double iThickness) {
+    Give(QORTPSNodeRole::RestrictedArea);
+    areaThickness_ = iThickness;
+  }
+  void AddAreaElement(QORBaseUnknown* iElement);
+  void SetDocument(QORBaseUnknown* iDocument);
+  void SetActivated(int iActivated);
+  void AddTPSTTRS(QORBaseUnknown* iTTRS);
+  void SetContextFlags(unsigned char iFlag, unsigned char iLegacyFlag) {
+    contextFlag_ = iFlag;
+    legacyContextFlag_ = iLegacyFlag;
+  }
 
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
@@ -215,6 +241,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   HRESULT HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather);
   class AnnConnectorModelFacet;
   class AnnObjectDescriptorFacet;
+  class LinkableFacet;
+  class ActivateDeactivateFacet;
+  class TPSFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   // The same, E_FAIL when there is no object to hand out.
@@ -248,4 +277,9 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   int broken_ = 0;
   QORUnicodeString standardName_;
   int geometryType_ = 100;
+  Weak areaPattern_, document_;
+  std::vector<Weak> areaElements_, tpsTTRS_;
+  double areaThickness_ = 0.0;
+  int activated_ = 1;
+  unsigned char contextFlag_ = 0, legacyContextFlag_ = 0;
 };

@@ -8,9 +8,10 @@
 // a node of the tree such as a view, what the node was set to
 // (QORTPSModelNode::SetToolboxPresentation), GetStandardElement a new element
 // carrying the standard name a test gave the document (SetDocumentStandard; a
-// document is known by its identity until it dies); every call is recorded
-// (Calls), for tests. It also answers QORIZEKSetTTRSFactory: a set's TTRS
-// factory is a new QORSetTTRSFactory.
+// document is known by its identity until it dies), ReplacedFeature takes
+// note of a feature that another replaced (E_INVALIDARG for null); every call
+// is recorded (Calls), for tests. It also answers QORIZEKSetTTRSFactory: a
+// set's TTRS factory is a new QORSetTTRSFactory.
 #pragma once
 
 #include "QORITTRSFactory.h"

@@ -10,6 +10,7 @@
 #include "QORIZEKResultSet.h"
 #include "QORIZEKSet.h"
 #include "QORIZEKSetVisuManagement.h"
+#include "QORObjectsAnswering.h"
 #include "QORWideString.h"
 
 QORTPSAnnotationSet::QORTPSAnnotationSet(const char* iLateType, unsigned iRoles)
@@ -82,6 +83,22 @@ class QORTPSAnnotationSet::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSAnnot
   HRESULT GetTPSList(QORIUnknownList** oList, int iFirst, int iSecond) override {
     owner().calls_.Record("QORIZEKSet", "GetTPSList", iFirst, iSecond);
     return HandList(owner().annotations_, oList);
+  }
+  HRESULT GetTPSListOfType(QORIUnknownList** oList, const QORIID& iInterface, int iFirst, int iSecond) override {
+    owner().calls_.Record("QORIZEKSet", "GetTPSListOfType", iFirst, iSecond);
+    return HandList(QORObjectsAnswering(owner().annotations_, iInterface), oList);
+  }
+  HRESULT GetContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().contextFlag_;
+    return S_OK;
+  }
+  HRESULT GetLegacyContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetLegacyContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().legacyContextFlag_;
+    return S_OK;
   }
   HRESULT GetGeometryList(QORIUnknownList** oList, int iMode) override {
     owner().calls_.Record("QORIZEKSet", "GetGeometryList", iMode);

@@ -4,15 +4,20 @@
 #include <new>
 
 #include "QORError.h"
+#include "QORILinkableObject.h"
 #include "QORIProperty.h"
+#include "QORITPS.h"
 #include "QORITPSList.h"
 #include "QORITPSSetVisu.h"
 #include "QORITPSSubNode.h"
+#include "QORITTRSList.h"
 #include "QORIUnknownListImpl.h"
+#include "QORIZEKActivateDeactivate.h"
 #include "QORIZEKBrokenEntity.h"
 #include "QORIZEKRestrictedArea.h"
 #include "QORIZEKSetVisuManagement.h"
 #include "QORIZEKView3DGrid.h"
+#include "QORObjectsAnswering.h"
 #include "QORWideString.h"
 
 #include "QORIDibSupportPlane.h"
@@ -228,6 +233,22 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
     for (const Weak& annotation : owner().setAnnotations_) oList.Append(annotation.Lock());
     return S_OK;
   }
+  HRESULT GetTPSListOfType(QORIUnknownList** oList, const QORIID& iInterface, int iFirst, int iSecond) override {
+    owner().calls_.Record("QORIZEKSet", "GetTPSListOfType", iFirst, iSecond);
+    return MakeList(QORObjectsAnswering(owner().setAnnotations_, iInterface), oList);
+  }
+  HRESULT GetContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().contextFlag_;
+    return S_OK;
+  }
+  HRESULT GetLegacyContextFlag(unsigned char* oFlag) override {
+    owner().calls_.Record("QORIZEKSet", "GetLegacyContextFlag");
+    if (!oFlag) return E_POINTER;
+    *oFlag = owner().legacyContextFlag_;
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionView, QORTPSModelNode> {
@@ -419,6 +440,66 @@ class QORTPSModelNode::RestrictedAreaFacet : public QORFacet<QORIZEKRestrictedAr
     *oTTRS = nullptr;
     QORBaseUnknown_var ttrs = owner().ttrs_.Lock();
     if (ttrs) ttrs->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(oTTRS));
+    return S_OK;
+  }
+  HRESULT GetAreaPattern(QORBaseUnknown_var& oPattern) override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaPattern");
+    oPattern = owner().areaPattern_.Lock();
+    return S_OK;
+  }
+  double GetAreaThickness() override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaThickness");
+    return owner().areaThickness_;
+  }
+  HRESULT GetAreaElements(QORListValQORBaseUnknown_var& oElements) override {
+    owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaElements");
+    Fill(owner().areaElements_, &oElements);
+    return S_OK;
+  }
+};
+
+class QORTPSModelNode::LinkableFacet : public QORFacet<QORILinkableObject, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLinkedPLMObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORILinkableObject", "GetLinkedPLMObject");
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    return E_FAIL;
+  }
+  QORBaseUnknown_var GetDocument() override {
+    owner().calls_.Record("QORILinkableObject", "GetDocument");
+    return owner().document_.Lock();
+  }
+};
+
+class QORTPSModelNode::TPSFacet : public QORFacet<QORITPS, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetTTRS(QORITTRSList** oList) override {
+    owner().calls_.Record("QORITPS", "GetTTRS");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    QORITTRSList* list = nullptr;
+    HRESULT result = QORCreateQORITTRSList(&list);
+    if (FAILED(result)) return result;
+    int index = 0;
+    for (const Weak& ttrs : owner().tpsTTRS_)
+      if (QORBaseUnknown_var live = ttrs.Lock()) list->AddTTRS(index++, live.get());
+    *oList = list;
+    return S_OK;
+  }
+  HRESULT SetTTRS(QORITTRSList*) override { return E_NOTIMPL; }
+  HRESULT GetSet(QORBaseUnknown** oSet) override { return Hand(owner().set_, oSet); }
+};
+
+class QORTPSModelNode::ActivateDeactivateFacet : public QORFacet<QORIZEKActivateDeactivate, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsActivated(int* oActivated) override {
+    owner().calls_.Record("QORIZEKActivateDeactivate", "IsActivated");
+    if (!oActivated) return E_POINTER;
+    *oActivated = owner().activated_;
     return S_OK;
   }
 };
@@ -652,6 +733,31 @@ void QORTPSModelNode::SetTTRS(QORBaseUnknown* iTTRS) {
   ttrs_ = Weak(iTTRS);
 }
 
+void QORTPSModelNode::SetAreaPattern(QORBaseUnknown* iPattern) {
+  Give(QORTPSNodeRole::RestrictedArea);
+  areaPattern_ = Weak(iPattern);
+}
+
+void QORTPSModelNode::AddAreaElement(QORBaseUnknown* iElement) {
+  Give(QORTPSNodeRole::RestrictedArea);
+  areaElements_.emplace_back(iElement);
+}
+
+void QORTPSModelNode::SetDocument(QORBaseUnknown* iDocument) {
+  Give(QORTPSNodeRole::Linkable);
+  document_ = Weak(iDocument);
+}
+
+void QORTPSModelNode::AddTPSTTRS(QORBaseUnknown* iTTRS) {
+  Give(QORTPSNodeRole::TPS);
+  tpsTTRS_.emplace_back(iTTRS);
+}
+
+void QORTPSModelNode::SetActivated(int iActivated) {
+  Give(QORTPSNodeRole::ActivateDeactivate);
+  activated_ = iActivated;
+}
+
 QORTPSModelNode* QORTPSModelNode::From(QORBaseUnknown* iObject) {
   QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iObject);
   return dynamic_cast<QORTPSModelNode*>(identity.get());
@@ -712,5 +818,9 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
     return ProvideFacet<AnnConnectorModelFacet>(oObject);
   if (iid == IID_QORIAnnObjectDescriptor && Has(AnnObjectDescriptor))
     return ProvideFacet<AnnObjectDescriptorFacet>(oObject);
+  if (iid == IID_QORITPS && Has(TPS)) return ProvideFacet<TPSFacet>(oObject);
+  if (iid == IID_QORILinkableObject && Has(Linkable)) return ProvideFacet<LinkableFacet>(oObject);
+  if (iid == IID_QORIZEKActivateDeactivate && Has(ActivateDeactivate))
+    return ProvideFacet<ActivateDeactivateFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -70,6 +70,10 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
     *oElement = element;
     return S_OK;
   }
+  HRESULT ReplacedFeature(QORBaseUnknown* iFeature) override {
+    CallRecord().Record("QORIZEKModelServices", "ReplacedFeature", iFeature);
+    return iFeature ? S_OK : E_INVALIDARG;
+  }
 };
 
 class QORZEKModelServices::SetTTRSFactoryFacet : public QORFacet<QORIZEKSetTTRSFactory, QORZEKModelServices> {

@@ -13,6 +13,9 @@
 //       the object's creation level comes before the level given (compared
 //       first, second, third), else 0; E_FAIL (answer untouched) for an
 //       object whose creation level is not known.
+//   GetVersion(iObject, oMajor, oMinor, oThird, 0) the same pair as the major and
+//                                                  minor version; the third level
+//                                                  is 0 (the model keeps two).
 //
 // The levels are those of the annotation set the object is (a set made by the
 // platform), or of the set an object was written in
@@ -28,7 +31,9 @@
   OP(HRESULT, GetCreationLevel, (QORBaseUnknown * iObject, int* oFirst, int* oSecond, int* oThird, int* oFourth),   \
      (iObject, oFirst, oSecond, oThird, oFourth))                                                                   \
   OP(HRESULT, IsOlderThan, (QORBaseUnknown * iObject, int iFirst, int iSecond, int iThird, unsigned char* oOlder),  \
-     (iObject, iFirst, iSecond, iThird, oOlder))
+     (iObject, iFirst, iSecond, iThird, oOlder))                                                                    \
+  OP(HRESULT, GetVersion, (QORBaseUnknown * iObject, int* oMajor, int* oMinor, int* oThird, int iReserved),         \
+     (iObject, oMajor, oMinor, oThird, iReserved))
 QOR_DECLARE_INTERFACE(QORITTRSVersionningServices, QORBaseUnknown, "QORTTRSInterfaces",
                       QORITTRSVersionningServices_OPERATIONS)
 

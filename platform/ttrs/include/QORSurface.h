@@ -12,6 +12,7 @@
 #pragma once
 
 #include "QORBaseUnknown.h"
+#include "QORBody.h"
 #include "QORGeomShape.h"
 #include "QORMathPoint.h"
 #include "QORMathPoint2D.h"
@@ -57,6 +58,20 @@ class QORSurface : public QORBaseUnknown {
   void SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax);
   void GetParamBox(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const;
 
+  ~QORSurface() override;
+  // The surface this one is built on (an offset's basis), without a reference
+  // for the caller; null when the surface is its own reference. The modeler's
+  // query may throw a QORError (SetReferenceSurfaceError) for tests of the
+  // callers' error frames.
+  QORSurface* GetReferenceSurface() const;
+  void SetReferenceSurface(QORSurface* iReference);
+  void SetReferenceSurfaceError(bool iThrows) { referenceThrows_ = iThrows; }
+  // The container query: with 1 and 8 the geometric factory the surface was
+  // made in (no reference for the caller); null for other arguments or a
+  // surface of no factory. SetContainer holds a reference.
+  QORGeoFactory* GetContainer(int iKind, int iMode) const;
+  void SetContainer(QORGeoFactory* iFactory);
+
   void EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const;
   // The unit normal of the surface's own orientation.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const;
@@ -75,4 +90,7 @@ class QORSurface : public QORBaseUnknown {
   double minorRadius_ = 0.0;
   double halfAngle_ = 0.0;
   double uMin_ = 0.0, uMax_ = 6.283185307179586, vMin_ = 0.0, vMax_ = 1.0;
+  QORSurface* referenceSurface_ = nullptr;  // one reference held
+  bool referenceThrows_ = false;
+  QORGeoFactory* container_ = nullptr;  // one reference held
 };

@@ -72,6 +72,12 @@ class QORTTRSVersionningServices : public QORObject {
       *oOlder = created < std::array<int, 3>{iFirst, iSecond, iThird} ? 1 : 0;
       return S_OK;
     }
+    HRESULT GetVersion(QORBaseUnknown* iObject, int* oMajor, int* oMinor, int* oThird, int) override {
+      if (!oThird) return E_POINTER;
+      HRESULT result = GetVersioningLevels(iObject, oMajor, oMinor);
+      if (SUCCEEDED(result)) *oThird = 0;
+      return result;
+    }
   };
 };
 
