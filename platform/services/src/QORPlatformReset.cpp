@@ -57,6 +57,7 @@
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
 #include "QORZEKDimensionService.h"
+#include "QORWQZContainer.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -79,6 +80,8 @@ void QORResetPlatform() {
   // math
   QORResetDefaultTolerance();
   QORResetToleranceErrorReportCount();
+  // geom
+  QORWQZResetContainerCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
