@@ -58,6 +58,7 @@
 #include "QORVisManager.h"
 #include "QORZEKDimensionService.h"
 #include "QORWQZContainer.h"
+#include "QORWQZDistanceMin.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -82,6 +83,7 @@ void QORResetPlatform() {
   QORResetToleranceErrorReportCount();
   // geom
   QORWQZResetContainerCount();
+  QORWQZResetDistanceMinCounts();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
