@@ -61,6 +61,7 @@
 #include "QORZEKDimensionService.h"
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
+#include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -153,4 +154,5 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  QORZEKGeometryQueryAnswers::Reset();
 }

@@ -15,6 +15,7 @@
 #include "QORTPSViewRepServices.h"
 #include "QORTPSViewService.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -43,6 +44,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {QORTPSGeometricalReqServices::Name, QORFactory::TPS, 0, &QORTPSGeometricalReqServices::Create},
       {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
+      {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
   };
   return services;
 }

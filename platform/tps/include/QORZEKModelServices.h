@@ -33,5 +33,6 @@ class QORZEKModelServices : public QORObject {
 
  private:
   class ServicesFacet;
+  class TTRSQueryFacet;
   class StandardElement;
 };

@@ -2,7 +2,8 @@
 // QORZEKInstantiateComponentBase (bound at platform start); a new one is made
 // for each creation. A face with a surface resolves to its surface, which
 // answers QORITTRSGeometry through the resolver's wrapper; anything else does
-// not resolve. Resolutions are counted.
+// not resolve. Resolutions are counted. It also answers the yes/no query
+// QORIZEKGeometryQuery (QORZEKGeometryQueryAnswers).
 #pragma once
 
 #include "QORIZEKGeometryResolution.h"
@@ -22,4 +23,5 @@ class QORZEKGeometryResolver : public QORObject {
 
  private:
   class ResolutionFacet;
+  class TopologyFacet;
 };
