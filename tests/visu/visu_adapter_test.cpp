@@ -5,6 +5,8 @@
 #include "QORDrwColoringRep.h"
 #include "QORExtIVisu.h"
 #include "QORI2DGeoVisu.h"
+#include "QORITPS3DGeoVisu.h"
+#include "QORITTRS3DGeoVisu.h"
 #include "VisuFixture.h"
 
 namespace {
@@ -176,3 +178,11 @@ TEST_F(VisuAdapter, TheAdapterHasItsOwnMetaObject) {
 // the same name: the forwarding class over the adapter must be complete.
 static_assert(sizeof(QORTieOpsOf<QORI3DGeoVisu>::Ops<QORExtIVisu, QORI3DGeoVisu>) > 0);
 static_assert(sizeof(QORTieOpsOf<QORI2DGeoVisu>::Ops<QORExtIVisu, QORI2DGeoVisu>) > 0);
+static_assert(sizeof(QORTieOpsOf<QORITPS3DGeoVisu>::Ops<QORExtIVisu, QORITPS3DGeoVisu>) > 0);
+
+TEST_F(VisuAdapter, SurfaceSetVisuInterfacesAreTheirOwn) {
+  EXPECT_NE(IID_QORITPS3DGeoVisu, IID_QORI3DGeoVisu);
+  EXPECT_NE(IID_QORITTRS3DGeoVisu, IID_QORI3DGeoVisu);
+  EXPECT_NE(IID_QORITTRS3DGeoVisu, IID_QORITPS3DGeoVisu);
+  EXPECT_STREQ(QORITPS3DGeoVisu::MetaObject()->GetClassName(), "QORITPS3DGeoVisu");
+}
