@@ -28,6 +28,7 @@
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QOROmbUndoStack.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
 #include "QORStackContext.h"
@@ -93,6 +94,7 @@ void QORResetPlatform() {
   QORDisplayMetrics::Reset();
   QORColorMap::Reset();
   QORPolyVisuSimpleClashOper::ResetRunCount();
+  QORPolyVisuBVHMinimalDistance::Reset();
   QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
