@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "QOR3DBagRep.h"
+#include "QOR3DPointRep.h"
 #include "QORCell.h"
 #include "QORComponentFactory.h"
 #include "QORDistanceMinPtSur.h"
@@ -13,6 +15,7 @@
 #include "QORIMfGeom.h"
 #include "QORIRGE.h"
 #include "QORIRGETopology.h"
+#include "QORITPS3DGeoVisu.h"
 #include "QORITPSAnnotationServices.h"
 #include "QORITPSOperatorPtVector.h"
 #include "QORITPSTTRSProperties.h"
@@ -23,6 +26,7 @@
 #include "QORLine.h"
 #include "QORMfTopoServices.h"
 #include "QORPlane.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORRGEGeometryServices.h"
 #include "QORTPSPurify.h"
 #include "QORTolerance.h"
@@ -431,9 +435,40 @@ void QORTPSOperatorPtVector::FillFromTopology(QORBaseUnknown* iServices, QORBase
 }
 
 void QORTPSOperatorPtVector::ChooseReferencePoint() {
-  // The reference point comes from the minimal distance between the surface
-  // set's representation and a point near it; without a representation the
-  // search starts from the point held.
+  QORITPS3DGeoVisu_var visu = QORQuery<QORITPS3DGeoVisu>(ttrs_);
+  if (!visu) return;
+  // The visu's own representation: the bag holds it beside the visu, which
+  // keeps it when the bag goes.
+  QORRep* rep = visu->GetRep();
+  if (!rep) return;
+  QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+  if (!bag) return;
+  bag->AddChild(rep);
+  bag->ComputeBoundingElement();
+  // Start from the centre of the representation's sphere unless the
+  // representation is both huge and far away.
+  const QOR3DBoundingSphere& sphere = bag->GetBoundingElement();
+  float x = 0.f, y = 0.f, z = 0.f;
+  sphere.GetCenter(x, y, z);
+  QORMathPoint start(0, 0, 0);
+  const QORMathPoint centre(x, y, z);
+  if (sphere.GetRadius() < 1e6f || centre.DistanceTo(QORMathPoint(0, 0, 0)) < 10000.0) start = centre;
+  QOR3DPointRep* marker = QOR3DPointRep::CreateRep(start, 6);
+  if (marker) bag->AddChild(marker);
+  QORRepPath pointPath, ttrsPath;
+  ttrsPath.AddRep(rep);
+  if (marker) pointPath.AddRep(marker);
+  QORPolyVisuBVHMinimalDistance distance(QORGetDefaultTolerance(), pointPath, ttrsPath);
+  QORMathPoint onTTRS, onPoint;
+  double value = 0.0;
+  if (SUCCEEDED(distance.Run()) && SUCCEEDED(distance.GetResult(onTTRS, onPoint, value)))
+    point_ = onTTRS;
+  else
+    point_ = QORMathPoint(0, 0, 0);
+  if (HasTransformation()) point_ = (*transformation_) * point_;
+  pointPath.Empty();
+  ttrsPath.Empty();
+  bag->Destroy();
 }
 
 bool QORTPSOperatorPtVector::ComputePointAndDirection() {

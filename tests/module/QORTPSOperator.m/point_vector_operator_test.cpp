@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "OperatorFixture.h"
+#include "QOR3DPlanarFaceGP.h"
 #include "QORComponentFactory.h"
 #include "QORFace.h"
+#include "QORITPS3DGeoVisu.h"
 #include "QORITPSAnnotationServices.h"
 #include "QORITPSOperatorPtVector.h"
 #include "QORLine.h"
 #include "QORModelGeometryObject.h"
 #include "QORPlane.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORRGEObject.h"
+#include "QORSurfacicRep.h"
 #include "QORTPSOperatorPtVector.h"
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
@@ -351,4 +355,85 @@ TEST_F(PointVectorOperator, BuiltOnTheCallersStorage) {
   }
   EXPECT_DOUBLE_EQ(found[2], 5.0);
   delete[] found;
+}
+
+// The 3D visu of surface sets, until the module answers it: the kept
+// representation is the square [0, 10]^2 at z = 0 whose bounding sphere a
+// test chooses (none until then).
+class QORETestTTRSVisu : public QORBaseUnknown, public QORDelegation<QORITPS3DGeoVisu, QORETestTTRSVisu> {
+  QOR_DECLARE_CLASS(QORETestTTRSVisu)
+ public:
+  QOR_DELEGATE_TO(static_cast<QORITPS3DGeoVisu*>(nullptr), E_NOTIMPL)
+  static QORRep*& Kept() {
+    static QORRep* kept = nullptr;
+    return kept;
+  }
+  static void Keep(const QOR3DBoundingSphere& iSphere) {
+    Forget();
+    const float vertices[12] = {0, 0, 0, 10, 0, 0, 0, 10, 0, 10, 10, 0};
+    const float normal[3] = {0, 0, 1};
+    const int strip[4] = {0, 3, 6, 9};
+    const int count = 4;
+    QORSurfacicRep* rep = QORSurfacicRep::CreateRep();
+    rep->AddGP(new QOR3DPlanarFaceGP(vertices, 12, normal, 3, nullptr, 0, strip, 1, &count, nullptr, 0, nullptr,
+                                     nullptr, 3, 21));
+    rep->SetBoundingElement(iSphere);
+    rep->AddRef();
+    rep->ReleaseCreatorHold();
+    Kept() = rep;
+  }
+  static void Forget() {
+    if (Kept()) Kept()->Release();
+    Kept() = nullptr;
+  }
+  QORRep* GetRep() { return Kept(); }
+};
+QOR_DEFINE_CLASS(QORETestTTRSVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORMmrTTRS")
+QOR_DEFINE_TIE(QORITPS3DGeoVisu, QORETestTTRSVisu, QORTieNew)
+
+TEST_F(PointVectorOperator, TheReferencePointStartsFromTheRepresentationsSphere) {
+  QORSurface* plane = Keep(QORSurface::CreatePlane(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1)));
+  plane->SetParamBox(-1e6, 1e6, -1e6, 1e6);
+  QORMmrTTRSObject* ttrs = SetOn({plane});
+  auto computeWithoutPoint = [&] {
+    QORITPSOperatorPtVector_var op = NewOperator();
+    EXPECT_EQ(op->SetTTRS(TTRS(ttrs).get()), S_OK);
+    EXPECT_EQ(op->SetNoPoint(), S_OK);
+    return op->Compute();
+  };
+  // Without the surface set's visu no minimal distance runs.
+  EXPECT_EQ(computeWithoutPoint(), S_OK);
+  EXPECT_EQ(QORPolyVisuBVHMinimalDistance::RunCount(), 0);
+
+  static const bool registered = [] {
+    QORRegister_QORETestTTRSVisu_QORITPS3DGeoVisu();
+    return true;
+  }();
+  (void)registered;
+  struct Case {
+    float x, radius;
+    QORMathPoint start;
+  } cases[] = {
+      {10000.f, 999999.f, QORMathPoint(10000, 0, 0)},
+      {9999.f, 1e6f, QORMathPoint(9999, 0, 0)},
+      {10000.f, 1e6f, QORMathPoint(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    QORETestTTRSVisu::Keep(QOR3DBoundingSphere(c.x, 0.f, 0.f, c.radius));
+    const int runs = QORPolyVisuBVHMinimalDistance::RunCount();
+    EXPECT_EQ(computeWithoutPoint(), S_OK);
+    EXPECT_EQ(QORPolyVisuBVHMinimalDistance::RunCount(), runs + 1);
+    ASSERT_EQ(QORPolyVisuBVHMinimalDistance::LastFirstPoints().size(), 1u);
+    EXPECT_TRUE(QORPolyVisuBVHMinimalDistance::LastFirstPoints()[0].IsEqual(c.start, 1e-9)) << c.x << " " << c.radius;
+  }
+  // The search ends on the representation: from (0, 0, 0) the square's corner.
+  QORITPSOperatorPtVector_var op = NewOperator();
+  ASSERT_EQ(op->SetTTRS(TTRS(ttrs).get()), S_OK);
+  ASSERT_EQ(op->SetNoPoint(), S_OK);
+  ASSERT_EQ(op->Compute(), S_OK);
+  double* point = nullptr;
+  ASSERT_EQ(op->GetPoint(&point), S_OK);
+  EXPECT_TRUE(QORMathPoint(point[0], point[1], point[2]).IsEqual(QORMathPoint(0, 0, 0), 1e-6));
+  delete[] point;
+  QORETestTTRSVisu::Forget();
 }
