@@ -6,6 +6,8 @@
 //   - QORIMmiGeometryAccess and QORIBRepAccess (SetBRep: the cell and its
 //     body, each held with a reference; QORRGEGeometryServices::
 //     GetCorrespondingBRepAccess leads from the first to the second);
+//   - QORIMfGeom (SetMfGeometry: its dimension, its body and its bodies, each
+//     held with a reference);
 //   - QORITTRSGeometry (SetElements: its elements, held), and with it
 //     QORIZEKGeometry when SetZEKType gives a type code (GetGeometryType;
 //     E_FAIL with SetZEKTypeFails).
@@ -28,6 +30,7 @@ class QORModelGeometryObject : public QORObject {
   void SetFeature(Feature iKind, QORBaseUnknown* iGeometry);
   void SetBRep(QORCell* iCell, QORBody* iBody);
   void SetElements(const std::vector<QORBaseUnknown*>& iElements);
+  void SetMfGeometry(int iDimension, QORBody* iBody, const std::vector<QORBody*>& iBodies);
   void SetZEKType(int iCode) {
     zekType_ = iCode;
     answersZEK_ = true;
@@ -46,6 +49,11 @@ class QORModelGeometryObject : public QORObject {
   class BRepFacet;
   class GeometryFacet;
   class ZEKFacet;
+  class MfFacet;
+  bool mf_ = false;
+  int mfDimension_ = 0;
+  QORBody* mfBody_ = nullptr;
+  std::vector<QORBody*> mfBodies_;
   HRESULT GiveFeature(QORBaseUnknown** oGeometry);
   Feature feature_ = Feature::None;
   QORBaseUnknown* featureGeometry_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "QORIBRepAccess.h"
 #include "QORIGSMFeatures.h"
+#include "QORIMfGeom.h"
 #include "QORITTRSGeometry.h"
 #include "QORIZEKGeometry.h"
 
@@ -86,6 +87,29 @@ class QORModelGeometryObject::ZEKFacet : public QORFacet<QORIZEKGeometry, QORMod
   }
 };
 
+class QORModelGeometryObject::MfFacet : public QORFacet<QORIMfGeom, QORModelGeometryObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDimension(int* oDimension) override {
+    if (!oDimension) return E_POINTER;
+    *oDimension = owner().mfDimension_;
+    return S_OK;
+  }
+  HRESULT GetBody(QORBody** oBody) override {
+    owner().calls_.Record("QORIMfGeom", "GetBody");
+    return HandOut(owner().mfBody_, oBody);
+  }
+  HRESULT GetBodies(std::vector<QORBody*>* oBodies) override {
+    owner().calls_.Record("QORIMfGeom", "GetBodies");
+    if (!oBodies) return E_POINTER;
+    for (QORBody* body : owner().mfBodies_) {
+      body->AddRef();
+      oBodies->push_back(body);
+    }
+    return S_OK;
+  }
+};
+
 QORModelGeometryObject::QORModelGeometryObject(const char* iLateType) : QORObject(iLateType) {}
 
 QORModelGeometryObject::~QORModelGeometryObject() {
@@ -93,6 +117,20 @@ QORModelGeometryObject::~QORModelGeometryObject() {
   Hold(cell_, static_cast<QORCell*>(nullptr));
   Hold(body_, static_cast<QORBody*>(nullptr));
   for (QORBaseUnknown* element : elements_) element->Release();
+  Hold(mfBody_, static_cast<QORBody*>(nullptr));
+  for (QORBody* body : mfBodies_) body->Release();
+}
+
+void QORModelGeometryObject::SetMfGeometry(int iDimension, QORBody* iBody, const std::vector<QORBody*>& iBodies) {
+  mf_ = true;
+  mfDimension_ = iDimension;
+  Hold(mfBody_, iBody);
+  for (QORBody* body : iBodies)
+    if (body) body->AddRef();
+  for (QORBody* body : mfBodies_) body->Release();
+  mfBodies_.clear();
+  for (QORBody* body : iBodies)
+    if (body) mfBodies_.push_back(body);
 }
 
 void QORModelGeometryObject::SetFeature(Feature iKind, QORBaseUnknown* iGeometry) {
@@ -127,6 +165,7 @@ HRESULT QORModelGeometryObject::QueryOwnInterface(const QORIID& iid, void** oObj
   if (iid == IID_QORIGSMPlane && feature_ == Feature::Plane) return ProvideFacet<PlaneFacet>(oObject);
   if (iid == IID_QORIMmiGeometryAccess && brep_) return ProvideFacet<AccessFacet>(oObject);
   if (iid == IID_QORIBRepAccess && brep_) return ProvideFacet<BRepFacet>(oObject);
+  if (iid == IID_QORIMfGeom && mf_) return ProvideFacet<MfFacet>(oObject);
   if (iid == IID_QORITTRSGeometry && geometry_) return ProvideFacet<GeometryFacet>(oObject);
   if (iid == IID_QORIZEKGeometry && geometry_ && answersZEK_) return ProvideFacet<ZEKFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
