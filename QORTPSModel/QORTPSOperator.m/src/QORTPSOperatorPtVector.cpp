@@ -24,6 +24,7 @@
 #include "QORIZEKGeometry.h"
 #include "QORIZEKGeometryQueries.h"
 #include "QORLine.h"
+#include "QORMathConstants.h"
 #include "QORMfTopoServices.h"
 #include "QORPlane.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
@@ -511,7 +512,7 @@ bool QORTPSOperatorPtVector::ComputePointAndDirection() {
   } else if (derivedPoint_) {
     vector_ = QORMathVector(1, 0, 0);
   } else if (mfGeometry_) {
-    // A feature geometry without a body of its own gives no direction here.
+    MfGeometryCase();
   } else if (supportPoint_) {
     vector_ = QORMathVector(1, 0, 0);
   } else if (ttrsGeometry_) {
@@ -523,6 +524,73 @@ bool QORTPSOperatorPtVector::ComputePointAndDirection() {
     vector_ = (*transformation_) * vector_;
   }
   return true;
+}
+
+void QORTPSOperatorPtVector::MfGeometryCase() {
+  QORIMfGeom_var mf = QORQuery<QORIMfGeom>(mfGeometry_);
+  QORBody* body = nullptr;
+  if (!mf || FAILED(mf->GetBody(&body)) || !body) return;
+  const int dimension = body->GetDimension();
+  QORBaseUnknown* geometry = QORMfTopoServices::GetBodyGeometry(body, 1, dimension);
+  body->Release();
+  if (!geometry) return;
+  if (geometry->IsAKindOf(QORPoint::ClassName())) {
+    vector_ = QORMathVector(1, 0, 0);
+    ReleaseField(derivedPoint_);
+    derivedPoint_ = static_cast<QORPoint*>(geometry);
+    return;
+  }
+  if (geometry->IsAKindOf(QORCurve::ClassName())) {
+    geometry->Release();
+    NearestCurveAmongBodies();
+    return;
+  }
+  if (geometry->IsAKindOf(QORSurface::ClassName())) {
+    ReleaseField(surface_);
+    surface_ = static_cast<QORSurface*>(geometry);
+    SurfaceCase(surface_);
+    return;
+  }
+  geometry->Release();
+}
+
+void QORTPSOperatorPtVector::NearestCurveAmongBodies() {
+  QORIMfGeom_var mf = QORQuery<QORIMfGeom>(mfGeometry_);
+  if (!mf) return;
+  std::vector<QORBody*> bodies;
+  mf->GetBodies(&bodies);
+  const QORMathPoint reference = point_;
+  const QORMathVector start = vector_;
+  double best = QORMathInfinite;
+  QORMathPoint bestPoint(0, 0, 0);
+  QORMathVector bestVector(0, 0, 0);
+  QORCurve* bestCurve = nullptr;
+  for (QORBody* body : bodies) {
+    QORBaseUnknown* geometry = body ? QORMfTopoServices::GetBodyGeometry(body, 1, body->GetDimension()) : nullptr;
+    if (geometry && geometry->IsAKindOf(QORCurve::ClassName())) {
+      auto* curve = static_cast<QORCurve*>(geometry);
+      CurveCase(curve);
+      const double distance = reference.DistanceTo(point_);
+      if (distance < best) {
+        best = distance;
+        bestPoint = point_;
+        bestVector = vector_;
+        curve->AddRef();
+        ReleaseField(bestCurve);
+        bestCurve = curve;
+      }
+    }
+    if (geometry) geometry->Release();
+    if (body) body->Release();
+    point_ = reference;
+    vector_ = start;
+  }
+  point_ = bestPoint;
+  vector_ = bestVector;
+  if (bestCurve) {
+    ReleaseField(curve_);
+    curve_ = bestCurve;
+  }
 }
 
 bool QORTPSOperatorPtVector::ComputeOnTTRSGeometry() {

@@ -49,6 +49,8 @@ class QORTPSOperatorPtVector : public QORBaseUnknown {
   bool ComputeOnTTRSGeometry();
   bool SurfaceCase(QORSurface* iSurface);
   bool CurveCase(QORCurve* iCurve);
+  void MfGeometryCase();
+  void NearestCurveAmongBodies();
   HRESULT BodyTangent(QORMathPoint& oPoint, QORMathVector& oDirection);
   bool HasTransformation() const;
   int GeometryTypeCode() const;

@@ -437,3 +437,36 @@ TEST_F(PointVectorOperator, TheReferencePointStartsFromTheRepresentationsSphere)
   delete[] point;
   QORETestTTRSVisu::Forget();
 }
+
+TEST_F(PointVectorOperator, FeatureGeometryOfBodiesGivesThePointTheNearestCurveOrTheSurface) {
+  QORGeoFactory* container = Keep(QORCreateWQZContainer(0.001));
+  auto wire = [&](const QORMathPoint& iFrom, const QORMathPoint& iTo) {
+    QORCurve* segment = QORCurve::CreateLine(iFrom, iTo);
+    QORCrvLimits limits;
+    segment->GetLimits(limits);
+    QORBody* body = Keep(container->CreateBody(QORGeomShape::MakeEdge(*segment, limits.GetLow(), limits.GetHigh())));
+    segment->Release();
+    return body;
+  };
+  QORBody* near = wire(QORMathPoint(0, 5, 0), QORMathPoint(10, 5, 0));
+  QORBody* far = wire(QORMathPoint(0, -8, 0), QORMathPoint(10, -8, 0));
+  QORBody* vertex = Keep(container->CreateBody(QORGeomShape::MakeVertex(QORMathPoint(1, 1, 1))));
+  QORBody* face = Keep(container->CreateBody(QORGeomShape::MakeRectangle(QORMathPoint(0, 0, 2), QORMathVector(1, 0, 0),
+                                                                         QORMathVector(0, 1, 0), 0, 10, 0, 10)));
+  struct Case {
+    QORBody* body;
+    std::vector<QORBody*> bodies;
+    QORMathPoint point;
+    int kind;
+    QORMathVector vector;
+  } cases[] = {
+      {far, {far, near}, QORMathPoint(3, 5, 0), 2, QORMathVector(1, 0, 0)},
+      {vertex, {}, QORMathPoint(3, 4, 0), 0, QORMathVector(0, 0, 0)},
+      {face, {}, QORMathPoint(3, 4, 2), 1, QORMathVector(0, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    QORModelGeometryObject* geometry = Keep(new QORModelGeometryObject);
+    geometry->SetMfGeometry(c.body->GetDimension(), c.body, c.bodies);
+    Expect(Run(SetOn({geometry}), QORMathPoint(3, 4, 0)), c.point, c.kind, c.vector);
+  }
+}
