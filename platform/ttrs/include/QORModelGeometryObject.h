@@ -6,6 +6,8 @@
 //   - QORIMmiGeometryAccess and QORIBRepAccess (SetBRep: the cell and its
 //     body, each held with a reference; QORRGEGeometryServices::
 //     GetCorrespondingBRepAccess leads from the first to the second);
+//   - QORIAnnAnnotable and QORIAnnApplicativeConnectorBase (SetConnectedElement:
+//     the element GetConnectedElement gives, held with a reference);
 //   - QORIMfGeom (SetMfGeometry: its dimension, its body and its bodies, each
 //     held with a reference);
 //   - QORITTRSGeometry (SetElements: its elements, held), and with it
@@ -30,6 +32,7 @@ class QORModelGeometryObject : public QORObject {
   void SetFeature(Feature iKind, QORBaseUnknown* iGeometry);
   void SetBRep(QORCell* iCell, QORBody* iBody);
   void SetElements(const std::vector<QORBaseUnknown*>& iElements);
+  void SetConnectedElement(QORBaseUnknown* iElement);
   void SetMfGeometry(int iDimension, QORBody* iBody, const std::vector<QORBody*>& iBodies);
   void SetZEKType(int iCode) {
     zekType_ = iCode;
@@ -50,6 +53,10 @@ class QORModelGeometryObject : public QORObject {
   class GeometryFacet;
   class ZEKFacet;
   class MfFacet;
+  class AnnotableFacet;
+  class ConnectorFacet;
+  bool connector_ = false;
+  QORBaseUnknown* connected_ = nullptr;
   bool mf_ = false;
   int mfDimension_ = 0;
   QORBody* mfBody_ = nullptr;

@@ -1,5 +1,6 @@
 #include "QORModelGeometryObject.h"
 
+#include "QORIAnnConnectors.h"
 #include "QORIBRepAccess.h"
 #include "QORIGSMFeatures.h"
 #include "QORIMfGeom.h"
@@ -110,6 +111,20 @@ class QORModelGeometryObject::MfFacet : public QORFacet<QORIMfGeom, QORModelGeom
   }
 };
 
+class QORModelGeometryObject::AnnotableFacet : public QORFacet<QORIAnnAnnotable, QORModelGeometryObject> {
+ public:
+  using QORFacet::QORFacet;
+};
+class QORModelGeometryObject::ConnectorFacet
+    : public QORFacet<QORIAnnApplicativeConnectorBase, QORModelGeometryObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetConnectedElement(QORBaseUnknown** oElement) override {
+    owner().calls_.Record("QORIAnnApplicativeConnectorBase", "GetConnectedElement");
+    return HandOut(owner().connected_, oElement);
+  }
+};
+
 QORModelGeometryObject::QORModelGeometryObject(const char* iLateType) : QORObject(iLateType) {}
 
 QORModelGeometryObject::~QORModelGeometryObject() {
@@ -119,6 +134,12 @@ QORModelGeometryObject::~QORModelGeometryObject() {
   for (QORBaseUnknown* element : elements_) element->Release();
   Hold(mfBody_, static_cast<QORBody*>(nullptr));
   for (QORBody* body : mfBodies_) body->Release();
+  Hold(connected_, static_cast<QORBaseUnknown*>(nullptr));
+}
+
+void QORModelGeometryObject::SetConnectedElement(QORBaseUnknown* iElement) {
+  connector_ = true;
+  Hold(connected_, iElement);
 }
 
 void QORModelGeometryObject::SetMfGeometry(int iDimension, QORBody* iBody, const std::vector<QORBody*>& iBodies) {
@@ -165,6 +186,8 @@ HRESULT QORModelGeometryObject::QueryOwnInterface(const QORIID& iid, void** oObj
   if (iid == IID_QORIGSMPlane && feature_ == Feature::Plane) return ProvideFacet<PlaneFacet>(oObject);
   if (iid == IID_QORIMmiGeometryAccess && brep_) return ProvideFacet<AccessFacet>(oObject);
   if (iid == IID_QORIBRepAccess && brep_) return ProvideFacet<BRepFacet>(oObject);
+  if (iid == IID_QORIAnnAnnotable && connector_) return ProvideFacet<AnnotableFacet>(oObject);
+  if (iid == IID_QORIAnnApplicativeConnectorBase && connector_) return ProvideFacet<ConnectorFacet>(oObject);
   if (iid == IID_QORIMfGeom && mf_) return ProvideFacet<MfFacet>(oObject);
   if (iid == IID_QORITTRSGeometry && geometry_) return ProvideFacet<GeometryFacet>(oObject);
   if (iid == IID_QORIZEKGeometry && geometry_ && answersZEK_) return ProvideFacet<ZEKFacet>(oObject);
