@@ -10,6 +10,7 @@
 #include "QORDomain.h"
 #include "QORErrorFrame.h"
 #include "QORFace.h"
+#include "QORIAnnConnectors.h"
 #include "QORIBRepAccess.h"
 #include "QORIGSMFeatures.h"
 #include "QORIMfGeom.h"
@@ -287,10 +288,22 @@ bool QORTPSOperatorPtVector::Analyse() {
       }
     }
     if (!failed && support) {
-      // The support's B-rep: its cell replaces it, its body orients it.
-      if (QORQuery<QORIMmiGeometryAccess>(support)) {
+      // The support's B-rep: its cell replaces it, its body orients it. The
+      // geometry access is the support's own, or that of the element its
+      // connector leads to.
+      QORBaseUnknown_var geometryAccess = QORQuery<QORIMmiGeometryAccess>(support);
+      if (!geometryAccess) {
+        QORIAnnApplicativeConnectorBase_var connector = QORQuery<QORIAnnApplicativeConnectorBase>(support);
+        QORBaseUnknown* connected = nullptr;
+        if (QORQuery<QORIAnnAnnotable>(support) && connector && SUCCEEDED(connector->GetConnectedElement(&connected)) &&
+            connected) {
+          geometryAccess = QORQuery<QORIMmiGeometryAccess>(connected);
+          connected->Release();
+        }
+      }
+      if (geometryAccess) {
         QORBaseUnknown* access = nullptr;
-        if (SUCCEEDED(QORRGEGeometryServices::GetCorrespondingBRepAccess(support, &access)) && access) {
+        if (SUCCEEDED(QORRGEGeometryServices::GetCorrespondingBRepAccess(geometryAccess.get(), &access)) && access) {
           QORIBRepAccess_var brep = QORQuery<QORIBRepAccess>(access);
           access->Release();
           QORCell* cell = nullptr;

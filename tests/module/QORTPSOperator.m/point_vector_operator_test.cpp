@@ -245,6 +245,11 @@ TEST_F(PointVectorOperator, FacesOfTheBlockPointOutOfTheMaterial) {
       access->SetBRep(face, block);
       Expect(Run(SetOn({access}), c.from), c.point, 1, c.normal);
       EXPECT_EQ(access->Calls().Count("GetCell"), 1);
+      // The same face reached through an annotated element's connector.
+      QORModelGeometryObject* annotated = Keep(new QORModelGeometryObject);
+      annotated->SetConnectedElement(access);
+      Expect(Run(SetOn({annotated}), c.from), c.point, 1, c.normal);
+      EXPECT_EQ(annotated->Calls().Count("GetConnectedElement"), 1);
     }
   }
   // A face orientation read from one support does not turn the normal of a
