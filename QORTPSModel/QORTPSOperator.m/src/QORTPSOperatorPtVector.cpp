@@ -85,6 +85,31 @@ QORMathPoint OntoLine(const QORMathPoint& iPoint, const QORMathPoint& iOrigin, c
   return iOrigin + ((iPoint - iOrigin) * iDirection / squared) * iDirection;
 }
 
+// Releases the cells of a list and deletes it.
+void DeleteCells(QORListPtrQORCell* iCells) {
+  for (int i = 1; i <= iCells->Size(); ++i)
+    if ((*iCells)[i]) (*iCells)[i]->Release();
+  delete iCells;
+}
+
+// The line's direction (preset (1, 0, 0)) into oDirection and the point
+// projected on the line.
+void AlongLine(const QORLine& iLine, QORMathPoint& ioPoint, QORMathVector& oDirection) {
+  oDirection = QORMathVector(1, 0, 0);
+  QORMathPoint origin;
+  iLine.GetDirection(oDirection);
+  iLine.GetOrigin(origin);
+  ioPoint = OntoLine(ioPoint, origin, oDirection);
+}
+
+// The plane's normal into oNormal and the point projected on the plane.
+void OnPlane(const QORPlane& iPlane, QORMathPoint& ioPoint, QORMathVector& oNormal) {
+  QORMathPoint origin;
+  QORMathVector first, second;
+  iPlane.GetAxis(origin, first, second, oNormal);
+  ioPoint = OntoPlane(ioPoint, origin, oNormal);
+}
+
 // A feature's kernel geometry (a reference for the caller), or null.
 template <class Feature>
 QORBaseUnknown* FeatureGeometry(QORBaseUnknown* iFeature) {
@@ -278,11 +303,9 @@ bool QORTPSOperatorPtVector::Analyse() {
         } else {
           QORListPtrQORCell* cells = nullptr;
           if (SUCCEEDED(topology->GetCells(&cells)) && cells) {
-            if (cells->Size() > 0 && SUCCEEDED(topology->GetTransformation(&transformation_))) {
-            }
-            for (int i = 1; i <= cells->Size(); ++i)
-              if ((*cells)[i]) (*cells)[i]->Release();
-            delete cells;
+            // T carries the element's geometry into the model.
+            if (cells->Size() > 0 && FAILED(topology->GetTransformation(&transformation_))) transformation_ = nullptr;
+            DeleteCells(cells);
           }
         }
       }
@@ -443,9 +466,7 @@ void QORTPSOperatorPtVector::FillFromTopology(QORBaseUnknown* iServices, QORBase
       if (geometry) geometry->Release();
     }
   }
-  for (int i = 1; i <= cells->Size(); ++i)
-    if ((*cells)[i]) (*cells)[i]->Release();
-  delete cells;
+  DeleteCells(cells);
 }
 
 void QORTPSOperatorPtVector::ChooseReferencePoint() {
@@ -497,22 +518,13 @@ bool QORTPSOperatorPtVector::ComputePointAndDirection() {
       if (geometry) geometry->Release();
     } else if (planeFeature_) {
       QORBaseUnknown* geometry = FeatureGeometry<QORIGSMPlane>(planeFeature_);
-      if (geometry && geometry->IsAKindOf(QORPlane::ClassName())) {
-        QORMathPoint origin;
-        QORMathVector first, second;
-        static_cast<QORPlane*>(geometry)->GetAxis(origin, first, second, vector_);
-        point_ = OntoPlane(point_, origin, vector_);
-      }
+      if (geometry && geometry->IsAKindOf(QORPlane::ClassName()))
+        OnPlane(*static_cast<QORPlane*>(geometry), point_, vector_);
       if (geometry) geometry->Release();
     } else if (lineFeature_) {
       QORBaseUnknown* geometry = FeatureGeometry<QORIGSMLine>(lineFeature_);
       if (geometry && geometry->IsAKindOf(QORLine::ClassName())) {
-        auto* line = static_cast<QORLine*>(geometry);
-        vector_ = QORMathVector(1, 0, 0);
-        QORMathPoint origin;
-        line->GetDirection(vector_);
-        line->GetOrigin(origin);
-        point_ = OntoLine(point_, origin, vector_);
+        AlongLine(*static_cast<QORLine*>(geometry), point_, vector_);
       } else if (curve_) {
         CurveCase(curve_);
       }
@@ -616,12 +628,7 @@ bool QORTPSOperatorPtVector::ComputeOnTTRSGeometry() {
     return true;
   }
   if (element->IsAKindOf(QORLine::ClassName())) {
-    auto* line = static_cast<QORLine*>(element);
-    vector_ = QORMathVector(1, 0, 0);
-    QORMathPoint origin;
-    line->GetDirection(vector_);
-    line->GetOrigin(origin);
-    point_ = OntoLine(point_, origin, vector_);
+    AlongLine(*static_cast<QORLine*>(element), point_, vector_);
     return true;
   }
   if (element->IsAKindOf(QORCurve::ClassName())) return CurveCase(static_cast<QORCurve*>(element));
@@ -629,10 +636,7 @@ bool QORTPSOperatorPtVector::ComputeOnTTRSGeometry() {
   int type = 100;
   if (zek && (FAILED(zek->GetGeometryType(&type)) || type == 18 || type == 19)) return false;
   if (element->IsAKindOf(QORPlane::ClassName())) {
-    QORMathPoint origin;
-    QORMathVector first, second;
-    static_cast<QORPlane*>(element)->GetAxis(origin, first, second, vector_);
-    point_ = OntoPlane(point_, origin, vector_);
+    OnPlane(*static_cast<QORPlane*>(element), point_, vector_);
     return true;
   }
   if (zek && type == 25) return false;

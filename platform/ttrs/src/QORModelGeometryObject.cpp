@@ -14,6 +14,16 @@ void Hold(T*& ioHeld, T* iObject) {
   if (ioHeld) ioHeld->Release();
   ioHeld = iObject;
 }
+// Replaces the held list with the non-null objects given, each held.
+template <class T>
+void HoldAll(std::vector<T*>& ioHeld, const std::vector<T*>& iObjects) {
+  for (T* object : iObjects)
+    if (object) object->AddRef();
+  for (T* object : ioHeld) object->Release();
+  ioHeld.clear();
+  for (T* object : iObjects)
+    if (object) ioHeld.push_back(object);
+}
 template <class T>
 HRESULT HandOut(T* iHeld, T** oObject) {
   if (!oObject) return E_POINTER;
@@ -131,9 +141,9 @@ QORModelGeometryObject::~QORModelGeometryObject() {
   Hold(featureGeometry_, static_cast<QORBaseUnknown*>(nullptr));
   Hold(cell_, static_cast<QORCell*>(nullptr));
   Hold(body_, static_cast<QORBody*>(nullptr));
-  for (QORBaseUnknown* element : elements_) element->Release();
+  HoldAll(elements_, {});
   Hold(mfBody_, static_cast<QORBody*>(nullptr));
-  for (QORBody* body : mfBodies_) body->Release();
+  HoldAll(mfBodies_, {});
   Hold(connected_, static_cast<QORBaseUnknown*>(nullptr));
 }
 
@@ -146,12 +156,7 @@ void QORModelGeometryObject::SetMfGeometry(int iDimension, QORBody* iBody, const
   mf_ = true;
   mfDimension_ = iDimension;
   Hold(mfBody_, iBody);
-  for (QORBody* body : iBodies)
-    if (body) body->AddRef();
-  for (QORBody* body : mfBodies_) body->Release();
-  mfBodies_.clear();
-  for (QORBody* body : iBodies)
-    if (body) mfBodies_.push_back(body);
+  HoldAll(mfBodies_, iBodies);
 }
 
 void QORModelGeometryObject::SetFeature(Feature iKind, QORBaseUnknown* iGeometry) {
@@ -167,12 +172,7 @@ void QORModelGeometryObject::SetBRep(QORCell* iCell, QORBody* iBody) {
 
 void QORModelGeometryObject::SetElements(const std::vector<QORBaseUnknown*>& iElements) {
   geometry_ = true;
-  for (QORBaseUnknown* element : iElements)
-    if (element) element->AddRef();
-  for (QORBaseUnknown* element : elements_) element->Release();
-  elements_.clear();
-  for (QORBaseUnknown* element : iElements)
-    if (element) elements_.push_back(element);
+  HoldAll(elements_, iElements);
 }
 
 HRESULT QORModelGeometryObject::GiveFeature(QORBaseUnknown** oGeometry) {
