@@ -301,6 +301,15 @@ TEST_F(PointVectorOperator, TopologyInALocalFrameIsCarriedIntoTheModel) {
   QORZEKGeometryQueryAnswers::SetNeedsTopology(geometry, true);
   Expect(Run(ttrs, QORMathPoint(1, 2, 13)), QORMathPoint(1, 2, 10), 1, QORMathVector(0, 0, 1));
   EXPECT_EQ(QORWQZDistanceMinCount(QORDistanceMinKind::PointSurface), 1);
+
+  // A composite set is read through its first component set.
+  QORMmrTTRSObject* composite = SetOn({});
+  composite->SetComposite(true);
+  QORListValQORBaseUnknown_var components;
+  components.Append(QORBaseUnknown_var(ttrs));
+  QORTPSTTRSElementsService::SetRelatedElements(composite, 0, components);
+  QORTPSTTRSElementsService::SetRelatedElements(composite, 3, elements);
+  Expect(Run(composite, QORMathPoint(4, 5, 30)), QORMathPoint(4, 5, 10), 1, QORMathVector(0, 0, 1));
 }
 
 TEST_F(PointVectorOperator, TheSurfaceSetsOwnProjectionIsNotMovedAgain) {
