@@ -64,7 +64,9 @@ TEST(VisuMinimalDistance, NearestPointsOfPointsAndFacets) {
     EXPECT_NEAR(value, c.distance, 1e-5);
     EXPECT_NEAR(onSecond.GetZ(), c.onSecond.GetZ(), 1e-5);
     EXPECT_NEAR(onFirst.GetZ(), c.onFirst.GetZ(), 1e-5);
-    if (c.first == point) EXPECT_TRUE(onSecond.IsEqual(c.onSecond, 1e-5));
+    if (c.first == point) {
+      EXPECT_TRUE(onSecond.IsEqual(c.onSecond, 1e-5));
+    }
     EXPECT_DOUBLE_EQ(QORPolyVisuBVHMinimalDistance::LastTolerance(), 0.01);
   }
   EXPECT_EQ(QORPolyVisuBVHMinimalDistance::RunCount(), 3);

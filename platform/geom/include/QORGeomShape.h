@@ -51,8 +51,8 @@ class QORGeomShape {
   static QORGeomShape MakeCompound(const std::vector<QORGeomShape>& iShapes);
   // A vertex at the point.
   static QORGeomShape MakeVertex(const QORMathPoint& iPoint);
-  // An edge on the curve between two of its parameters; null when the range
-  // is empty or the curve cannot bound it.
+  // An edge on the curve between two of its parameters; null when the
+  // modeler cannot bound the curve so.
   static QORGeomShape MakeEdge(const QORCurve& iCurve, const QORCrvParam& iLow, const QORCrvParam& iHigh);
   // The box with a corner at iCorner (sides along x, y, z) less a through hole
   // along z of the radius about (iHoleX, iHoleY); null when it cannot be made.

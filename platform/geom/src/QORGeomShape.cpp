@@ -348,11 +348,10 @@ QORGeomShape QORGeomShape::MakeVertex(const QORMathPoint& iPoint) {
 }
 
 QORGeomShape QORGeomShape::MakeEdge(const QORCurve& iCurve, const QORCrvParam& iLow, const QORCrvParam& iHigh) {
-  if (!(iHigh.GetValue() > iLow.GetValue())) return QORGeomShape();
   try {
     BRepBuilderAPI_MakeEdge edge(iCurve.GetNative().curve, iLow.GetValue(), iHigh.GetValue());
     if (!edge.IsDone()) return QORGeomShape();
-    return Wrap(edge.Shape());
+    return Wrap(edge.Edge());
   } catch (const Standard_Failure&) {
     return QORGeomShape();
   }
