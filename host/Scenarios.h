@@ -18,3 +18,4 @@ void RunSemanticScenario();
 void RunAnnotPlaneScenario();
 void RunSurfaceSetsScenario();
 void RunGenerationScenario();
+void RunPointVectorScenario();

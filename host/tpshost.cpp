@@ -194,5 +194,7 @@ int main(int argc, char** argv) {
   RunSurfaceSetsScenario();
   std::printf("\n");
   RunGenerationScenario();
+  std::printf("\n");
+  RunPointVectorScenario();
   return 0;
 }

@@ -59,17 +59,7 @@ void QORCurve::GetLimits(QORCrvParam& oLow, QORCrvParam& oHigh) const {
 }
 
 HRESULT QORCurve::Eval(const QORCrvParam& iParam, QORMathPoint& oPoint) const {
-  const double t = iParam.GetValue();
-  const double span = std::fabs(native_->last - native_->first);
-  const double slack = 1e-9 * (1.0 + span);
-  if (t < std::min(native_->first, native_->last) - slack || t > std::max(native_->first, native_->last) + slack)
-    return E_FAIL;
-  try {
-    oPoint = QORFromPnt(native_->curve->Value(t));
-  } catch (const Standard_Failure&) {
-    return E_FAIL;
-  }
-  return S_OK;
+  return Eval(iParam, 1, &oPoint, nullptr);
 }
 
 void QORCurve::GetLimits(QORCrvLimits& oLimits) const {

@@ -185,14 +185,7 @@ bool QORGeomContact::IsContactCompatible(const QORGeomShape& iFirst, const QORGe
 }
 
 QORGeomShape QORGeomContact::MakeEdge(const QORCurve& iCurve, double iFirst, double iLast) {
-  try {
-    BRepBuilderAPI_MakeEdge edge(iCurve.GetNative().curve, iFirst, iLast);
-    if (edge.IsDone()) return QORWrapShape(edge.Edge());
-  } catch (const Standard_Failure&) {
-  }
-  return QORGeomShape();
+  return QORGeomShape::MakeEdge(iCurve, QORCrvParam(iFirst), QORCrvParam(iLast));
 }
 
-QORGeomShape QORGeomContact::MakeVertex(const QORMathPoint& iPoint) {
-  return QORWrapShape(BRepBuilderAPI_MakeVertex(QORToPnt(iPoint)).Vertex());
-}
+QORGeomShape QORGeomContact::MakeVertex(const QORMathPoint& iPoint) { return QORGeomShape::MakeVertex(iPoint); }

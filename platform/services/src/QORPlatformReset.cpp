@@ -31,6 +31,7 @@
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QOROmbUndoStack.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
 #include "QORSetTTRSFactory.h"
@@ -66,6 +67,7 @@
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
 #include "QORZEKModelServices.h"
@@ -90,15 +92,15 @@ void QORResetPlatform() {
   QORResetDefaultTolerance();
   QORResetToleranceErrorReportCount();
   // geom
-  QORDistancePointBody::ResetCreatedCount();
   QORWQZResetContainerCount();
   QORWQZResetDistanceMinCounts();
-  QORWQZResetContainerCount();
+  QORDistancePointBody::ResetCreatedCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
   QORColorMap::Reset();
   QORPolyVisuSimpleClashOper::ResetRunCount();
+  QORPolyVisuBVHMinimalDistance::Reset();
   QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
@@ -167,4 +169,5 @@ void QORResetPlatform() {
   // the drawing generator
   QORDftGenRequestAdpt::ResetRecords();
   QORDbiPLMComponentsToolbox::Reset();
+  QORZEKGeometryQueryAnswers::Reset();
 }

@@ -36,6 +36,7 @@ class QORZEKModelServices : public QORObject {
 
  private:
   class ServicesFacet;
+  class TTRSQueryFacet;
   class StandardElement;
   class SetTTRSFactoryFacet;
 };

@@ -1,5 +1,8 @@
 #include "QORZEKModelServices.h"
 
+#include "QORIZEKGeometryQueries.h"
+#include "QORZEKGeometryQueryAnswers.h"
+
 #include <new>
 
 #include "QORDrwComponent.h"
@@ -107,8 +110,17 @@ void QORZEKModelServices::Reset() {
   Standards().Clear();
 }
 
+class QORZEKModelServices::TTRSQueryFacet : public QORFacet<QORIZEKTTRSQuery, QORZEKModelServices> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT IsTTRSOnTopology(QORBaseUnknown* iTTRS, int* oYes) override {
+    return QORZEKGeometryQueryAnswers::AnswerTTRSOnTopology(iTTRS, oYes);
+  }
+};
+
 HRESULT QORZEKModelServices::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKModelServices) return ProvideFacet<ServicesFacet>(oObject);
   if (iid == IID_QORIZEKSetTTRSFactory) return ProvideFacet<SetTTRSFactoryFacet>(oObject);
+  if (iid == IID_QORIZEKTTRSQuery) return ProvideFacet<TTRSQueryFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -51,6 +51,8 @@ class QORMmrTTRSObject : public QORObject {
     RoleLinkable = 1u << 5,
     RoleCanonicityRespec = 1u << 6,
     RoleAll = 0x7Fu,
+    // Not in RoleAll: QORITPSTTRSProperties (SetProjection).
+    RoleTTRSProperties = 1u << 7,
   };
 
   // The thread a set carries (its first cylinder gives the diameter).
@@ -73,6 +75,15 @@ class QORMmrTTRSObject : public QORObject {
 
   // ---- configuration -------------------------------------------------------
   void SetAnswers(unsigned iRoles) { roles_ = iRoles; }
+  // QORITPSTTRSProperties::ProjectPoint answers the result with the point
+  // and direction given here (turns RoleTTRSProperties on) and records each
+  // call's mode and point.
+  void SetProjection(HRESULT iResult, const QORMathPoint& iPoint, const QORMathVector& iDirection);
+  struct Projection {
+    int mode;
+    QORMathPoint point;
+  };
+  const std::vector<Projection>& ProjectionCalls() const { return projectionCalls_; }
   unsigned Answers() const { return roles_; }
   void SetClassCode(int iClass) { class_ = iClass; }
   int ClassCode() const { return class_; }
@@ -182,6 +193,10 @@ class QORMmrTTRSObject : public QORObject {
 
  private:
   class TTRSFacet;
+  HRESULT projectionResult_ = E_FAIL;
+  QORMathPoint projectedPoint_;
+  QORMathVector projectedDirection_;
+  std::vector<Projection> projectionCalls_;
   class ZEKTTRSFacet;
   class AdvancedFacet;
   class FeatureTypeFacet;

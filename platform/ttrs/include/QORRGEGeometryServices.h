@@ -37,6 +37,11 @@ class QORRGEGeometryServices {
   QORRGEGeometryServices& operator=(const QORRGEGeometryServices&) = delete;
   ~QORRGEGeometryServices();
 
+  // The B-rep access of a geometry access (a reference for the caller): the
+  // access object's own QORIBRepAccess; E_FAIL and null when it has none,
+  // E_POINTER for a null out-pointer.
+  static HRESULT GetCorrespondingBRepAccess(QORBaseUnknown* iAccess, QORBaseUnknown** oBRepAccess);
+
   HRESULT SetSearchedType(int iType);
   HRESULT SearchGeometry(QORBaseUnknown* iRGE, int iMode);
   int GetFoundType() const { return foundType_; }

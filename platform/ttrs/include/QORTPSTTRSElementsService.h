@@ -9,10 +9,12 @@
 // a test gave each set (SetAnnotationsOf, SetContainingOf; a set is known by
 // its identity until it dies, the listed objects are held until Reset). As
 // QORITPSDirectionTTRS it keeps every direction surface set it is given, in
-// order (held until Reset: DirectionTTRSGiven).
+// order (held until Reset: DirectionTTRSGiven). It answers
+// QORITPSTTRSRelatedElements with the related elements a test gave each set.
 #pragma once
 
 #include "QORITPSTTRSElements.h"
+#include "QORListValQORBaseUnknown_var.h"
 #include "QORObject.h"
 
 class QORTPSTTRSElementsService : public QORObject {
@@ -30,6 +32,11 @@ class QORTPSTTRSElementsService : public QORObject {
   static const QORListValQORBaseUnknown_var& DirectionTTRSGiven();
   // The containing sets a test gave the set (empty when none).
   static QORListValQORBaseUnknown_var ContainingOf(QORBaseUnknown* iTTRS);
+  // QORITPSTTRSRelatedElements: the elements of a kind (0, 1, 3, 4) of a set
+  // (held until Reset; the set is known by its identity until it dies), and
+  // kinds made to fail.
+  static void SetRelatedElements(QORBaseUnknown* iTTRS, int iKind, const QORListValQORBaseUnknown_var& iElements);
+  static void SetRelatedElementsFail(QORBaseUnknown* iTTRS, int iKind, bool iFails);
   static void Reset();
 
  protected:
@@ -40,4 +47,5 @@ class QORTPSTTRSElementsService : public QORObject {
   class ElementListsFacet;
   class AnnotationsFacet;
   class DirectionFacet;
+  class RelatedFacet;
 };

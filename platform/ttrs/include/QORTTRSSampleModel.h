@@ -8,6 +8,14 @@
 //             (feature type 50), its members the three hole sets.
 // Each set lies in the part document. The model holds one reference on each
 // object and releases them when destroyed.
+//
+// A kernel-made block (x, y in [-10, 10], z in [0, 10], a through hole of
+// radius 2 along z) is made on first request (BlockTop, BlockHole) in a
+// container the model holds: its top face and its hole face (reversed in the
+// body) back two simple sets (classes 2 and 1) whose geometric support
+// (QORITPSTTRSRelatedElements, kind 1) is the face's B-rep access (a
+// QORModelGeometryObject). QORResetPlatform forgets the supports;
+// BindBlockSupports gives them again.
 #pragma once
 
 #include "QORMmrTTRSObject.h"
@@ -27,6 +35,9 @@ class QORTTRSSampleModel {
   QORMmrTTRSObject* Cylinder() const { return cylinder_; }
   QORMmrTTRSObject* Holes() const { return holes_; }
   QORMmrTTRSObject* Hole(int iIndex) const { return (iIndex >= 0 && iIndex < 3) ? hole_[iIndex] : nullptr; }
+  QORMmrTTRSObject* BlockTop();
+  QORMmrTTRSObject* BlockHole();
+  void BindBlockSupports();
 
  private:
   QORPLMRepReferenceObject* part_;
@@ -35,4 +46,9 @@ class QORTTRSSampleModel {
   QORMmrTTRSObject* cylinder_;
   QORMmrTTRSObject* holes_;
   QORMmrTTRSObject* hole_[3];
+  void MakeBlock();
+  QORBaseUnknown* blockContainer_ = nullptr;
+  QORMmrTTRSObject* blockTop_ = nullptr;
+  QORMmrTTRSObject* blockHole_ = nullptr;
+  QORBaseUnknown* blockSupports_[2] = {nullptr, nullptr};
 };

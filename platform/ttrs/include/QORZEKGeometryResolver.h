@@ -4,7 +4,8 @@
 // answers QORITTRSGeometry through the resolver's wrapper; anything else does
 // not resolve. Resolutions are counted. It also answers
 // QORIZEKStandardInformation with the standard the standard service was given
-// for each object (QORZEKStandardService::SetObjectStandard writes it here).
+// for each object (QORZEKStandardService::SetObjectStandard writes it here),
+// and the yes/no query QORIZEKGeometryQuery (QORZEKGeometryQueryAnswers).
 #pragma once
 
 #include "QORIZEKGeometryResolution.h"
@@ -29,4 +30,5 @@ class QORZEKGeometryResolver : public QORObject {
  private:
   class ResolutionFacet;
   class StandardInformationFacet;
+  class TopologyFacet;
 };

@@ -25,6 +25,13 @@ class FaceMfGeom : public QORIMfGeom {
     *oDimension = 2;
     return S_OK;
   }
+  // A face does not know the body that holds it.
+  HRESULT GetBody(QORBody** oBody) override {
+    if (!oBody) return E_POINTER;
+    *oBody = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetBodies(std::vector<QORBody*>* oBodies) override { return oBodies ? S_OK : E_POINTER; }
 
  private:
   QORFace* face_;

@@ -1,5 +1,7 @@
 #include "QORMmrTTRSObject.h"
 
+#include "QORITPSTTRSProperties.h"
+
 #include <algorithm>
 #include <new>
 
@@ -433,14 +435,34 @@ class QORMmrTTRSObject::PropertiesFacet : public QORFacet<QORITPSTTRSProperties,
     oThird = ttrs.axis_->third;
     return S_OK;
   }
+  HRESULT ProjectPoint(int iMode, const double iPoint[3], double oPoint[3], double oDirection[3]) override {
+    if (!iPoint || !oPoint || !oDirection) return E_POINTER;
+    QORMmrTTRSObject& ttrs = owner();
+    ttrs.projectionCalls_.push_back({iMode, QORMathPoint(iPoint[0], iPoint[1], iPoint[2])});
+    if (FAILED(ttrs.projectionResult_)) return ttrs.projectionResult_;
+    ttrs.projectedPoint_.GetCoord(oPoint);
+    oDirection[0] = ttrs.projectedDirection_.GetX();
+    oDirection[1] = ttrs.projectedDirection_.GetY();
+    oDirection[2] = ttrs.projectedDirection_.GetZ();
+    return ttrs.projectionResult_;
+  }
 };
 
 void QORMmrTTRSObject::SetAxis(const QORMathPoint& iOrigin, const QORMathVector& iFirst, const QORMathVector& iSecond) {
   axis_ = Axis{iOrigin, iFirst, iSecond, iFirst ^ iSecond};
 }
 
+
+void QORMmrTTRSObject::SetProjection(HRESULT iResult, const QORMathPoint& iPoint, const QORMathVector& iDirection) {
+  roles_ |= RoleTTRSProperties;
+  projectionResult_ = iResult;
+  projectedPoint_ = iPoint;
+  projectedDirection_ = iDirection;
+}
+
 HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
-  if (iid == IID_QORITPSTTRSProperties && axis_) return ProvideFacet<PropertiesFacet>(oObject);
+  if (iid == IID_QORITPSTTRSProperties && (axis_ || (roles_ & RoleTTRSProperties)))
+    return ProvideFacet<PropertiesFacet>(oObject);
   if (iid == IID_QORITTRSCanonicityRespec && (roles_ & RoleCanonicityRespec))
     return ProvideFacet<CanonicityRespecFacet>(oObject);
   if (iid == IID_QORITTRS && (roles_ & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);

@@ -1,5 +1,7 @@
 #include "QORRGEGeometryServices.h"
 
+#include "QORIBRepAccess.h"
+
 #include "QORFace.h"
 #include "QORIRGE.h"
 #include "QORSurface.h"
@@ -68,5 +70,16 @@ HRESULT QORRGEGeometryServices::GetTorusRadiiAndAxis(double& oMajorRadius, doubl
   oMajorRadius = found_->GetRadius();
   oMinorRadius = found_->GetMinorRadius();
   oAxis = QORMathLine(found_->GetOrigin(), found_->GetAxis());
+  return S_OK;
+}
+
+HRESULT QORRGEGeometryServices::GetCorrespondingBRepAccess(QORBaseUnknown* iAccess, QORBaseUnknown** oBRepAccess) {
+  if (!oBRepAccess) return E_POINTER;
+  *oBRepAccess = nullptr;
+  if (!iAccess || !QORQuery<QORIMmiGeometryAccess>(iAccess)) return E_FAIL;
+  QORIBRepAccess_var access = QORQuery<QORIBRepAccess>(iAccess);
+  if (!access) return E_FAIL;
+  *oBRepAccess = access.get();
+  access->AddRef();
   return S_OK;
 }

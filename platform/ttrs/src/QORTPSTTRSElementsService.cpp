@@ -1,5 +1,8 @@
 #include "QORTPSTTRSElementsService.h"
 
+#include "QORITPSTTRSRelatedElements.h"
+#include "QORPerObject.h"
+
 #include <map>
 #include <new>
 
@@ -200,6 +203,19 @@ void QORTPSTTRSElementsService::SetContainingOf(QORBaseUnknown* iTTRS,
 }
 
 const QORListValQORBaseUnknown_var& QORTPSTTRSElementsService::DirectionTTRSGiven() { return Directions(); }
+namespace {
+// The related elements a test gave each set, by kind (0, 1, 3, 4), and the
+// kinds made to fail.
+struct Related {
+  QORListValQORBaseUnknown_var byKind[5];
+  bool fails[5] = {false, false, false, false, false};
+};
+QORPerObject<Related>& RelatedElements() {
+  static QORPerObject<Related> related;
+  return related;
+}
+bool IsRelatedKind(int iKind) { return iKind == 0 || iKind == 1 || iKind == 3 || iKind == 4; }
+}  // namespace
 
 QORListValQORBaseUnknown_var QORTPSTTRSElementsService::ContainingOf(QORBaseUnknown* iTTRS) {
   QORListValQORBaseUnknown_var list;
@@ -214,9 +230,46 @@ void QORTPSTTRSElementsService::Reset() {
   QuestionCount() = 0;
   ListCalls().clear();
   Geometries().clear();
+  RelatedElements().Clear();
+}
+
+
+class QORTPSTTRSElementsService::RelatedFacet
+    : public QORFacet<QORITPSTTRSRelatedElements, QORTPSTTRSElementsService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetRelatedElements(QORBaseUnknown* iTTRS, int iKind, QORITPSList** oList) override {
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (!iTTRS || !IsRelatedKind(iKind)) return E_INVALIDARG;
+    const Related* related = RelatedElements().Find(iTTRS);
+    if (related && related->fails[iKind]) return E_FAIL;
+    QORITPSList* list = nullptr;
+    if (FAILED(QORCreateQORITPSList(&list))) return E_FAIL;
+    if (related)
+      for (int i = 1; i <= related->byKind[iKind].Size(); ++i) list->AddTPS(i - 1, related->byKind[iKind][i].get());
+    *oList = list;
+    return S_OK;
+  }
+};
+
+void QORTPSTTRSElementsService::SetRelatedElements(QORBaseUnknown* iTTRS, int iKind,
+                                                   const QORListValQORBaseUnknown_var& iElements) {
+  if (!IsRelatedKind(iKind)) return;
+  Related related = RelatedElements().Find(iTTRS) ? *RelatedElements().Find(iTTRS) : Related();
+  related.byKind[iKind] = iElements;
+  RelatedElements().Set(iTTRS, related);
+}
+
+void QORTPSTTRSElementsService::SetRelatedElementsFail(QORBaseUnknown* iTTRS, int iKind, bool iFails) {
+  if (!IsRelatedKind(iKind)) return;
+  Related related = RelatedElements().Find(iTTRS) ? *RelatedElements().Find(iTTRS) : Related();
+  related.fails[iKind] = iFails;
+  RelatedElements().Set(iTTRS, related);
 }
 
 HRESULT QORTPSTTRSElementsService::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSTTRSRelatedElements) return ProvideFacet<RelatedFacet>(oObject);
   if (iid == IID_QORITPSTTRSElements) return ProvideFacet<ElementsFacet>(oObject);
   if (iid == IID_QORITPSTTRSElementServices) return ProvideFacet<ElementListsFacet>(oObject);
   if (iid == IID_QORITPSTTRSAnnotations) return ProvideFacet<AnnotationsFacet>(oObject);

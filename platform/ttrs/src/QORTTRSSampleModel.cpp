@@ -1,5 +1,10 @@
 #include "QORTTRSSampleModel.h"
 
+#include "QORFace.h"
+#include "QORModelGeometryObject.h"
+#include "QORTPSTTRSElementsService.h"
+#include "QORWQZContainer.h"
+
 #include "QORSurface.h"
 
 namespace {
@@ -58,10 +63,66 @@ QORTTRSSampleModel::QORTTRSSampleModel()
 }
 
 QORTTRSSampleModel::~QORTTRSSampleModel() {
+  for (QORBaseUnknown* support : blockSupports_)
+    if (support) support->Release();
+  if (blockTop_) blockTop_->Release();
+  if (blockHole_) blockHole_->Release();
+  if (blockContainer_) QORCloseWQZContainer(static_cast<QORGeoFactory*>(blockContainer_));
   for (QORMmrTTRSObject* hole : hole_) hole->Release();
   holes_->Release();
   cylinder_->Release();
   plane_->Release();
   set_->Release();
   part_->Release();
+}
+
+void QORTTRSSampleModel::MakeBlock() {
+  if (blockContainer_) return;
+  QORGeoFactory* container = QORCreateWQZContainer(0.001);
+  blockContainer_ = container;
+  QORBody* block = container->CreateBody(QORGeomShape::MakeBoxWithHole(QORMathPoint(-10, -10, 0), 20, 20, 10, 0, 0, 2));
+  blockTop_ = new QORMmrTTRSObject(2);
+  blockHole_ = new QORMmrTTRSObject(1);
+  blockTop_->SetPLMObject(part_);
+  blockHole_->SetPLMObject(part_);
+  if (!block) return;
+  for (const QORGeomShape& shape : block->GetShape().Faces()) {
+    QORMathPoint origin;
+    QORMathVector normal;
+    const bool top = SUCCEEDED(shape.GetPlane(origin, normal)) && normal.GetZ() > 0.5 && origin.GetZ() > 9.999;
+    const bool hole = shape.GetSurface() == QORGeomShape::Surface::Cylinder;
+    if (!top && !hole) continue;
+    QORSurface* surface = QORSurface::CreateOnBRepFace(shape);
+    auto* face = new QORFace(surface);
+    face->SetShape(shape);
+    auto* support = new QORModelGeometryObject("QORMmiBRepFace");
+    support->SetBRep(face, block);
+    face->Release();
+    if (surface) surface->Release();
+    QORBaseUnknown*& slot = blockSupports_[top ? 0 : 1];
+    if (slot) slot->Release();
+    slot = support;
+  }
+  block->Release();
+  BindBlockSupports();
+}
+
+QORMmrTTRSObject* QORTTRSSampleModel::BlockTop() {
+  MakeBlock();
+  return blockTop_;
+}
+
+QORMmrTTRSObject* QORTTRSSampleModel::BlockHole() {
+  MakeBlock();
+  return blockHole_;
+}
+
+void QORTTRSSampleModel::BindBlockSupports() {
+  MakeBlock();
+  QORMmrTTRSObject* sets[2] = {blockTop_, blockHole_};
+  for (int i = 0; i < 2; ++i) {
+    QORListValQORBaseUnknown_var supports;
+    if (blockSupports_[i]) supports.Append(QORBaseUnknown_var(blockSupports_[i]));
+    QORTPSTTRSElementsService::SetRelatedElements(sets[i], 1, supports);
+  }
 }

@@ -5,6 +5,8 @@
 #include "QORFace.h"
 #include "QORITTRSGeometry.h"
 #include "QORPerObject.h"
+#include "QORIZEKGeometryQueries.h"
+#include "QORZEKGeometryQueryAnswers.h"
 #include "QORSurface.h"
 
 namespace {
@@ -39,6 +41,12 @@ class ResolvedGeometry : public QORObject {
   class GeometryFacet : public QORFacet<QORITTRSGeometry, ResolvedGeometry> {
    public:
     using QORFacet::QORFacet;
+    HRESULT GetElements(QORListValQORBaseUnknown_var* oElements) override {
+      if (!oElements) return E_POINTER;
+      *oElements = QORListValQORBaseUnknown_var();
+      oElements->Append(QORBaseUnknown_var(owner().surface_));
+      return S_OK;
+    }
   };
   QORSurface* surface_;
 };
@@ -75,6 +83,14 @@ class QORZEKGeometryResolver::StandardInformationFacet
   }
 };
 
+class QORZEKGeometryResolver::TopologyFacet : public QORFacet<QORIZEKGeometryQuery, QORZEKGeometryResolver> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT NeedsTopology(QORBaseUnknown* iGeometry, int* oYes) override {
+    return QORZEKGeometryQueryAnswers::AnswerNeedsTopology(iGeometry, oYes);
+  }
+};
+
 QORZEKGeometryResolver::QORZEKGeometryResolver() : QORObject("QORZEKGeometryResolver") {}
 
 QORBaseUnknown* QORZEKGeometryResolver::Create() { return new (std::nothrow) QORZEKGeometryResolver(); }
@@ -93,5 +109,6 @@ void QORZEKGeometryResolver::Reset() {
 HRESULT QORZEKGeometryResolver::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKGeometryResolution) return ProvideFacet<ResolutionFacet>(oObject);
   if (iid == IID_QORIZEKStandardInformation) return ProvideFacet<StandardInformationFacet>(oObject);
+  if (iid == IID_QORIZEKGeometryQuery) return ProvideFacet<TopologyFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -24,8 +24,8 @@ std::set<const void*>& ShownSets() {
   return shown;
 }
 
-class QORETestTTRSVisu : public QORBaseUnknown, public QORDelegation<QORITPS3DGeoVisu, QORETestTTRSVisu> {
-  QOR_DECLARE_CLASS(QORETestTTRSVisu)
+class QORETestShownTTRSVisu : public QORBaseUnknown, public QORDelegation<QORITPS3DGeoVisu, QORETestShownTTRSVisu> {
+  QOR_DECLARE_CLASS(QORETestShownTTRSVisu)
  public:
   QOR_DELEGATE_TO(static_cast<QORITPS3DGeoVisu*>(nullptr), E_NOTIMPL)
   QORRep* BuildRep() {
@@ -38,14 +38,14 @@ class QORETestTTRSVisu : public QORBaseUnknown, public QORDelegation<QORITPS3DGe
 
 }  // namespace
 
-QOR_DEFINE_CLASS(QORETestTTRSVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTestShownTTRS")
-QOR_DEFINE_TIE(QORITPS3DGeoVisu, QORETestTTRSVisu, QORTieNew)
+QOR_DEFINE_CLASS(QORETestShownTTRSVisu, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTestShownTTRS")
+QOR_DEFINE_TIE(QORITPS3DGeoVisu, QORETestShownTTRSVisu, QORTieNew)
 
 namespace {
 
 void RegisterTestTTRSVisu() {
   static const bool registered = [] {
-    QORRegister_QORETestTTRSVisu_QORITPS3DGeoVisu();
+    QORRegister_QORETestShownTTRSVisu_QORITPS3DGeoVisu();
     return true;
   }();
   (void)registered;
