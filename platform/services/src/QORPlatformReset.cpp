@@ -12,12 +12,14 @@
 #include "QORComponentFactory.h"
 #include "QORDibTolerances.h"
 #include "QORDisplayMetrics.h"
+#include "QORDistancePointBody.h"
 #include "QORDrwAnnotRepServices.h"
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORError.h"
 #include "QOREventSubscriber.h"
 #include "QORFrmEditor.h"
 #include "QORFrmLayout.h"
+#include "QORGeomVisuTessParamAccess.h"
 #include "QORGetUniqueIdentifier.h"
 #include "QORGlobalFunctions2.h"
 #include "QORITTRSExpertAdvisor.h"
@@ -79,6 +81,8 @@ void QORResetPlatform() {
   // math
   QORResetDefaultTolerance();
   QORResetToleranceErrorReportCount();
+  // geom
+  QORDistancePointBody::ResetCreatedCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
@@ -87,6 +91,7 @@ void QORResetPlatform() {
   QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
+  QORGeomVisuTessParamAccess::Reset();
   // om: the code-extension stack context's count
   QORCodeExtensionStackContext::ResetCount();
   // visu: the frames (the layout and the current editor)

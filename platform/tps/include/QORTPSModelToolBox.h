@@ -16,11 +16,20 @@
 // element's transformation). E_INVALIDARG for a null set or bag; E_FAIL when
 // the object is not a surface set. A set without faces adds nothing (S_OK).
 // Every call is recorded.
+//
+// CheckIfCoplanerWithTTRS(plane, ttrs) is 1 when a planar face of the
+// surface set's reference geometric elements (its components' for a
+// composite set; placed by the elements' transformations) lies in the plane:
+// normals parallel or opposite within the default angle test and the face's
+// plane within the default length test of the plane's origin; 0 otherwise, and
+// for a null or degenerate plane or an object that is not a surface set.
+// Every call is recorded.
 #pragma once
 
 #include "QOR3DBagRep.h"
 #include "QORITPS.h"
 #include "QORIZEKSet.h"
+#include "QORMathPlane.h"
 #include "QORStandInCalls.h"
 
 class QORTPSModelToolBox {
@@ -29,6 +38,7 @@ class QORTPSModelToolBox {
   static HRESULT UpdateViewProfil(const QORIZEKSet_var& iSet, unsigned char iFlag);
   static void SetUpdateViewProfilResult(HRESULT iResult);
   static HRESULT GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag);
+  static int CheckIfCoplanerWithTTRS(const QORMathPlane* iPlane, QORBaseUnknown* iTTRS);
 
   // How many delegations were set up for the object (by identity).
   static int DelegationCount(QORBaseUnknown* iObject);

@@ -233,6 +233,8 @@ class QORTPSModelNode::PLMNavReferenceFacet : public QORFacet<QORIPLMNavReferenc
 class QORTPSModelNode::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
+  // Answered for its presence only: no plane geometry.
+  HRESULT GetPlane(QORMathPlane&) override { return E_FAIL; }
 };
 
 class QORTPSModelNode::SupplementalGeometryFacet : public QORFacet<QORIDifSupplementalGeometry, QORTPSModelNode> {

@@ -1,5 +1,6 @@
 #include "QORTPSModelToolBox.h"
 
+#include <cmath>
 #include <map>
 #include <new>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "QORIRGE.h"
 #include "QORIRGETopology.h"
 #include "QORITTRS.h"
+#include "QORMathConstants.h"
 #include "QORSurfacicRep.h"
+#include "QORTolerance.h"
 
 namespace {
 struct ToolBoxState {
@@ -85,6 +88,40 @@ HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag, int iDepth) {
   return S_OK;
 }
 
+// The planar faces of the set's elements, placed: origin and unit normal.
+void CollectPlanes(QORBaseUnknown* iTTRS, std::vector<std::pair<QORMathPoint, QORMathVector>>& ioPlanes, int iDepth) {
+  QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
+  if (!ttrs) return;
+  QORListValQORBaseUnknown_var components;
+  if (FAILED(ttrs->GetComponents(&components))) return;
+  for (int position = 1; position <= components.Size(); ++position) {
+    QORBaseUnknown* component = components[position].get();
+    if (QORQuery<QORITTRS>(component)) {
+      if (iDepth < 16) CollectPlanes(component, ioPlanes, iDepth + 1);
+      continue;
+    }
+    QORIRGE_var element = QORQuery<QORIRGE>(component);
+    if (!element) continue;
+    QORBaseUnknown* geometry = nullptr;
+    if (FAILED(element->GetGeometry(&geometry)) || !geometry) continue;
+    QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(geometry);
+    auto* face = dynamic_cast<QORFace*>(geometry);
+    if (!face) continue;
+    QORMathPoint origin;
+    QORMathVector normal;
+    const QORGeomShape shape = face->GetOrBuildShape();
+    if (shape.GetSurface() != QORGeomShape::Surface::Plane || FAILED(shape.GetPlane(origin, normal))) continue;
+    QORMathTransformation* placement = nullptr;
+    if (QORIRGETopology_var topology = QORQuery<QORIRGETopology>(component)) topology->GetTransformation(&placement);
+    if (placement) {
+      origin = *placement * origin;
+      normal = *placement * normal;
+      delete placement;
+    }
+    ioPlanes.emplace_back(origin, normal);
+  }
+}
+
 }  // namespace
 
 HRESULT QORTPSModelToolBox::AddDelegationBetweenTPSDFT(QORITPS* iAnnotation) {
@@ -106,6 +143,22 @@ HRESULT QORTPSModelToolBox::GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag
   State().calls.Record("QORTPSModelToolBox", "GetTTRSRep", iTTRS);
   if (!iTTRS || !ioBag) return E_INVALIDARG;
   return AddTTRSRep(iTTRS, ioBag, 0);
+}
+
+int QORTPSModelToolBox::CheckIfCoplanerWithTTRS(const QORMathPlane* iPlane, QORBaseUnknown* iTTRS) {
+  State().calls.Record("QORTPSModelToolBox", "CheckIfCoplanerWithTTRS", iTTRS);
+  if (!iPlane || !iTTRS || iPlane->IsDegenerate()) return 0;
+  const QORTolerance& tolerance = QORGetDefaultTolerance();
+  const QORMathVector planeNormal = iPlane->GetNormal();
+  std::vector<std::pair<QORMathPoint, QORMathVector>> planes;
+  CollectPlanes(iTTRS, planes, 0);
+  for (const auto& [origin, normal] : planes) {
+    const double angle = planeNormal.GetAngleTo(normal);
+    const bool parallel =
+        angle <= tolerance.EpsForAngleTest() || std::fabs(angle - QORPI) <= tolerance.EpsForAngleTest();
+    if (parallel && std::fabs(iPlane->DistanceTo(origin)) <= tolerance.EpsgForLengthTest()) return 1;
+  }
+  return 0;
 }
 
 int QORTPSModelToolBox::DelegationCount(QORBaseUnknown* iObject) {

@@ -264,6 +264,8 @@ class QORTPSPartObject::ViewPlaneFacet : public QORFacet<QORIViewPlaneObservable
 class QORTPSPartObject::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, QORTPSPartObject> {
  public:
   using QORFacet::QORFacet;
+  // Answered for its presence only: no plane geometry.
+  HRESULT GetPlane(QORMathPlane&) override { return E_FAIL; }
 };
 
 HRESULT QORTPSPartObject::QueryOwnInterface(const QORIID& iid, void** oObject) {

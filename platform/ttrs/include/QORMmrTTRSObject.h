@@ -7,8 +7,8 @@
 // facet that a test can switch off:
 //   QORITTRS, QORIZEKTTRS, QORITTRSAdvanced, QORITTRSFeatureType,
 //   QORITTRSRespecQuantDataManager (only once a measure is given),
-//   QORITTRSCanonicityRespec (only once a re-specification state is given)
-//   and QORILinkableObject.
+//   QORITTRSCanonicityRespec (only once a re-specification state is given),
+//   QORILinkableObject and QORITPSTTRSProperties (only once an axis is given).
 // It never answers the interfaces that the module answers on its late type
 // (the tolerancing engines). Every operation received through a facet is
 // recorded by name (Calls).
@@ -134,6 +134,11 @@ class QORMmrTTRSObject : public QORObject {
   void SetPrecisionFail(bool iFail) { precisionFail_ = iFail; }
   bool PrecisionFail() const { return precisionFail_; }
 
+  // The axis system QORITPSTTRSProperties::GetAxis gives (mode 0); giving one
+  // makes the set answer the interface. SetAxisFail makes GetAxis fail.
+  void SetAxis(const QORMathPoint& iOrigin, const QORMathVector& iFirst, const QORMathVector& iSecond);
+  void SetAxisFail(bool iFail) { axisFail_ = iFail; }
+
   void SetThread(const Thread& iThread) { thread_ = iThread; }
   const std::optional<Thread>& GetThread() const { return thread_; }
 
@@ -168,6 +173,11 @@ class QORMmrTTRSObject : public QORObject {
   class RespecFacet;
   class LinkableFacet;
   class CanonicityRespecFacet;
+  class PropertiesFacet;
+  struct Axis {
+    QORMathPoint origin;
+    QORMathVector first, second, third;
+  };
 
   unsigned roles_ = RoleAll & ~(RoleRespec | RoleCanonicityRespec);
   int respecState_ = 0;
@@ -187,5 +197,7 @@ class QORMmrTTRSObject : public QORObject {
   double linearPrecision_ = 0.001, angularPrecision_ = 1.0e-5;
   bool precisionFail_ = false;
   std::optional<Thread> thread_;
+  std::optional<Axis> axis_;
+  bool axisFail_ = false;
   std::vector<std::string> calls_;
 };

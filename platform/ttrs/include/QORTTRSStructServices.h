@@ -2,6 +2,8 @@
 //
 // GetComponentsList(ttrs, mode, oList) appends to the list the components of
 // the surface set (asked through QORITTRS), in order:
+//   mode 0  its simple member surface sets: member sets that are composite
+//           (IsComposite 1) are replaced by their own, depth first;
 //   mode 1  its own components, as the set gives them;
 //   mode 2  its member surface sets (components that answer QORITTRS);
 //   mode 3  every reference geometric element below it (components that

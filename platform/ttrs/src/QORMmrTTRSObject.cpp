@@ -4,6 +4,7 @@
 #include <new>
 
 #include "QORILinkableObject.h"
+#include "QORITPSTTRSProperties.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSCanonicityRespec.h"
@@ -355,7 +356,28 @@ void QORMmrTTRSObject::AddBRepFaces(const QORGeomShape& iShape) {
   }
 }
 
+class QORMmrTTRSObject::PropertiesFacet : public QORFacet<QORITPSTTRSProperties, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetAxis(int iMode, QORMathPoint& oOrigin, QORMathVector& oFirst, QORMathVector& oSecond,
+                  QORMathVector& oThird) override {
+    QORMmrTTRSObject& ttrs = owner();
+    ttrs.Record("GetAxis");
+    if (iMode != 0 || ttrs.axisFail_ || !ttrs.axis_) return E_FAIL;
+    oOrigin = ttrs.axis_->origin;
+    oFirst = ttrs.axis_->first;
+    oSecond = ttrs.axis_->second;
+    oThird = ttrs.axis_->third;
+    return S_OK;
+  }
+};
+
+void QORMmrTTRSObject::SetAxis(const QORMathPoint& iOrigin, const QORMathVector& iFirst, const QORMathVector& iSecond) {
+  axis_ = Axis{iOrigin, iFirst, iSecond, iFirst ^ iSecond};
+}
+
 HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSTTRSProperties && axis_) return ProvideFacet<PropertiesFacet>(oObject);
   if (iid == IID_QORITTRSCanonicityRespec && (roles_ & RoleCanonicityRespec))
     return ProvideFacet<CanonicityRespecFacet>(oObject);
   if (iid == IID_QORITTRS && (roles_ & RoleTTRS)) return ProvideFacet<TTRSFacet>(oObject);

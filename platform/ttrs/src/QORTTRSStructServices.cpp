@@ -22,14 +22,36 @@ HRESULT CollectElements(QORBaseUnknown* iTTRS, int iDepth, QORListValQORBaseUnkn
   }
   return S_OK;
 }
+// The simple surface sets below a set: member sets that are composite are
+// replaced by their own members, depth first.
+HRESULT CollectLeafSets(QORBaseUnknown* iTTRS, int iDepth, QORListValQORBaseUnknown_var& ioList) {
+  if (iDepth > DepthLimit) return E_FAIL;
+  QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
+  if (!ttrs) return E_FAIL;
+  QORListValQORBaseUnknown_var components;
+  if (FAILED(ttrs->GetComponents(&components))) return E_FAIL;
+  for (const QORBaseUnknown_var& component : components) {
+    QORITTRS_var member = QORQuery<QORITTRS>(component);
+    if (!member) continue;
+    int composite = 0;
+    if (SUCCEEDED(member->IsComposite(&composite)) && composite == 1) {
+      if (FAILED(CollectLeafSets(component.get(), iDepth + 1, ioList))) return E_FAIL;
+    } else {
+      ioList.Append(component);
+    }
+  }
+  return S_OK;
+}
 }  // namespace
 
 HRESULT QORTTRSStructServices::GetComponentsList(QORBaseUnknown* iTTRS, int iMode,
                                                  QORListValQORBaseUnknown_var* oList) {
   if (!oList) return E_POINTER;
-  if (!iTTRS || iMode < 1 || iMode > 3) return E_INVALIDARG;
+  if (!iTTRS || iMode < 0 || iMode > 3) return E_INVALIDARG;
   QORListValQORBaseUnknown_var found;
-  if (iMode == 3) {
+  if (iMode == 0) {
+    if (FAILED(CollectLeafSets(iTTRS, 0, found))) return E_FAIL;
+  } else if (iMode == 3) {
     if (FAILED(CollectElements(iTTRS, 0, found))) return E_FAIL;
   } else {
     QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
