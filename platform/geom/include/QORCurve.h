@@ -6,11 +6,18 @@
 //   Eval(param, point)     the point at a parameter; E_FAIL outside the range.
 //   GetCurve()             the curve that this curve designates (its basis),
 //                          with a reference for the caller.
+//   Eval(param, code, ...) the modeler's evaluation by code: bit 1 the point,
+//                          bit 2 the first derivative, bit 4 the second (code
+//                          3: point and first derivative), in the modeler's own
+//                          parametrisation (a circle's derivative has the
+//                          radius as length); E_FAIL outside the range or for
+//                          a code without bits or a null output it names.
 #pragma once
 
 #include <memory>
 
 #include "QORBaseUnknown.h"
+#include "QORCrvLimits.h"
 #include "QORCrvParam.h"
 #include "QORMathPoint.h"
 #include "QORMathVector.h"
@@ -30,9 +37,12 @@ class QORCurve : public QORBaseUnknown {
   int IsAKindOf(const char* iClassName) const override;
 
   void GetLimits(QORCrvParam& oLow, QORCrvParam& oHigh) const;
+  void GetLimits(QORCrvLimits& oLimits) const;
   HRESULT Eval(const QORCrvParam& iParam, QORMathPoint& oPoint) const;
+  HRESULT Eval(const QORCrvParam& iParam, int iCode, QORMathPoint* oPoint, QORMathVector* oFirstDerivative,
+               QORMathVector* oSecondDerivative = nullptr) const;
   bool IsClosed() const;
-  QORCurve* GetCurve();
+  virtual QORCurve* GetCurve();
 
   // The modeler's curve, for the geometric modeler's own sources.
   struct Native;

@@ -49,10 +49,49 @@ class QORGeomShape {
                                        double iHalfAngle, double iU0, double iU1, double iV0, double iV1);
   // A compound of the shapes (null ones left out).
   static QORGeomShape MakeCompound(const std::vector<QORGeomShape>& iShapes);
+  // A vertex at the point.
+  static QORGeomShape MakeVertex(const QORMathPoint& iPoint);
+  // An edge on the curve between two of its parameters; null when the range
+  // is empty or the curve cannot bound it.
+  static QORGeomShape MakeEdge(const QORCurve& iCurve, const QORCrvParam& iLow, const QORCrvParam& iHigh);
+  // The box with a corner at iCorner (sides along x, y, z) less a through hole
+  // along z of the radius about (iHoleX, iHoleY); null when it cannot be made.
+  static QORGeomShape MakeBoxWithHole(const QORMathPoint& iCorner, double iDx, double iDy, double iDz, double iHoleX,
+                                      double iHoleY, double iRadius);
 
   Kind GetKind() const;
   bool IsNull() const { return GetKind() == Kind::Null; }
   bool IsSame(const QORGeomShape& iOther) const;
+
+  // The highest dimension of what the shape holds: 3 solids, 2 faces or
+  // shells, 1 edges or wires, 0 vertices; -1 for a null or empty shape.
+  int GetDimension() const;
+  // The shape's domains: the pieces of a compound (compounds within it
+  // flattened), in order; a shape that is not a compound is its own domain.
+  std::vector<QORGeomShape> Domains() const;
+  // Vertices: the vertex's point.
+  HRESULT GetVertexPoint(QORMathPoint& oPoint) const;
+  // The orientation of this shape where the container holds it: 1 forward,
+  // -1 reversed, 0 when the container does not hold it.
+  int GetOrientationIn(const QORGeomShape& iContainer) const;
+  // The point of the shape's edges nearest to iPoint and the unit tangent of
+  // the edge there (along the edge's curve); E_FAIL without edges.
+  HRESULT NearestOnEdges(const QORMathPoint& iPoint, QORMathPoint& oPoint, QORMathVector& oTangent) const;
+
+  // Faces: the analytic surface beneath the face in its own frame (not the
+  // face's orientation): a right-handed frame (origin, unit axis, unit
+  // reference), the radii and half angle, the face's parameter box in the
+  // parametrisation of MakeAnalyticFace, and the sense: 1 when the modeler's
+  // surface normal is the frame's normal, -1 when it is its opposite.
+  struct Analytic {
+    Surface surface = Surface::Other;
+    QORMathPoint origin;
+    QORMathVector axis, reference;
+    double radius = 0.0, minorRadius = 0.0, halfAngle = 0.0;
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    int sense = 1;
+  };
+  HRESULT GetAnalytic(Analytic& oAnalytic) const;
 
   // Sub-shapes, each once, in the modeler's order.
   std::vector<QORGeomShape> Faces() const;

@@ -72,6 +72,33 @@ HRESULT QORCurve::Eval(const QORCrvParam& iParam, QORMathPoint& oPoint) const {
   return S_OK;
 }
 
+void QORCurve::GetLimits(QORCrvLimits& oLimits) const {
+  oLimits = QORCrvLimits(QORCrvParam(native_->first), QORCrvParam(native_->last));
+}
+
+HRESULT QORCurve::Eval(const QORCrvParam& iParam, int iCode, QORMathPoint* oPoint, QORMathVector* oFirstDerivative,
+                       QORMathVector* oSecondDerivative) const {
+  if ((iCode & 7) == 0 || ((iCode & 1) && !oPoint) || ((iCode & 2) && !oFirstDerivative) ||
+      ((iCode & 4) && !oSecondDerivative))
+    return E_FAIL;
+  const double t = iParam.GetValue();
+  const double span = std::fabs(native_->last - native_->first);
+  const double slack = 1e-9 * (1.0 + span);
+  if (t < std::min(native_->first, native_->last) - slack || t > std::max(native_->first, native_->last) + slack)
+    return E_FAIL;
+  try {
+    gp_Pnt p;
+    gp_Vec d1, d2;
+    native_->curve->D2(t, p, d1, d2);
+    if (iCode & 1) *oPoint = QORFromPnt(p);
+    if (iCode & 2) *oFirstDerivative = QORMathVector(d1.X(), d1.Y(), d1.Z());
+    if (iCode & 4) *oSecondDerivative = QORMathVector(d2.X(), d2.Y(), d2.Z());
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
 bool QORCurve::IsClosed() const {
   QORMathPoint a, b;
   if (FAILED(Eval(QORCrvParam(native_->first), a)) || FAILED(Eval(QORCrvParam(native_->last), b))) return false;

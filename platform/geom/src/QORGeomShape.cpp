@@ -2,13 +2,20 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <Extrema_ExtPC.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -17,10 +24,13 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 
 #include <cmath>
@@ -326,5 +336,211 @@ QORCurve* QORGeomShape::GetCurve(QORCrvParam& oFirst, QORCrvParam& oLast) const 
     return new (std::nothrow) QORCurve(std::move(native));
   } catch (const Standard_Failure&) {
     return nullptr;
+  }
+}
+
+QORGeomShape QORGeomShape::MakeVertex(const QORMathPoint& iPoint) {
+  try {
+    return Wrap(BRepBuilderAPI_MakeVertex(QORToPnt(iPoint)).Shape());
+  } catch (const Standard_Failure&) {
+    return QORGeomShape();
+  }
+}
+
+QORGeomShape QORGeomShape::MakeEdge(const QORCurve& iCurve, const QORCrvParam& iLow, const QORCrvParam& iHigh) {
+  if (!(iHigh.GetValue() > iLow.GetValue())) return QORGeomShape();
+  try {
+    BRepBuilderAPI_MakeEdge edge(iCurve.GetNative().curve, iLow.GetValue(), iHigh.GetValue());
+    if (!edge.IsDone()) return QORGeomShape();
+    return Wrap(edge.Shape());
+  } catch (const Standard_Failure&) {
+    return QORGeomShape();
+  }
+}
+
+QORGeomShape QORGeomShape::MakeBoxWithHole(const QORMathPoint& iCorner, double iDx, double iDy, double iDz,
+                                           double iHoleX, double iHoleY, double iRadius) {
+  if (!(iDx > 0.0) || !(iDy > 0.0) || !(iDz > 0.0) || !(iRadius > 0.0)) return QORGeomShape();
+  try {
+    // The tool: a cylinder reaching past both ends, its lateral face and two
+    // discs sewn into a closed solid, cut out of the box.
+    const double z0 = iCorner.GetZ() - 1.0, height = iDz + 2.0;
+    const QORMathPoint base(iHoleX, iHoleY, z0);
+    const QORGeomShape side = MakeAnalyticFace(Surface::Cylinder, base, QORMathVector(0, 0, 1), QORMathVector(1, 0, 0),
+                                               iRadius, 0.0, 0.0, 0.0, 2.0 * M_PI, 0.0, height);
+    if (side.IsNull()) return QORGeomShape();
+    BRepBuilderAPI_Sewing sewing(1e-6);
+    sewing.Add(side.native_->shape);
+    for (int end = 0; end < 2; ++end) {
+      const gp_Ax2 frame(gp_Pnt(iHoleX, iHoleY, z0 + end * height), end ? gp_Dir(0, 0, 1) : gp_Dir(0, 0, -1));
+      BRepBuilderAPI_MakeEdge circle(gp_Circ(frame, iRadius));
+      BRepBuilderAPI_MakeWire wire(circle.Edge());
+      BRepBuilderAPI_MakeFace disc(gp_Pln(gp_Ax3(frame)), wire.Wire());
+      if (!disc.IsDone()) return QORGeomShape();
+      sewing.Add(disc.Shape());
+    }
+    sewing.Perform();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    if (sewn.ShapeType() != TopAbs_SHELL) return QORGeomShape();
+    BRepBuilderAPI_MakeSolid tool(TopoDS::Shell(sewn));
+    const QORGeomShape box = MakeBox(iCorner, iDx, iDy, iDz);
+    if (!tool.IsDone() || box.IsNull()) return QORGeomShape();
+    BRepAlgoAPI_Cut cut(box.native_->shape, tool.Shape());
+    if (!cut.IsDone()) return QORGeomShape();
+    return Wrap(cut.Shape());
+  } catch (const Standard_Failure&) {
+    return QORGeomShape();
+  }
+}
+
+int QORGeomShape::GetDimension() const {
+  if (IsNull()) return -1;
+  const TopoDS_Shape& shape = native_->shape;
+  if (TopExp_Explorer(shape, TopAbs_SOLID).More()) return 3;
+  if (TopExp_Explorer(shape, TopAbs_FACE).More()) return 2;
+  if (TopExp_Explorer(shape, TopAbs_EDGE).More()) return 1;
+  if (TopExp_Explorer(shape, TopAbs_VERTEX).More()) return 0;
+  return -1;
+}
+
+namespace {
+
+void CollectDomains(const TopoDS_Shape& iShape, std::vector<QORGeomShape>& oDomains) {
+  if (iShape.ShapeType() != TopAbs_COMPOUND && iShape.ShapeType() != TopAbs_COMPSOLID) {
+    oDomains.push_back(Wrap(iShape));
+    return;
+  }
+  for (TopoDS_Iterator it(iShape); it.More(); it.Next()) CollectDomains(it.Value(), oDomains);
+}
+
+}  // namespace
+
+std::vector<QORGeomShape> QORGeomShape::Domains() const {
+  std::vector<QORGeomShape> domains;
+  if (!IsNull()) CollectDomains(native_->shape, domains);
+  return domains;
+}
+
+HRESULT QORGeomShape::GetVertexPoint(QORMathPoint& oPoint) const {
+  if (GetKind() != Kind::Vertex) return E_FAIL;
+  try {
+    BRepExtrema_DistShapeShape self(native_->shape, native_->shape);
+    if (!self.IsDone() || self.NbSolution() < 1) return E_FAIL;
+    oPoint = QORFromPnt(self.PointOnShape1(1));
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+int QORGeomShape::GetOrientationIn(const QORGeomShape& iContainer) const {
+  if (IsNull() || iContainer.IsNull()) return 0;
+  const TopoDS_Shape& mine = native_->shape;
+  for (TopExp_Explorer it(iContainer.native_->shape, mine.ShapeType()); it.More(); it.Next())
+    if (it.Current().IsSame(mine)) return it.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
+  return 0;
+}
+
+HRESULT QORGeomShape::NearestOnEdges(const QORMathPoint& iPoint, QORMathPoint& oPoint, QORMathVector& oTangent) const {
+  if (IsNull()) return E_FAIL;
+  bool found = false;
+  double best = 0.0;
+  try {
+    const gp_Pnt target = QORToPnt(iPoint);
+    for (TopExp_Explorer it(native_->shape, TopAbs_EDGE); it.More(); it.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+      BRepAdaptor_Curve curve;
+      try {
+        curve.Initialize(edge);
+      } catch (const Standard_Failure&) {
+        continue;  // an edge without a curve (degenerate)
+      }
+      Extrema_ExtPC extrema(target, curve);
+      // The edge's ends compete with the interior extrema.
+      std::vector<double> params = {curve.FirstParameter(), curve.LastParameter()};
+      if (extrema.IsDone())
+        for (int i = 1; i <= extrema.NbExt(); ++i) params.push_back(extrema.Point(i).Parameter());
+      for (double t : params) {
+        gp_Pnt p;
+        gp_Vec d1;
+        curve.D1(t, p, d1);
+        const double distance = p.Distance(target);
+        if (found && distance >= best) continue;
+        if (d1.Magnitude() <= gp::Resolution()) continue;
+        found = true;
+        best = distance;
+        oPoint = QORFromPnt(p);
+        d1.Normalize();
+        if (edge.Orientation() == TopAbs_REVERSED) d1.Reverse();
+        oTangent = QORMathVector(d1.X(), d1.Y(), d1.Z());
+      }
+    }
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
+  return found ? S_OK : E_FAIL;
+}
+
+HRESULT QORGeomShape::GetAnalytic(Analytic& oAnalytic) const {
+  if (GetKind() != Kind::Face) return E_FAIL;
+  try {
+    const TopoDS_Face& face = TopoDS::Face(native_->shape);
+    BRepAdaptor_Surface adaptor(face, Standard_False);
+    Analytic result;
+    gp_Ax3 frame;
+    switch (adaptor.GetType()) {
+      case GeomAbs_Plane:
+        result.surface = Surface::Plane;
+        frame = adaptor.Plane().Position();
+        break;
+      case GeomAbs_Cylinder:
+        result.surface = Surface::Cylinder;
+        frame = adaptor.Cylinder().Position();
+        result.radius = adaptor.Cylinder().Radius();
+        break;
+      case GeomAbs_Sphere:
+        result.surface = Surface::Sphere;
+        frame = adaptor.Sphere().Position();
+        result.radius = adaptor.Sphere().Radius();
+        break;
+      case GeomAbs_Torus:
+        result.surface = Surface::Torus;
+        frame = adaptor.Torus().Position();
+        result.radius = adaptor.Torus().MajorRadius();
+        result.minorRadius = adaptor.Torus().MinorRadius();
+        break;
+      case GeomAbs_Cone:
+        // Only cones whose apex is the frame's origin keep the parametrisation.
+        if (std::fabs(adaptor.Cone().RefRadius()) > Precision::Confusion()) return E_FAIL;
+        result.surface = Surface::Cone;
+        frame = adaptor.Cone().Position();
+        result.halfAngle = adaptor.Cone().SemiAngle();
+        break;
+      default:
+        return E_FAIL;
+    }
+    BRepTools::UVBounds(face, result.u0, result.u1, result.v0, result.v1);
+    const gp_Dir x = frame.XDirection();
+    gp_Dir z = frame.Direction();
+    if (!frame.Direct()) {
+      if (result.surface == Surface::Cone) return E_FAIL;
+      // A left-handed frame: the axis turned over makes it right-handed with the
+      // same second direction; the plane keeps its normal (X ^ Y), the other
+      // surfaces run v the other way and their normal turns inside.
+      z.Reverse();
+      if (result.surface != Surface::Plane) {
+        result.sense = -1;
+        const double v0 = result.v0;
+        result.v0 = -result.v1;
+        result.v1 = -v0;
+      }
+    }
+    result.origin = QORFromPnt(frame.Location());
+    result.axis = QORMathVector(z.X(), z.Y(), z.Z());
+    result.reference = QORMathVector(x.X(), x.Y(), x.Z());
+    oAnalytic = result;
+    return S_OK;
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
   }
 }

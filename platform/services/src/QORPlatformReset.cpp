@@ -58,6 +58,7 @@
 #include "QORTolerance.h"
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
+#include "QORWQZContainer.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
@@ -83,6 +84,7 @@ void QORResetPlatform() {
   QORResetToleranceErrorReportCount();
   // geom
   QORDistancePointBody::ResetCreatedCount();
+  QORWQZResetContainerCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();
