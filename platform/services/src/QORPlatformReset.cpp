@@ -59,6 +59,7 @@
 #include "QORUSMMonitor.h"
 #include "QORVisManager.h"
 #include "QORWQZContainer.h"
+#include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKModelServices.h"
@@ -85,6 +86,7 @@ void QORResetPlatform() {
   // geom
   QORDistancePointBody::ResetCreatedCount();
   QORWQZResetContainerCount();
+  QORWQZResetDistanceMinCounts();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();

@@ -16,4 +16,7 @@ class QORCell : public QORBaseUnknown {
   // The cell's first geometry (a point, a curve, a surface) with a reference
   // for the caller; E_FAIL and null when the cell has none.
   virtual HRESULT GetFirstGeometry(QORBaseUnknown** oGeometry) const = 0;
+  // The cell's geometry: mode 0 its first geometry (as GetFirstGeometry);
+  // other modes E_FAIL. E_POINTER for a null out-pointer.
+  HRESULT GetGeometry(int iMode, QORBaseUnknown** oGeometry) const;
 };

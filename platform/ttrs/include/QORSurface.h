@@ -21,6 +21,7 @@ class QORSurface : public QORBaseUnknown {
  public:
   enum class Kind { Plane, Cylinder, Cone, Sphere, Torus };
 
+  // A plane (a QORPlane).
   static QORSurface* CreatePlane(const QORMathPoint& iOrigin, const QORMathVector& iNormal);
   static QORSurface* CreateCylinder(const QORMathPoint& iOrigin, const QORMathVector& iAxis, double iRadius);
   // iHalfAngle in radians.
@@ -28,10 +29,19 @@ class QORSurface : public QORBaseUnknown {
   static QORSurface* CreateSphere(const QORMathPoint& iCentre, double iRadius);
   static QORSurface* CreateTorus(const QORMathPoint& iCentre, const QORMathVector& iAxis, double iMajorRadius,
                                  double iMinorRadius);
+  // The analytic surface beneath a B-rep face, in the surface's own
+  // orientation (not the face's), its box the face's parameter box; null for
+  // other faces. oSense (optional): 1 when the modeler's normal of the face's
+  // surface is this surface's normal, -1 when it is its opposite.
+  static QORSurface* CreateOnBRepFace(const QORGeomShape& iFace, int* oSense = nullptr);
 
   static constexpr const char* ClassName() { return "QORSurface"; }
   const char* IsA() const override { return ClassName(); }
   int IsAKindOf(const char* iClassName) const override;
+
+  // Sets the frame: the unit axis and a unit reference square to it (the
+  // reference made square to the axis; an arbitrary one when it is parallel).
+  void SetFrame(const QORMathPoint& iOrigin, const QORMathVector& iAxis, const QORMathVector& iReference);
 
   Kind GetKind() const { return kind_; }
   // The geometric modeler's name of the kind.
@@ -51,8 +61,10 @@ class QORSurface : public QORBaseUnknown {
   // The unit normal of the surface's own orientation.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const;
 
- private:
+ protected:
   QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVector& iAxis);
+
+ private:
   QORMathVector Radial(double iU) const;
 
   Kind kind_;

@@ -1,5 +1,7 @@
 #include "QORSurface.h"
 
+#include "QORPlane.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -21,7 +23,7 @@ QORSurface::QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVec
 }
 
 QORSurface* QORSurface::CreatePlane(const QORMathPoint& iOrigin, const QORMathVector& iNormal) {
-  auto* surface = new QORSurface(Kind::Plane, iOrigin, iNormal);
+  QORSurface* surface = new QORPlane(iOrigin, iNormal);
   surface->SetParamBox(-1.0, 1.0, -1.0, 1.0);
   return surface;
 }
@@ -52,6 +54,42 @@ QORSurface* QORSurface::CreateTorus(const QORMathPoint& iCentre, const QORMathVe
   surface->minorRadius_ = iMinorRadius;
   surface->SetParamBox(0.0, 6.283185307179586, 0.0, 6.283185307179586);
   return surface;
+}
+
+QORSurface* QORSurface::CreateOnBRepFace(const QORGeomShape& iFace, int* oSense) {
+  QORGeomShape::Analytic analytic;
+  if (FAILED(iFace.GetAnalytic(analytic))) return nullptr;
+  QORSurface* surface = nullptr;
+  switch (analytic.surface) {
+    case QORGeomShape::Surface::Plane:
+      surface = CreatePlane(analytic.origin, analytic.axis);
+      break;
+    case QORGeomShape::Surface::Cylinder:
+      surface = CreateCylinder(analytic.origin, analytic.axis, analytic.radius);
+      break;
+    case QORGeomShape::Surface::Cone:
+      surface = CreateCone(analytic.origin, analytic.axis, analytic.halfAngle);
+      break;
+    case QORGeomShape::Surface::Sphere:
+      surface = CreateSphere(analytic.origin, analytic.radius);
+      break;
+    case QORGeomShape::Surface::Torus:
+      surface = CreateTorus(analytic.origin, analytic.axis, analytic.radius, analytic.minorRadius);
+      break;
+    case QORGeomShape::Surface::Other:
+      return nullptr;
+  }
+  surface->SetFrame(analytic.origin, analytic.axis, analytic.reference);
+  surface->SetParamBox(analytic.u0, analytic.u1, analytic.v0, analytic.v1);
+  if (oSense) *oSense = analytic.sense;
+  return surface;
+}
+
+void QORSurface::SetFrame(const QORMathPoint& iOrigin, const QORMathVector& iAxis, const QORMathVector& iReference) {
+  origin_ = iOrigin;
+  axis_ = iAxis.IsNull() ? QORMathVector(0, 0, 1) : iAxis.Normalized();
+  const QORMathVector square = iReference - (iReference * axis_) * axis_;
+  reference_ = square.Norm() > 1e-12 ? square.Normalized() : SquareTo(axis_);
 }
 
 int QORSurface::IsAKindOf(const char* iClassName) const {
