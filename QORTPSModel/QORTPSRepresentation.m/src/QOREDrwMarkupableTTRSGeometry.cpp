@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "QORITTRS.h"
 #include "QORMathConstants.h"
 #include "QORMathLine2D.h"
 #include "QORMathTransformation2D.h"
+#include "QORPoint.h"
+#include "QORSoftwareConfiguration.h"
+#include "QORTPSWQZOperatorsToolBox.h"
 #include "QORTolerance.h"
+#include "QORTopVertexOperator.h"
+#include "QORWQZContainer.h"
 
 namespace QORMarkupGeometry {
 
@@ -208,14 +214,43 @@ bool DegenerateDirection(QORBaseUnknown* iTTRS, const QORMathLine& iSegment, con
   oDirection = QORMathVector2D(1.0, 0.0);
   oScale = 1.0;
   if (!QORQuery<QORITTRS>(iTTRS)) return true;
-  // The tangent of the surface set's body at the pick's foot on the segment
-  // needs the geometric modeler's bodies and vertices, which this platform
-  // does not give yet: the tangent cannot be computed.
-  (void)iSegment;
-  (void)iSupportPlane;
-  (void)iPick;
-  (void)iLengthResolution;
-  return false;
+  // The pick's foot on the segment.
+  double t = 0.0;
+  iSegment.Project(iPick, t);
+  const QORMathPoint foot = iSegment.EvalPoint(std::clamp(t, 0.0, 1.0));
+  QORMathVector tangent;
+  bool found = false;
+  if (QORGeoFactory* container = QORCreateWQZContainer(0.001)) {
+    QORBody_var body;
+    if (SUCCEEDED(QORTPSWQZOperatorsToolBox::CreateBodyFromTTRS(QORGeoFactory_var(container), QORBaseUnknown_var(iTTRS),
+                                                                body)) &&
+        body && body->GetDimension() == 1) {
+      QORSoftwareConfiguration* configuration = new (std::nothrow) QORSoftwareConfiguration();
+      QORTopData data(configuration, nullptr);
+      QORPoint* point = container->CreatePoint(foot);
+      if (QORTopVertexOperator* vertex = QORPGMCreateVertexOperator(container, &data, point)) {
+        if (SUCCEEDED(vertex->Run())) {
+          if (QORBody* vertexBody = vertex->GetResult()) {
+            found = SUCCEEDED(QORTPSWQZOperatorsToolBox::GetTangent(body.get(), vertexBody, container, tangent));
+            vertexBody->Release();
+          }
+        }
+        vertex->Release();
+      }
+      if (point) point->Release();
+      if (configuration) configuration->Release();
+    }
+    body = nullptr;
+    QORCloseWQZContainer(container);
+  }
+  if (!found || !iSupportPlane) return false;
+  const FrameCoordinates from = ToFrame(*iSupportPlane, foot), to = ToFrame(*iSupportPlane, foot + tangent);
+  const QORMathVector2D image(to.u - from.u, to.v - from.v);
+  const double length = image.Norm();
+  if (length <= iLengthResolution) return false;
+  oDirection = image * (1.0 / length);
+  oScale = length;
+  return true;
 }
 
 }  // namespace QORMarkupGeometry

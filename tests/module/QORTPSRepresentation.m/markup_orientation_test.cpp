@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "MarkupFixture.h"
+#include "QORCurve.h"
 #include "QORDrwElementStandIn.h"
 #include "QORIDrwExtensionLineSupport.h"
+#include "QORRGEObject.h"
 
 namespace {
 constexpr double kEps = 1e-9;
@@ -181,4 +183,34 @@ TEST_F(MarkupOrientation, ThreeDimensionalOrientationOnARealSection) {
   Blocks none;
   EXPECT_EQ(orientable->ComputeOrientation3D(&pick, kQuarter, &none.points, &none.directions, 0, nullptr), E_FAIL);
   EXPECT_EQ(none.points.Size(), 0);
+}
+
+TEST_F(MarkupOrientation, SegmentSeenEdgeOnTakesTheSurfaceSetsTangent) {
+  // The segment (5,0,0)-(5,0,3) stands square to the support plane z = 0: its
+  // direction there is the tangent of the surface set's curve (along y) at the
+  // pick's foot. Without a curve the candidate is a far one at the segment's start.
+  struct Case {
+    const char* name;
+    bool curve;
+    QORMathPoint2D foot;
+  };
+  for (const Case& c :
+       {Case{"tangent of the curve", true, QORMathPoint2D(5, 1)}, Case{"no curve", false, QORMathPoint2D(5, 0)}}) {
+    QORMmrTTRSObject* ttrs = Bare();
+    if (c.curve) {
+      QORCurve* line = Keep(QORCurve::CreateLine(QORMathPoint(5, -5, 0), QORMathPoint(5, 5, 0)));
+      ttrs->AddComponent(Keep(QORRGEObject::CreateOnGeometry(line, 3)));
+    }
+    QORITPSMarkupableContext_var context = Context(ttrs);
+    context->SetSupportPlane(SupportPlane(QORMathPlane()));
+    const QORMathSetOfPoints points = Points({QORMathPoint(5, 0, 0), QORMathPoint(5, 0, 3)});
+    context->SetSegmentPoints(&points);
+    const QORMathPoint2D pick(7, 1);
+    Blocks blocks;
+    ASSERT_EQ(Orientable(ttrs)->ComputeRelativeOrientation(&pick, 90.0, &blocks.points, &blocks.directions, 0, nullptr),
+              1)
+        << c.name;
+    EXPECT_NEAR(blocks.Point(1)[0], c.foot.GetX(), 1e-9) << c.name;
+    EXPECT_NEAR(blocks.Point(1)[1], c.foot.GetY(), 1e-9) << c.name;
+  }
 }
