@@ -37,6 +37,14 @@ class QORBody : public QORBaseUnknown {
   int GetNbDomains() const { return static_cast<int>(shape_.Domains().size()); }
   QORDomain* GetDomain(int iIndex) const;
 
+  // Building a body cell by cell: a new empty domain of the dimension (the
+  // two further arguments, the domain's low and high dimensions, are kept;
+  // a reference for the caller), filled with QORDomain::AddCell and then
+  // added to the body, whose shape becomes its domains' compound. AddDomain
+  // answers E_INVALIDARG for a null or empty domain.
+  QORDomain* CreateDomain(int iDimension, int iLowDimension, int iHighDimension);
+  HRESULT AddDomain(QORDomain* iDomain, int iMode);
+
  private:
   friend class QORGeoFactory;
   QORGeoFactory* factory_;
@@ -58,6 +66,10 @@ class QORGeoFactory : public QORBaseUnknown {
   // A new body of the shape, kept by the factory (one more reference for the
   // caller); null for a null shape.
   QORBody* CreateBody(const QORGeomShape& iShape);
+  // A new empty body (filled through QORBody::CreateDomain and AddDomain),
+  // kept by the factory (one more reference for the caller). The arguments
+  // (the body's dimension, its name, two reserved values) are kept as given.
+  QORBody* CreateBody(int iDimension, const char* iName, int iFirst, int iSecond);
   int GetBodyCount() const { return static_cast<int>(bodies_.size()); }
 
   // A point, and a line through the origin along the direction (parameters

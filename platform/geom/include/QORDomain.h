@@ -17,6 +17,10 @@ class QORDomain : public QORBaseUnknown {
   int GetLowDimension() const { return shape_.GetDimension(); }
   int GetDimension() const { return shape_.GetDimension(); }
   const QORGeomShape& GetShape() const { return shape_; }
+  // Adds a cell (its B-rep: a face, an edge, a vertex) to a domain under
+  // construction (QORBody::CreateDomain), with its orientation (1 as it is,
+  // -1 reversed). E_INVALIDARG for a null shape.
+  HRESULT AddCell(const QORGeomShape& iCell, int iOrientation);
 
  private:
   QORGeomShape shape_;

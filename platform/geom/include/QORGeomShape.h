@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QORCrvParam.h"
+#include "QORMath3x3Matrix.h"
 #include "QORMathPoint.h"
 #include "QORMathVector.h"
 #include "QORTypes.h"
@@ -111,6 +112,21 @@ class QORGeomShape {
   // Edges: a new curve (one reference for the caller) and the edge's two
   // parameters on it; null for an edge without a curve.
   QORCurve* GetCurve(QORCrvParam& oFirst, QORCrvParam& oLast) const;
+
+  // A solid made by thickening the faces of the shape: each face is offset by
+  // the thickness and the space between the face and its offset filled. With
+  // a positive thickness the solid lies on the side of the face's normal (its
+  // outward normal, the face's orientation included), with a negative one on
+  // the other side. Null when the shape has no face or the modeler fails.
+  QORGeomShape Thickened(double iThickness) const;
+  // The smallest distance between the two shapes; E_FAIL when either is null
+  // or the modeler finds none.
+  HRESULT MinDistance(const QORGeomShape& iOther, double& oDistance) const;
+  // A copy of the shape moved by the transformation (a new shape that shares
+  // nothing with this one); null for a null shape or a singular matrix.
+  QORGeomShape Transformed(const QORMath3x3Matrix& iMatrix, const QORMathVector& iTranslation) const;
+  // The same shape reversed (its faces' normals turned round).
+  QORGeomShape Reversed() const;
 
   // The modeler's shape, for the geometric modeler's own sources.
   struct Native;

@@ -12,17 +12,24 @@
 //   GetTransformation(oTransfo)    a new block with the placement of the
 //                                  element's geometry (the caller deletes
 //                                  it), or null and S_FALSE when it has none.
+//   GetCellsAndDomains(oCells, oBodies)   two new parallel lists (the caller
+//                                  deletes them): the element's cells and,
+//                                  for each, the body that holds it (a null
+//                                  entry for a cell of no body).
 //
 // Failures: a null out-pointer gives E_POINTER; an element without cells E_FAIL.
 #pragma once
 
 #include "QORInterface.h"
 #include "QORListPtrQORCell.h"
+#include "QORListValQORBaseUnknown_var.h"
 #include "QORMathTransformation.h"
 
-#define QORIRGETopology_OPERATIONS(OP)                                       \
-  OP(HRESULT, GetTopologicalObject, (QORListPtrQORCell * *oCells), (oCells)) \
-  OP(HRESULT, GetCellDimension, (int* oSign), (oSign))                       \
-  OP(HRESULT, GetCells, (QORListPtrQORCell * *oCells), (oCells))             \
-  OP(HRESULT, GetTransformation, (QORMathTransformation * *oTransformation), (oTransformation))
+#define QORIRGETopology_OPERATIONS(OP)                                                                               \
+  OP(HRESULT, GetTopologicalObject, (QORListPtrQORCell * *oCells), (oCells))                                         \
+  OP(HRESULT, GetCellDimension, (int* oSign), (oSign))                                                               \
+  OP(HRESULT, GetCells, (QORListPtrQORCell * *oCells), (oCells))                                                     \
+  OP(HRESULT, GetTransformation, (QORMathTransformation * *oTransformation), (oTransformation))                      \
+  OP(HRESULT, GetCellsAndDomains, (QORListValQORBaseUnknown_var * *oCells, QORListValQORBaseUnknown_var * *oBodies), \
+     (oCells, oBodies))
 QOR_DECLARE_INTERFACE(QORIRGETopology, QORBaseUnknown, "QORTTRSInterfaces", QORIRGETopology_OPERATIONS)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "QORBody.h"
 #include "QORFace.h"
 #include "QORGeomShape.h"
 #include "QORMathTransformation.h"
@@ -51,6 +52,13 @@ class QORRGEObject : public QORObject {
   // The placement of the element's geometry (QORIRGETopology::GetTransformation).
   void SetTransformation(const QORMathTransformation& iTransformation) { transformation_ = iTransformation; }
   const std::optional<QORMathTransformation>& Transformation() const { return transformation_; }
+  // The body that holds the element's cells (held with a reference;
+  // QORIRGETopology::GetCellsAndDomains); the cells' container becomes the
+  // body's factory.
+  void SetBody(QORBody* iBody);
+  QORBody* Body() const { return body_; }
+  // An element on a face of a body of a factory: CreateOnBRepFace, then SetBody.
+  static QORRGEObject* CreateOnBodyFace(QORBody* iBody, const QORGeomShape& iFace);
 
   // QORIRGEGeomServicesForVisProperties, answered once set: whether the element
   // takes the visual properties of its area (1, 0; a negative value makes
@@ -72,6 +80,7 @@ class QORRGEObject : public QORObject {
   std::vector<QORCell*> cells_;
   QORBaseUnknown* geometry_ = nullptr;
   std::optional<QORMathTransformation> transformation_;
+  QORBody* body_ = nullptr;  // one reference held
   bool answersVisProperties_ = false;
   int concerned_ = 0;
   QORBaseUnknown* visual_ = nullptr;  // one reference held

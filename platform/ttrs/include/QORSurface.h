@@ -57,6 +57,15 @@ class QORSurface : public QORBaseUnknown {
   void SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax);
   void GetParamBox(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const;
 
+  ~QORSurface() override;
+  // The surface this one is built on (an offset's basis), without a reference
+  // for the caller; null when the surface is its own reference. The modeler's
+  // query may throw a QORError (SetReferenceSurfaceError) for tests of the
+  // callers' error frames.
+  QORSurface* GetReferenceSurface() const;
+  void SetReferenceSurface(QORSurface* iReference);
+  void SetReferenceSurfaceError(bool iThrows) { referenceThrows_ = iThrows; }
+
   void EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const;
   // The unit normal of the surface's own orientation.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const;
@@ -75,4 +84,6 @@ class QORSurface : public QORBaseUnknown {
   double minorRadius_ = 0.0;
   double halfAngle_ = 0.0;
   double uMin_ = 0.0, uMax_ = 6.283185307179586, vMin_ = 0.0, vMax_ = 1.0;
+  QORSurface* referenceSurface_ = nullptr;  // one reference held
+  bool referenceThrows_ = false;
 };

@@ -51,6 +51,29 @@ class QORRGEObject::TopologyFacet : public QORFacet<QORIRGETopology, QORRGEObjec
     *oTransformation = new (std::nothrow) QORMathTransformation(*owner().Transformation());
     return *oTransformation ? S_OK : E_OUTOFMEMORY;
   }
+  HRESULT GetCellsAndDomains(QORListValQORBaseUnknown_var** oCells, QORListValQORBaseUnknown_var** oBodies) override {
+    if (!oCells || !oBodies) return E_POINTER;
+    *oCells = nullptr;
+    *oBodies = nullptr;
+    std::vector<QORCell*> all;
+    if (owner().Face()) all.push_back(owner().Face());
+    all.insert(all.end(), owner().Cells().begin(), owner().Cells().end());
+    if (all.empty()) return E_FAIL;
+    auto* cells = new (std::nothrow) QORListValQORBaseUnknown_var();
+    auto* bodies = new (std::nothrow) QORListValQORBaseUnknown_var();
+    if (!cells || !bodies) {
+      delete cells;
+      delete bodies;
+      return E_OUTOFMEMORY;
+    }
+    for (QORCell* cell : all) {
+      cells->Append(QORBaseUnknown_var(cell));
+      bodies->Append(QORBaseUnknown_var(owner().body_));
+    }
+    *oCells = cells;
+    *oBodies = bodies;
+    return S_OK;
+  }
   HRESULT GetCellDimension(int* oSign) override {
     if (!oSign) return E_POINTER;
     *oSign = owner().Side();
@@ -87,6 +110,22 @@ QORRGEObject::~QORRGEObject() {
   for (QORCell* cell : cells_) cell->Release();
   if (visual_) visual_->Release();
   if (events_) events_->Release();
+  if (body_) body_->Release();
+}
+
+void QORRGEObject::SetBody(QORBody* iBody) {
+  if (iBody) iBody->AddRef();
+  if (body_) body_->Release();
+  body_ = iBody;
+  QORGeoFactory* factory = body_ ? body_->GetFactory() : nullptr;
+  if (face_) face_->SetContainer(factory);
+  for (QORCell* cell : cells_) cell->SetContainer(factory);
+}
+
+QORRGEObject* QORRGEObject::CreateOnBodyFace(QORBody* iBody, const QORGeomShape& iFace) {
+  QORRGEObject* element = CreateOnBRepFace(iFace);
+  if (element) element->SetBody(iBody);
+  return element;
 }
 
 void QORRGEObject::SetVisPropertiesServices(int iConcerned, QORBaseUnknown* iVisual, QORBaseUnknown* iEvents) {

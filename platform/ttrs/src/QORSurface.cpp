@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "QORCylinder.h"
+#include "QORError.h"
+#include "QORGeometry.h"
+
 namespace {
 // A unit vector square to the axis: the axis crossed with the unit axis it is
 // least aligned with.
@@ -93,7 +97,24 @@ void QORSurface::SetFrame(const QORMathPoint& iOrigin, const QORMathVector& iAxi
 }
 
 int QORSurface::IsAKindOf(const char* iClassName) const {
-  return iClassName && std::strcmp(iClassName, ClassName()) == 0;
+  if (!iClassName) return 0;
+  if (std::strcmp(iClassName, ClassName()) == 0 || std::strcmp(iClassName, QORGeometry::ClassName()) == 0) return 1;
+  return kind_ == Kind::Cylinder && std::strcmp(iClassName, QORCylinder::ClassName()) == 0;
+}
+
+QORSurface::~QORSurface() {
+  if (referenceSurface_) referenceSurface_->Release();
+}
+
+QORSurface* QORSurface::GetReferenceSurface() const {
+  if (referenceThrows_) throw QORError("QORSurfaceReferenceError");
+  return referenceSurface_;
+}
+
+void QORSurface::SetReferenceSurface(QORSurface* iReference) {
+  if (iReference) iReference->AddRef();
+  if (referenceSurface_) referenceSurface_->Release();
+  referenceSurface_ = iReference;
 }
 
 void QORSurface::SetParamBox(double iUMin, double iUMax, double iVMin, double iVMax) {
