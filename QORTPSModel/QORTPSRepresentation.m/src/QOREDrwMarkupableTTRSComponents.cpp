@@ -1,13 +1,19 @@
 // QOREDrwMarkupableTTRS: the faces of the surface set coplanar with the
 // support plane, and the frames of the surface set's components.
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "QOR3DBagRep.h"
 #include "QOR3DPointRep.h"
+#include "QORDistancePointBody.h"
 #include "QOREDrwMarkupableTTRS.h"
 #include "QOREDrwMarkupableTTRSGeometry.h"
+#include "QORIRGETopology.h"
 #include "QORITTRS.h"
+#include "QORMathConstants.h"
 #include "QORTPSModelToolBox.h"
+#include "QORTTRSGeometryServices.h"
 #include "QORTTRSStructServices.h"
 
 void QOREDrwMarkupableTTRS::NearestOnCoplanarFaces(const QORMathPoint& iPoint, QORMathPoint& ioPoint, double& ioBest) {
@@ -16,12 +22,70 @@ void QOREDrwMarkupableTTRS::NearestOnCoplanarFaces(const QORMathPoint& iPoint, Q
   (void)ioBest;
 }
 
+namespace {
+
+// The bodies that hold an element's cells, each once (null entries left out).
+std::vector<QORBody*> BodiesOf(QORIRGETopology* iTopology) {
+  std::vector<QORBody*> bodies;
+  QORListValQORBaseUnknown_var* cells = nullptr;
+  QORListValQORBaseUnknown_var* domains = nullptr;
+  if (SUCCEEDED(iTopology->GetCellsAndDomains(&cells, &domains)) && domains) {
+    for (int position = 1; position <= domains->Size(); ++position) {
+      auto* body = dynamic_cast<QORBody*>((*domains)[position].get());
+      if (body && std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.push_back(body);
+    }
+  }
+  // The lists hold references; the bodies stay alive with their elements.
+  delete cells;
+  delete domains;
+  return bodies;
+}
+
+}  // namespace
+
 HRESULT QOREDrwMarkupableTTRS::NearestComponentPlacement(const QORMathPoint& iPoint, bool iInverse,
                                                          QORMathTransformation** oPlacement) {
-  (void)iPoint;
-  (void)iInverse;
-  if (oPlacement) *oPlacement = nullptr;
-  return E_FAIL;
+  *oPlacement = nullptr;
+  QORListValQORBaseUnknown_var components;
+  if (FAILED(QORTTRSStructServices::GetComponentsList(GetImpl(), 3, &components)) || components.Size() == 0)
+    return E_FAIL;
+  double precision = QORdoubleMax;
+  QORTTRSGeometryServices geometry;
+  if (SUCCEEDED(geometry.SetTTRS(GetImpl()))) geometry.GetModelPrecision(precision, 0);
+  bool found = false;
+  double best = 0.0;
+  QORMathTransformation nearest;
+  for (int position = 1; position <= components.Size(); ++position) {
+    QORIRGETopology_var topology = QORQuery<QORIRGETopology>(components[position].get());
+    if (!topology) return E_FAIL;
+    const std::vector<QORBody*> bodies = BodiesOf(topology.get());
+    if (bodies.empty()) return E_FAIL;
+    QORMathTransformation placement;
+    QORMathTransformation* given = nullptr;
+    if (SUCCEEDED(topology->GetTransformation(&given)) && given) placement = *given;
+    delete given;
+    QORMathPoint point = iPoint;
+    if (iInverse && !placement.IsIdentity()) {
+      QORMathTransformation inverse;
+      if (FAILED(placement.Inverse(inverse))) return E_FAIL;
+      point = inverse * iPoint;
+    }
+    for (QORBody* body : bodies) {
+      if (found && best <= precision) break;
+      QORDistancePointBody_var distance =
+          QORDistancePointBody_var::Adopt(QORWQZCreateDistancePointBody(body->GetFactory(), point, body, 3));
+      double value = 0.0;
+      if (!distance || FAILED(distance->Run()) || FAILED(distance->GetDistance(value))) continue;
+      if (!found || value < best) {
+        found = true;
+        best = value;
+        nearest = placement;
+      }
+    }
+  }
+  if (!found) return E_FAIL;
+  *oPlacement = new (std::nothrow) QORMathTransformation(nearest);
+  return *oPlacement ? S_OK : E_FAIL;
 }
 
 HRESULT QOREDrwMarkupableTTRS::ToComponentFrame(QORMathPoint* oPoint, QORBaseUnknown*, int, const QORMathPoint* iPoint,
