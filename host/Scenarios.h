@@ -15,3 +15,4 @@ void RunTableScenario();
 void RunClashScenario();
 void RunViewsScenario();
 void RunSemanticScenario();
+void RunMarkupScenario();

@@ -188,5 +188,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   std::printf("\n");
   RunSemanticScenario();
+  std::printf("\n");
+  RunMarkupScenario();
   return 0;
 }
