@@ -214,3 +214,38 @@ TEST_F(MarkupOrientation, SegmentSeenEdgeOnTakesTheSurfaceSetsTangent) {
     EXPECT_NEAR(blocks.Point(1)[1], c.foot.GetY(), 1e-9) << c.name;
   }
 }
+
+TEST_F(MarkupOrientation, ThreeDimensionalAngleComparedWithTheAngularResolution) {
+  // A pick past the section's end: a single candidate from the pick keeps its
+  // foot past the end; the competition (angle within the angular resolution)
+  // measures from the nearest point, the section's end. 1e-4 rad lies between
+  // the angular resolution (1e-5) and the length resolution (1e-3): it is an
+  // angle, so it takes the single candidate.
+  // (The section ends with a point segment at the face's edge, which becomes a
+  // line of twice the segment resolution: the nearest point lies up to 0.002
+  // past x = 10.)
+  struct Case {
+    double angle;
+    QORMathPoint foot;
+    double tolerance;
+  };
+  const std::vector<Case> cases = {{kQuarter, QORMathPoint(13, 5, 0), 1e-6},
+                                   {1e-4, QORMathPoint(13, 5, 0), 1e-6},
+                                   {0.0, QORMathPoint(10, 5, 0), 0.0025}};
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* ttrs = Square();
+    QORITPSMarkupableContext_var context = Context(ttrs);
+    context->SetElement(Keep(new QORDrwElementStandIn(10)));
+    context->SetSupportPlane(
+        SupportPlane(Plane(QORMathPoint(0, 5, 0), QORMathVector(1, 0, 0), QORMathVector(0, 0, 1))));
+    const QORMathSetOfPoints points = Points({QORMathPoint(0, 5, 0), QORMathPoint(10, 5, 0)});
+    context->SetSegmentPoints(&points);
+    const QORMathPoint pick(13, 5, 4);
+    Blocks blocks;
+    ASSERT_EQ(Orientable(ttrs)->ComputeOrientation3D(&pick, c.angle, &blocks.points, &blocks.directions, 0, nullptr),
+              S_OK)
+        << c.angle;
+    const QORMathPoint foot(blocks.Point(1)[0], blocks.Point(1)[1], blocks.Point(1)[2]);
+    EXPECT_NEAR(foot.DistanceTo(c.foot), 0.0, c.tolerance) << c.angle;
+  }
+}
