@@ -1,13 +1,13 @@
-// Fixture of the markup tests on surface sets: the linked module, the
-// platform's defaults, leak checks of representations and of the surface-set
-// stand-ins, and the surface sets the tests mark up (the square [0, 10] x
+// Fixture of the markup tests on surface sets: the operator fixture (linked
+// module, platform defaults, leak checks, objects kept until the end) and the
+// surface sets the tests mark up, with their axis (the square [0, 10] x
 // [0, 10] at z = 0). Each surface set answers the markup interfaces through
 // the module's QOREDrwMarkupableTTRS; Markup() reads its context back.
 #pragma once
 
 #include <vector>
 
-#include "ModuleFixture.h"
+#include "OperatorFixture.h"
 #include "QORDibSupportPlaneStandIn.h"
 #include "QOREDrwMarkupableTTRS.h"
 #include "QORGeomShape.h"
@@ -19,24 +19,8 @@
 #include "QORRawCollPV.h"
 #include "QORRep.h"
 
-class MarkupTest : public ModuleTest {
+class MarkupTest : public OperatorTest {
  protected:
-  void SetUp() override {
-    ModuleTest::SetUp();
-    liveReps_ = QORRep::GetLiveRepCount();
-  }
-  void TearDown() override {
-    for (QORBaseUnknown* object : owned_) object->Release();
-    owned_.clear();
-    EXPECT_EQ(QORRep::GetLiveRepCount(), liveReps_);
-    ModuleTest::TearDown();
-  }
-
-  template <class T>
-  T* Keep(T* iObject) {
-    owned_.push_back(iObject);
-    return iObject;
-  }
   // A surface set without faces, its axis plane the origin with directions x, y.
   QORMmrTTRSObject* Bare() {
     auto* ttrs = Keep(new QORMmrTTRSObject(2));
@@ -45,10 +29,7 @@ class MarkupTest : public ModuleTest {
   }
   // The square [0, 10] x [0, 10] at z = 0, axis plane as Bare's.
   QORMmrTTRSObject* Square() {
-    auto* ttrs =
-        Keep(QORMmrTTRSObject::CreateOnShape(QORGeomShape::MakeRectangle(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0),
-                                                                         QORMathVector(0, 1, 0), 0, 10, 0, 10),
-                                             2));
+    QORMmrTTRSObject* ttrs = OperatorTest::Square();
     ttrs->SetAxis(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
     return ttrs;
   }
@@ -82,8 +63,4 @@ class MarkupTest : public ModuleTest {
     const double* Point(int iPosition) const { return static_cast<const double*>(points[iPosition]); }
     const double* Direction(int iPosition) const { return static_cast<const double*>(directions[iPosition]); }
   };
-
- private:
-  long liveReps_ = 0;
-  std::vector<QORBaseUnknown*> owned_;
 };

@@ -55,7 +55,7 @@ HRESULT QOREDrwMarkupableTTRS::NearestComponentPlacement(const QORMathPoint& iPo
   bool found = false;
   double best = 0.0;
   QORMathTransformation nearest;
-  for (int position = 1; position <= components.Size(); ++position) {
+  for (int position = 1; position <= components.Size() && !(found && best <= precision); ++position) {
     QORIRGETopology_var topology = QORQuery<QORIRGETopology>(components[position].get());
     if (!topology) return E_FAIL;
     const std::vector<QORBody*> bodies = BodiesOf(topology.get());
@@ -71,6 +71,7 @@ HRESULT QOREDrwMarkupableTTRS::NearestComponentPlacement(const QORMathPoint& iPo
       point = inverse * iPoint;
     }
     for (QORBody* body : bodies) {
+      // Within the model precision no other body can be nearer.
       if (found && best <= precision) break;
       QORDistancePointBody_var distance =
           QORDistancePointBody_var::Adopt(QORWQZCreateDistancePointBody(body->GetFactory(), point, body, 3));
