@@ -17,7 +17,24 @@
 #include "QORTTRSStructServices.h"
 
 void QOREDrwMarkupableTTRS::NearestOnCoplanarFaces(const QORMathPoint& iPoint, QORMathPoint& ioPoint, double& ioBest) {
-  (void)iPoint;
+  QORITTRS_var ttrs = QORQuery<QORITTRS>(GetImpl());
+  if (!ttrs || !supportPlane_) return;
+  QORListValQORBaseUnknown_var components;
+  int composite = 0;
+  if (SUCCEEDED(ttrs->IsComposite(&composite)) && composite == 1)
+    QORTTRSStructServices::GetComponentsList(GetImpl(), 0, &components);
+  else
+    components.Append(QORBaseUnknown_var(GetImpl()));
+  // The support plane moved to pass through the point.
+  QORMathPlane throughPoint(*supportPlane_);
+  throughPoint.SetOrigin(iPoint);
+  for (const QORBaseUnknown_var& component : components) {
+    if (!QORQuery<QORITTRS>(component)) continue;
+    if (QORTPSModelToolBox::CheckIfCoplanerWithTTRS(&throughPoint, component.get()) == 1) coplanarFaces_ = true;
+  }
+  // The nearest point on those faces needs the visualization's minimal
+  // distance between representations, which this platform does not give yet:
+  // the point and the best distance stay as the segments leave them.
   (void)ioPoint;
   (void)ioBest;
 }

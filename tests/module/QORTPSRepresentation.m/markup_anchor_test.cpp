@@ -165,3 +165,27 @@ TEST_F(MarkupAnchor, NothingToAnchorOn) {
   ASSERT_EQ(defaults.Size(), 1);
   EXPECT_EQ(defaults[1], QORMathPoint2D(0, 0));
 }
+
+TEST_F(MarkupAnchor, FacesInTheSupportPlaneAreFoundWhileSnapping) {
+  // The square lies in the support plane z = 0; the plane through the pick
+  // meets its face, so the context notes coplanar faces. The segment still
+  // gives the anchor.
+  QORMmrTTRSObject* ttrs = Square();
+  QORITPSMarkupableContext_var context =
+      SnapContext(ttrs, QORMathPlane(), 0.0, {QORMathPoint(0, 20, 0), QORMathPoint(10, 20, 0)}, 0.0, 0);
+  EXPECT_FALSE(Markup(context)->CoplanarFaces());
+  const QORMathPoint2D pick(3, 17);
+  QORMathPoint2D anchor;
+  double depth = -1.0;
+  ASSERT_EQ(Markupable(ttrs)->ComputeAnchor(&anchor, &depth, nullptr, &pick, 0, 0, nullptr, nullptr), S_OK);
+  EXPECT_TRUE(Markup(context)->CoplanarFaces());
+  EXPECT_NEAR(anchor.GetX(), 3.0, kEps);
+  EXPECT_NEAR(anchor.GetY(), 20.0, kEps);
+  // With the support plane square to the face, none.
+  QORMmrTTRSObject* other = Square();
+  QORITPSMarkupableContext_var square =
+      SnapContext(other, Plane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 0, 1)), 0.0,
+                  {QORMathPoint(0, 0, 20), QORMathPoint(10, 0, 20)}, 0.0, 0);
+  ASSERT_EQ(Markupable(other)->ComputeAnchor(&anchor, &depth, nullptr, &pick, 0, 0, nullptr, nullptr), S_OK);
+  EXPECT_FALSE(Markup(square)->CoplanarFaces());
+}

@@ -10,6 +10,7 @@
 #include "QORIDftElementInView.h"
 #include "QORIDrwExtensionLineSupport.h"
 #include "QORSketchStandIn.h"
+#include "QORTolerance.h"
 
 class MarkupContext : public MarkupTest {};
 
@@ -117,6 +118,14 @@ TEST_F(MarkupContext, EndMarginRules) {
     EXPECT_EQ(markup->EndMargin(), c.stored) << c.margin;
     EXPECT_EQ(markup->EndMarginSet(), c.set) << c.margin;
   }
+  // A default tolerance in an error state is reported before its length is read.
+  EXPECT_EQ(QORGetToleranceErrorReportCount(), 0);
+  QORTolerance faulty = QORGetDefaultTolerance();
+  faulty.SetErrorCount(1);
+  QORSetDefaultTolerance(faulty);
+  const double margin = 3.0;
+  EXPECT_EQ(context->SetEndMargin(&margin), S_OK);
+  EXPECT_EQ(QORGetToleranceErrorReportCount(), 1);
 }
 
 TEST_F(MarkupContext, SegmentsFromPointsLongLinesFirstShortOnesOnThemDropped) {
