@@ -28,6 +28,7 @@
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QOROmbUndoStack.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
 #include "QORStackContext.h"
@@ -92,6 +93,7 @@ void QORResetPlatform() {
   QORDisplayMetrics::Reset();
   QORColorMap::Reset();
   QORPolyVisuSimpleClashOper::ResetRunCount();
+  QORPolyVisuBVHMinimalDistance::Reset();
   QORVisManager::Reset();
   QORDrwAnnotRepServices::SetSplitFails(false);
   QORPrint2DRepImage::SetCreatesNoSupport(false);
