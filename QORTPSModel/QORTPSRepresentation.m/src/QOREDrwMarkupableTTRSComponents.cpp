@@ -9,12 +9,18 @@
 #include "QORDistancePointBody.h"
 #include "QOREDrwMarkupableTTRS.h"
 #include "QOREDrwMarkupableTTRSGeometry.h"
+#include "QORGlobalFunctions2.h"
+#include "QORIJvdScalesServices.h"
 #include "QORIRGETopology.h"
 #include "QORITTRS.h"
 #include "QORMathConstants.h"
+#include "QOROwnedRep.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
+#include "QORRepPath.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTTRSGeometryServices.h"
 #include "QORTTRSStructServices.h"
+#include "QORTolerance.h"
 
 void QOREDrwMarkupableTTRS::NearestOnCoplanarFaces(const QORMathPoint& iPoint, QORMathPoint& ioPoint, double& ioBest) {
   QORITTRS_var ttrs = QORQuery<QORITTRS>(GetImpl());
@@ -28,15 +34,41 @@ void QOREDrwMarkupableTTRS::NearestOnCoplanarFaces(const QORMathPoint& iPoint, Q
   // The support plane moved to pass through the point.
   QORMathPlane throughPoint(*supportPlane_);
   throughPoint.SetOrigin(iPoint);
+  QOROwnedRep<QOR3DBagRep> faces(QOR3DBagRep::CreateRep());
+  if (!faces) return;
   for (const QORBaseUnknown_var& component : components) {
     if (!QORQuery<QORITTRS>(component)) continue;
-    if (QORTPSModelToolBox::CheckIfCoplanerWithTTRS(&throughPoint, component.get()) == 1) coplanarFaces_ = true;
+    if (QORTPSModelToolBox::CheckIfCoplanerWithTTRS(&throughPoint, component.get()) != 1) continue;
+    coplanarFaces_ = true;
+    QORTPSModelToolBox::GetTTRSRep(component.get(), faces.get());
   }
-  // The nearest point on those faces needs the visualization's minimal
-  // distance between representations, which this platform does not give yet:
-  // the point and the best distance stay as the segments leave them.
-  (void)ioPoint;
-  (void)ioBest;
+  if (faces->GetChildCount() == 0) return;
+  QOROwnedRep<QOR3DPointRep> point(QOR3DPointRep::CreateRep(iPoint, 6));
+  if (!point) return;
+  QORRepPath pointPath, facesPath;
+  pointPath.AddRep(point.get());
+  facesPath.AddRep(faces.get());
+  // The tolerance of the surface set's scale: the default one, its lengths
+  // multiplied by a scale above 1.
+  QORTolerance tolerance = QORGetDefaultTolerance();
+  QORIJvdScalesServices* scales = nullptr;
+  if (SUCCEEDED(QORGlobalFunctions2::GetScalesServices(&scales)) && scales) {
+    int scale = 1;
+    if (SUCCEEDED(scales->GetObjectScale(GetImpl(), &scale)) && scale > 1) {
+      tolerance.SetEpsgForLengthTest(tolerance.EpsgForLengthTest() * scale);
+      tolerance.SetEpsgForSquareLengthTest(tolerance.EpsgForSquareLengthTest() * scale * scale);
+    }
+    scales->Release();
+  }
+  QORPolyVisuBVHMinimalDistance distance(tolerance, pointPath, facesPath);
+  QORMathPoint onFaces, onPoint;
+  double value = 0.0;
+  if (FAILED(distance.Run()) || FAILED(distance.GetResult(onFaces, onPoint, value))) return;
+  const double square = (onFaces - iPoint).SquareNorm();
+  if (square < ioBest) {
+    ioBest = square;
+    ioPoint = onFaces;
+  }
 }
 
 namespace {

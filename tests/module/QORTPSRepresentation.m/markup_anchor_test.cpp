@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MarkupFixture.h"
+#include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORSketchStandIn.h"
 
 namespace {
@@ -166,26 +167,39 @@ TEST_F(MarkupAnchor, NothingToAnchorOn) {
   EXPECT_EQ(defaults[1], QORMathPoint2D(0, 0));
 }
 
-TEST_F(MarkupAnchor, FacesInTheSupportPlaneAreFoundWhileSnapping) {
-  // The square lies in the support plane z = 0; the plane through the pick
-  // meets its face, so the context notes coplanar faces. The segment still
-  // gives the anchor.
-  QORMmrTTRSObject* ttrs = Square();
-  QORITPSMarkupableContext_var context =
-      SnapContext(ttrs, QORMathPlane(), 0.0, {QORMathPoint(0, 20, 0), QORMathPoint(10, 20, 0)}, 0.0, 0);
-  EXPECT_FALSE(Markup(context)->CoplanarFaces());
-  const QORMathPoint2D pick(3, 17);
-  QORMathPoint2D anchor;
-  double depth = -1.0;
-  ASSERT_EQ(Markupable(ttrs)->ComputeAnchor(&anchor, &depth, nullptr, &pick, 0, 0, nullptr, nullptr), S_OK);
-  EXPECT_TRUE(Markup(context)->CoplanarFaces());
-  EXPECT_NEAR(anchor.GetX(), 3.0, kEps);
-  EXPECT_NEAR(anchor.GetY(), 20.0, kEps);
-  // With the support plane square to the face, none.
+TEST_F(MarkupAnchor, FacesInTheSupportPlaneCompeteWithTheSegments) {
+  // The square lies in the support plane z = 0; one segment (0,20,0)-(10,20,0).
+  // The nearest of the face and the segment gives the anchor.
+  struct Case {
+    QORMathPoint2D pick, anchor;
+  };
+  const std::vector<Case> cases = {
+      {QORMathPoint2D(13, 4), QORMathPoint2D(10, 4)},  // the face beats the segment
+      {QORMathPoint2D(3, 17), QORMathPoint2D(3, 20)},  // the segment is nearer
+      {QORMathPoint2D(4, 6), QORMathPoint2D(4, 6)},    // on the face itself
+  };
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* ttrs = Square();
+    QORITPSMarkupableContext_var context =
+        SnapContext(ttrs, QORMathPlane(), 0.0, {QORMathPoint(0, 20, 0), QORMathPoint(10, 20, 0)}, 0.0, 0);
+    EXPECT_FALSE(Markup(context)->CoplanarFaces());
+    QORMathPoint2D anchor;
+    double depth = -1.0;
+    ASSERT_EQ(Markupable(ttrs)->ComputeAnchor(&anchor, &depth, nullptr, &c.pick, 0, 0, nullptr, nullptr), S_OK);
+    EXPECT_TRUE(Markup(context)->CoplanarFaces());
+    EXPECT_NEAR(anchor.GetX(), c.anchor.GetX(), 1e-6) << c.pick.GetX();
+    EXPECT_NEAR(anchor.GetY(), c.anchor.GetY(), 1e-6) << c.pick.GetX();
+    EXPECT_NEAR(depth, 0.0, 1e-6);
+  }
+  // With the support plane square to the face, no face competes.
   QORMmrTTRSObject* other = Square();
   QORITPSMarkupableContext_var square =
       SnapContext(other, Plane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 0, 1)), 0.0,
                   {QORMathPoint(0, 0, 20), QORMathPoint(10, 0, 20)}, 0.0, 0);
+  const QORMathPoint2D pick(3, 17);
+  QORMathPoint2D anchor;
+  double depth = 0.0;
   ASSERT_EQ(Markupable(other)->ComputeAnchor(&anchor, &depth, nullptr, &pick, 0, 0, nullptr, nullptr), S_OK);
   EXPECT_FALSE(Markup(square)->CoplanarFaces());
+  EXPECT_EQ(QORPolyVisuBVHMinimalDistance::RunCount(), 3);
 }
