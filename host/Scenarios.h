@@ -19,3 +19,4 @@ void RunAnnotPlaneScenario();
 void RunSurfaceSetsScenario();
 void RunGenerationScenario();
 void RunPointVectorScenario();
+void RunMarkupScenario();

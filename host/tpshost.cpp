@@ -196,5 +196,7 @@ int main(int argc, char** argv) {
   RunGenerationScenario();
   std::printf("\n");
   RunPointVectorScenario();
+  std::printf("\n");
+  RunMarkupScenario();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "QORCurve.h"
 #include "QORDibSupportPlaneStandIn.h"
 #include "QORDistancePointBody.h"
 #include "QORDrwElementStandIn.h"
@@ -21,7 +22,10 @@
 #include "QORPlatformReset.h"
 #include "QORRGEObject.h"
 #include "QORTPSModelToolBox.h"
+#include "QORTPSWQZOperatorsToolBox.h"
 #include "QORTTRSStructServices.h"
+#include "QORTopVertexOperator.h"
+#include "QORWQZContainer.h"
 
 namespace {
 
@@ -209,4 +213,51 @@ TEST_F(MarkupPlatformServices, DistanceFromAPointToABody) {
   other = nullptr;
   box->Release();
   factory->Release();
+}
+
+TEST_F(MarkupPlatformServices, CurveBodyOfASurfaceSetAndItsTangentAtAVertex) {
+  QORCurve* curve = QORCurve::CreateLine(QORMathPoint(0, 0, 0), QORMathPoint(0, 10, 0));
+  auto* element = QORRGEObject::CreateOnGeometry(curve, 3);
+  auto* ttrs = new QORMmrTTRSObject(3);
+  ttrs->AddComponent(element);
+  QORGeoFactory* container = QORCreateWQZContainer(0.001);
+  QORBody_var body;
+  ASSERT_EQ(QORTPSWQZOperatorsToolBox::CreateBodyFromTTRS(QORGeoFactory_var(container), QORBaseUnknown_var(ttrs), body),
+            S_OK);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->GetDimension(), 1);
+  QORPoint* point = container->CreatePoint(QORMathPoint(2, 4, 0));
+  QORTopData data;
+  QORTopVertexOperator* vertex = QORPGMCreateVertexOperator(container, &data, point);
+  ASSERT_TRUE(vertex);
+  ASSERT_EQ(vertex->Run(), S_OK);
+  QORBody* vertexBody = vertex->GetResult();
+  QORMathVector tangent;
+  ASSERT_EQ(QORTPSWQZOperatorsToolBox::GetTangent(body.get(), vertexBody, container, tangent), S_OK);
+  EXPECT_NEAR(std::fabs(tangent.GetY()), 1.0, 1e-9);
+  EXPECT_NEAR(tangent.GetX(), 0.0, 1e-9);
+  EXPECT_EQ(QORTPSWQZOperatorsToolBox::GetTangent(nullptr, vertexBody, container, tangent), E_FAIL);
+  // A surface set of faces gives a body of dimension 2; a non-set nothing.
+  QORMmrTTRSObject* square = Square(0);
+  QORBody_var faces;
+  ASSERT_EQ(
+      QORTPSWQZOperatorsToolBox::CreateBodyFromTTRS(QORGeoFactory_var(container), QORBaseUnknown_var(square), faces),
+      S_OK);
+  EXPECT_EQ(faces->GetDimension(), 2);
+  QORBody_var none;
+  EXPECT_EQ(
+      QORTPSWQZOperatorsToolBox::CreateBodyFromTTRS(QORGeoFactory_var(container), QORBaseUnknown_var(element), none),
+      E_FAIL);
+  EXPECT_EQ(QORTPSWQZOperatorsToolBox::CreateBodyFromTTRS(QORGeoFactory_var(), QORBaseUnknown_var(square), none),
+            E_INVALIDARG);
+  faces = nullptr;
+  body = nullptr;
+  vertexBody->Release();
+  vertex->Release();
+  point->Release();
+  QORCloseWQZContainer(container);
+  square->Release();
+  ttrs->Release();
+  element->Release();
+  curve->Release();
 }

@@ -1,6 +1,7 @@
 #include "QORTPSModelToolBox.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <new>
 #include <vector>
@@ -62,7 +63,11 @@ QORSurfacicRep* FaceRep(const QORFace& iFace, const QORMathTransformation* iPlac
   return rep;
 }
 
-HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag, int iDepth) {
+// Calls iVisit with each face of the set's reference geometric elements (its
+// components' for a composite set, depth first) and the element's placement
+// (null for none). E_FAIL when the object is not a surface set.
+HRESULT ForEachFace(QORBaseUnknown* iTTRS, int iDepth,
+                    const std::function<void(const QORFace&, const QORMathTransformation*)>& iVisit) {
   QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
   if (!ttrs) return E_FAIL;
   QORListValQORBaseUnknown_var components;
@@ -70,7 +75,7 @@ HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag, int iDepth) {
   for (int position = 1; position <= components.Size(); ++position) {
     QORBaseUnknown* component = components[position].get();
     if (QORQuery<QORITTRS>(component)) {
-      if (iDepth < 16) AddTTRSRep(component, ioBag, iDepth + 1);
+      if (iDepth < 16) ForEachFace(component, iDepth + 1, iVisit);
       continue;
     }
     QORIRGE_var element = QORQuery<QORIRGE>(component);
@@ -82,44 +87,31 @@ HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag, int iDepth) {
     if (!face) continue;
     QORMathTransformation* placement = nullptr;
     if (QORIRGETopology_var topology = QORQuery<QORIRGETopology>(component)) topology->GetTransformation(&placement);
-    if (QORSurfacicRep* rep = FaceRep(*face, placement)) ioBag->AddChild(rep);
+    iVisit(*face, placement);
     delete placement;
   }
   return S_OK;
 }
 
+HRESULT AddTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag) {
+  return ForEachFace(iTTRS, 0, [ioBag](const QORFace& iFace, const QORMathTransformation* iPlacement) {
+    if (QORSurfacicRep* rep = FaceRep(iFace, iPlacement)) ioBag->AddChild(rep);
+  });
+}
+
 // The planar faces of the set's elements, placed: origin and unit normal.
-void CollectPlanes(QORBaseUnknown* iTTRS, std::vector<std::pair<QORMathPoint, QORMathVector>>& ioPlanes, int iDepth) {
-  QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
-  if (!ttrs) return;
-  QORListValQORBaseUnknown_var components;
-  if (FAILED(ttrs->GetComponents(&components))) return;
-  for (int position = 1; position <= components.Size(); ++position) {
-    QORBaseUnknown* component = components[position].get();
-    if (QORQuery<QORITTRS>(component)) {
-      if (iDepth < 16) CollectPlanes(component, ioPlanes, iDepth + 1);
-      continue;
-    }
-    QORIRGE_var element = QORQuery<QORIRGE>(component);
-    if (!element) continue;
-    QORBaseUnknown* geometry = nullptr;
-    if (FAILED(element->GetGeometry(&geometry)) || !geometry) continue;
-    QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(geometry);
-    auto* face = dynamic_cast<QORFace*>(geometry);
-    if (!face) continue;
+void CollectPlanes(QORBaseUnknown* iTTRS, std::vector<std::pair<QORMathPoint, QORMathVector>>& ioPlanes) {
+  ForEachFace(iTTRS, 0, [&ioPlanes](const QORFace& iFace, const QORMathTransformation* iPlacement) {
     QORMathPoint origin;
     QORMathVector normal;
-    const QORGeomShape shape = face->GetOrBuildShape();
-    if (shape.GetSurface() != QORGeomShape::Surface::Plane || FAILED(shape.GetPlane(origin, normal))) continue;
-    QORMathTransformation* placement = nullptr;
-    if (QORIRGETopology_var topology = QORQuery<QORIRGETopology>(component)) topology->GetTransformation(&placement);
-    if (placement) {
-      origin = *placement * origin;
-      normal = *placement * normal;
-      delete placement;
+    const QORGeomShape shape = iFace.GetOrBuildShape();
+    if (shape.GetSurface() != QORGeomShape::Surface::Plane || FAILED(shape.GetPlane(origin, normal))) return;
+    if (iPlacement) {
+      origin = *iPlacement * origin;
+      normal = *iPlacement * normal;
     }
     ioPlanes.emplace_back(origin, normal);
-  }
+  });
 }
 
 }  // namespace
@@ -142,7 +134,7 @@ void QORTPSModelToolBox::SetUpdateViewProfilResult(HRESULT iResult) { State().vi
 HRESULT QORTPSModelToolBox::GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag) {
   State().calls.Record("QORTPSModelToolBox", "GetTTRSRep", iTTRS);
   if (!iTTRS || !ioBag) return E_INVALIDARG;
-  return AddTTRSRep(iTTRS, ioBag, 0);
+  return AddTTRSRep(iTTRS, ioBag);
 }
 
 int QORTPSModelToolBox::CheckIfCoplanerWithTTRS(const QORMathPlane* iPlane, QORBaseUnknown* iTTRS) {
@@ -151,7 +143,7 @@ int QORTPSModelToolBox::CheckIfCoplanerWithTTRS(const QORMathPlane* iPlane, QORB
   const QORTolerance& tolerance = QORGetDefaultTolerance();
   const QORMathVector planeNormal = iPlane->GetNormal();
   std::vector<std::pair<QORMathPoint, QORMathVector>> planes;
-  CollectPlanes(iTTRS, planes, 0);
+  CollectPlanes(iTTRS, planes);
   for (const auto& [origin, normal] : planes) {
     const double angle = planeNormal.GetAngleTo(normal);
     const bool parallel =

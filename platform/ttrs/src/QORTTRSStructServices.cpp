@@ -7,41 +7,41 @@
 namespace {
 constexpr int DepthLimit = 64;  // composite sets never nest that deep; a cycle stops here
 
-HRESULT CollectElements(QORBaseUnknown* iTTRS, int iDepth, QORListValQORBaseUnknown_var& ioList) {
+// What a depth-first collection does with a component.
+enum class Step { Keep, Descend, Skip };
+
+HRESULT CollectDepthFirst(QORBaseUnknown* iTTRS, int iDepth, QORListValQORBaseUnknown_var& ioList,
+                          Step (*iStep)(const QORBaseUnknown_var&)) {
   if (iDepth > DepthLimit) return E_FAIL;
   QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
   if (!ttrs) return E_FAIL;
   QORListValQORBaseUnknown_var components;
   if (FAILED(ttrs->GetComponents(&components))) return E_FAIL;
   for (const QORBaseUnknown_var& component : components) {
-    if (!component) continue;
-    if (QORQuery<QORIRGE>(component)) {
+    const Step step = iStep(component);
+    if (step == Step::Keep) {
       ioList.Append(component);
-    } else if (QORQuery<QORITTRS>(component)) {
-      if (FAILED(CollectElements(component.get(), iDepth + 1, ioList))) return E_FAIL;
+    } else if (step == Step::Descend) {
+      if (FAILED(CollectDepthFirst(component.get(), iDepth + 1, ioList, iStep))) return E_FAIL;
     }
   }
   return S_OK;
 }
+
+// Every reference geometric element below a set, member sets searched.
+Step ElementStep(const QORBaseUnknown_var& iComponent) {
+  if (!iComponent) return Step::Skip;
+  if (QORQuery<QORIRGE>(iComponent)) return Step::Keep;
+  return QORQuery<QORITTRS>(iComponent) ? Step::Descend : Step::Skip;
+}
+
 // The simple surface sets below a set: member sets that are composite are
-// replaced by their own members, depth first.
-HRESULT CollectLeafSets(QORBaseUnknown* iTTRS, int iDepth, QORListValQORBaseUnknown_var& ioList) {
-  if (iDepth > DepthLimit) return E_FAIL;
-  QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
-  if (!ttrs) return E_FAIL;
-  QORListValQORBaseUnknown_var components;
-  if (FAILED(ttrs->GetComponents(&components))) return E_FAIL;
-  for (const QORBaseUnknown_var& component : components) {
-    QORITTRS_var member = QORQuery<QORITTRS>(component);
-    if (!member) continue;
-    int composite = 0;
-    if (SUCCEEDED(member->IsComposite(&composite)) && composite == 1) {
-      if (FAILED(CollectLeafSets(component.get(), iDepth + 1, ioList))) return E_FAIL;
-    } else {
-      ioList.Append(component);
-    }
-  }
-  return S_OK;
+// replaced by their own members.
+Step LeafSetStep(const QORBaseUnknown_var& iComponent) {
+  QORITTRS_var member = QORQuery<QORITTRS>(iComponent);
+  if (!member) return Step::Skip;
+  int composite = 0;
+  return SUCCEEDED(member->IsComposite(&composite)) && composite == 1 ? Step::Descend : Step::Keep;
 }
 }  // namespace
 
@@ -51,9 +51,9 @@ HRESULT QORTTRSStructServices::GetComponentsList(QORBaseUnknown* iTTRS, int iMod
   if (!iTTRS || iMode < 0 || iMode > 3) return E_INVALIDARG;
   QORListValQORBaseUnknown_var found;
   if (iMode == 0) {
-    if (FAILED(CollectLeafSets(iTTRS, 0, found))) return E_FAIL;
+    if (FAILED(CollectDepthFirst(iTTRS, 0, found, &LeafSetStep))) return E_FAIL;
   } else if (iMode == 3) {
-    if (FAILED(CollectElements(iTTRS, 0, found))) return E_FAIL;
+    if (FAILED(CollectDepthFirst(iTTRS, 0, found, &ElementStep))) return E_FAIL;
   } else {
     QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
     if (!ttrs) return E_FAIL;
