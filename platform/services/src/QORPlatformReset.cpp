@@ -144,4 +144,5 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  QORTPSTTRSElementsService::Reset();
 }
