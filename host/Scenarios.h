@@ -12,6 +12,7 @@ void RunExpertScenario();
 void RunExpertAdvisorScenario();
 void RunDiagnosisScenario();
 void RunTableScenario();
+void RunDimensionModelScenario();
 void RunClashScenario();
 void RunViewsScenario();
 void RunSemanticScenario();
