@@ -156,6 +156,8 @@ class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwC
     if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
     return result;
   }
+  QOR_DRW_RECEIVE(HRESULT, IsUpToDate, (int* oUpToDate), (oUpToDate))
+  QOR_DRW_RECEIVE(HRESULT, GetStampForView, (int* oStamp), (oStamp))
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record(kInterface, "GetFather");
     if (!oFather) return E_POINTER;

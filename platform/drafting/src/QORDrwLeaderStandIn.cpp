@@ -39,6 +39,18 @@ class QORDrwLeaderStandIn::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
     *oFather = QORBaseUnknown_var(owner().father_).Detach();
     return S_OK;
   }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().specCalls_.Record("QORISpecObject", "IsUpToDate");
+    if (!oUpToDate) return E_POINTER;
+    *oUpToDate = 1;
+    return S_OK;
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().specCalls_.Record("QORISpecObject", "GetStampForView");
+    if (!oStamp) return E_POINTER;
+    *oStamp = 0;
+    return S_OK;
+  }
 };
 
 HRESULT QORDrwLeaderStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {

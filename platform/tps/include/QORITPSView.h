@@ -8,6 +8,9 @@
 //   GetViewKind(oKind)           the kind of view (1 projection, 2 section,
 //                                other codes the host's).
 //   GetViewScale(oScale)         the view's scale factor.
+//   Operation22(oState)          a yes/no state of the view (1 yes): yes
+//                                when the view hands its drawing-update mark
+//                                on to the extraction views it shows.
 // E_POINTER for a null out-pointer.
 #pragma once
 
@@ -20,6 +23,7 @@
   OP(HRESULT, GetAnnotations, (QORIUnknownList** oList), (oList))             \
   OP(HRESULT, IsActiveView, (unsigned char* oActive), (oActive))              \
   OP(HRESULT, GetViewKind, (int* oKind), (oKind))                             \
-  OP(HRESULT, GetViewScale, (double* oScale), (oScale))
+  OP(HRESULT, GetViewScale, (double* oScale), (oScale))                       \
+  OP(HRESULT, Operation22, (unsigned char* oState), (oState))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSView, QORBaseUnknown, "QORTPSInterfaces", QORITPSView_OPERATIONS)

@@ -39,6 +39,15 @@
 //   SubNode            QORITPSSubNode: the items of its manager (a new list).
 //   BrokenEntity       QORIZEKBrokenEntity: broken or not.
 //   RestrictedArea     QORIZEKRestrictedArea: the surface set it restricts.
+//   SpecAttrAccess     QORISpecAttrAccess over the node's integer attributes
+//                      (SetIntegerAttribute; keys from 1 in order of
+//                      creation) and the objects that point at it
+//                      (AddPointingObject, weak).
+//   EarlySpec          QORIEarlySpec: creates integer attributes in a block
+//                      of the same store, selects one and writes it.
+// SpecObject also keeps the up-to-date state written (1 at start) and gives
+// the view stamp a test sets (SetViewStamp); TPSView its yes/no state
+// Operation22 (SetViewState, 0 at start).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -86,6 +95,8 @@ enum : unsigned {
   SubNode = 1u << 18,
   BrokenEntity = 1u << 19,
   RestrictedArea = 1u << 20,
+  SpecAttrAccess = 1u << 21,
+  EarlySpec = 1u << 22,
 };
 }  // namespace QORTPSNodeRole
 
@@ -140,6 +151,18 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetGeometrySet(QORBaseUnknown* iSet);
   void SetTTRS(QORBaseUnknown* iTTRS);
 
+  // Attributes (SpecAttrAccess, EarlySpec): an integer attribute with its
+  // value (iHasValue false: it holds none), read back with IntegerAttribute
+  // (iDefault when missing or without value) and AttributeBlock.
+  void SetIntegerAttribute(const std::string& iName, bool iHasValue, int iValue = 0);
+  bool HasAttribute(const std::string& iName) const;
+  int IntegerAttribute(const std::string& iName, int iDefault = 0) const;
+  std::string AttributeBlock(const std::string& iName) const;
+  void AddPointingObject(QORBaseUnknown* iObject);
+  void SetViewStamp(int iStamp) { viewStamp_ = iStamp; }
+  void SetViewState(unsigned char iState) { viewState_ = iState; }
+  int UpToDate() const { return upToDate_; }
+
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
  protected:
@@ -167,6 +190,18 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class SubNodeFacet;
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
+  // Attributes (QORTPSModelNode.cpp, the block "Attributes").
+  class SpecAttrAccessFacet;
+  class EarlySpecFacet;
+  HRESULT QueryAttributeInterface(const QORIID& iid, void** oObject);
+  struct Attribute {
+    std::string name, block;
+    bool valued = false;
+    int value = 0;
+  };
+  Attribute* FindAttribute(const std::string& iName);
+  const Attribute* FindAttribute(const std::string& iName) const;
+  Attribute* AttributeAt(int iKey);
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
@@ -193,4 +228,10 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   int broken_ = 0;
   QORUnicodeString standardName_;
   int geometryType_ = 100;
+  std::vector<Attribute> attributes_;
+  std::vector<Weak> pointing_;
+  int selected_ = 0;
+  int upToDate_ = 1;
+  int viewStamp_ = 0;
+  unsigned char viewState_ = 0;
 };

@@ -335,6 +335,18 @@ class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPS
     *oFather = QORBaseUnknown_var(owner().father_).Detach();
     return S_OK;
   }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "IsUpToDate");
+    if (!oUpToDate) return E_POINTER;
+    *oUpToDate = 1;
+    return S_OK;
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().calls_.Record("QORISpecObject", "GetStampForView");
+    if (!oStamp) return E_POINTER;
+    *oStamp = 0;
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::SettingsProviderFacet : public QORFacet<QORIDibSettingsProvider, QORTPSAnnotation> {

@@ -150,6 +150,18 @@ class QORTPSAnnotationSet::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
     *oFather = nullptr;
     return S_OK;
   }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "IsUpToDate");
+    if (!oUpToDate) return E_POINTER;
+    *oUpToDate = 1;
+    return S_OK;
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().calls_.Record("QORISpecObject", "GetStampForView");
+    if (!oStamp) return E_POINTER;
+    *oStamp = 0;
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotationSet::LinkableFacet : public QORFacet<QORILinkableObject, QORTPSAnnotationSet> {
