@@ -644,11 +644,11 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
  public:
   using QORFacet::QORFacet;
   HRESULT GetDouble(const char* iName, double* oValue) override {
-    owner().calls_.Record("QORISpecAttrAccess", "GetDouble", iName ? iName : "");
+    owner().calls_.Record("QORISpecAttrAccess", "GetDouble", std::string(iName ? iName : ""));
     return oValue ? E_FAIL : E_POINTER;
   }
   HRESULT GetBoolean(const char* iName, int* oValue) override {
-    owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", iName ? iName : "");
+    owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", std::string(iName ? iName : ""));
     return oValue ? E_FAIL : E_POINTER;
   }
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
@@ -664,7 +664,7 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
     return list;
   }
   HRESULT GetAttrKey(const char* iName, int* oKey) override {
-    owner().calls_.Record("QORISpecAttrAccess", "GetAttrKey", iName ? iName : "");
+    owner().calls_.Record("QORISpecAttrAccess", "GetAttrKey", std::string(iName ? iName : ""));
     if (!iName || !oKey) return E_POINTER;
     for (std::size_t index = 0; index < owner().attributes_.size(); ++index) {
       if (owner().attributes_[index].name == iName) {
@@ -717,7 +717,7 @@ class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSMod
  public:
   using QORFacet::QORFacet;
   HRESULT CreateAttribute(const char* iBlock, const char* iName, int iKind, int iFirst, int iSecond) override {
-    owner().calls_.Record("QORIEarlySpec", "CreateAttribute", iBlock ? iBlock : "", iName ? iName : "", iKind, iFirst,
+    owner().calls_.Record("QORIEarlySpec", "CreateAttribute", std::string(iBlock ? iBlock : ""), std::string(iName ? iName : ""), iKind, iFirst,
                           iSecond);
     if (!iBlock || !iName) return E_POINTER;
     if (owner().FindAttribute(iName)) return E_FAIL;
@@ -725,7 +725,7 @@ class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSMod
     return S_OK;
   }
   HRESULT Select(const char* iName) override {
-    owner().calls_.Record("QORIEarlySpec", "Select", iName ? iName : "");
+    owner().calls_.Record("QORIEarlySpec", "Select", std::string(iName ? iName : ""));
     owner().selected_ = 0;
     if (!iName) return E_POINTER;
     for (std::size_t index = 0; index < owner().attributes_.size(); ++index)
