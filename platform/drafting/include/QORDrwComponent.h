@@ -53,6 +53,7 @@ enum : unsigned {
   DimDimensionMdl = 1u << 21,       // QORIDrwDimDimensionMdl
   DrwDimMdl = 1u << 22,             // QORIDrwDrwDimMdl
   AssociativeReference = 1u << 23,  // QORIDrwAssociativeReference (presence)
+  EltWithLeader = 1u << 24,         // QORIDrwEltWithLeader: the leaders it holds (AddLeader)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -132,6 +133,14 @@ class QORDrwComponent : public QORObject {
   void SetFather(QORBaseUnknown* iFather) { father_ = iFather; }
   void SetUpdateError(const std::string& iIdentifier) { updateError_ = iIdentifier; }
 
+  // As an element with leaders: the leaders it holds, in order (from 1; each
+  // held with a reference). GetLeader, GetLeaderCount, RemoveLeaderAt (an
+  // index from 1; others remove nothing) and RemoveLeader (by identity) work
+  // on them; Operation10 gives the component's position; every call is
+  // recorded.
+  void AddLeader(QORBaseUnknown* iLeader) { leaders_.Append(QORBaseUnknown_var(iLeader)); }
+  const QORListValQORBaseUnknown_var& Leaders() const { return leaders_; }
+
   // As a drafting annotation.
   void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
   bool AcceptsDraftingAnnotation() const { return acceptsDraftingAnnotation_; }
@@ -178,6 +187,7 @@ class QORDrwComponent : public QORObject {
   class DrwDimMdlFacet;
   class AssociativeReferenceFacet;
   HRESULT QueryDimensionModelInterface(const QORIID& iid, void** oObject);
+  class EltWithLeaderFacet;
   class SubStringFacet;
   class TextPropertiesFacet;
   template <class Ret>
@@ -228,4 +238,5 @@ class QORDrwComponent : public QORObject {
   QORVisPropertiesStore visProperties_;
   QORBaseUnknown_var father_;
   std::string updateError_;
+  QORListValQORBaseUnknown_var leaders_;
 };

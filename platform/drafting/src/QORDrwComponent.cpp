@@ -15,6 +15,7 @@
 #include "QORIDrwDimDimension.h"
 #include "QORIDrwDimDimensionMdl.h"
 #include "QORIDrwDrwDimMdl.h"
+#include "QORIDrwEltWithLeader.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
 #include "QORIDrwSubString.h"
@@ -405,7 +406,54 @@ class QORDrwComponent::AssociativeReferenceFacet : public QORFacet<QORIDrwAssoci
   using QORFacet::QORFacet;
 };
 
+class QORDrwComponent::EltWithLeaderFacet : public QORFacet<QORIDrwEltWithLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwEltWithLeader";
+  QORIDrwLeader_var GetLeader(int iIndex) override {
+    owner().calls_.Record(kInterface, "GetLeader", iIndex);
+    const QORListValQORBaseUnknown_var& leaders = owner().leaders_;
+    if (iIndex < 1 || iIndex > leaders.Size()) return QORIDrwLeader_var();
+    return QORQuery<QORIDrwLeader>(leaders[iIndex].get());
+  }
+  int GetLeaderCount() override {
+    owner().calls_.Record(kInterface, "GetLeaderCount");
+    return owner().leaders_.Size();
+  }
+  QOR_DRW_RECEIVE(void, Operation3, (QORBaseUnknown_var iLeader), (iLeader))
+  QOR_DRW_RECEIVE(HRESULT, Operation4, (int iFirst, void* iSecond, int iThird, void* iFourth),
+                  (iFirst, iSecond, iThird, iFourth))
+  void RemoveLeaderAt(int iIndex) override {
+    owner().calls_.Record(kInterface, "RemoveLeaderAt", iIndex);
+    QORListValQORBaseUnknown_var kept;
+    for (int position = 1; position <= owner().leaders_.Size(); ++position)
+      if (position != iIndex) kept.Append(owner().leaders_[position]);
+    owner().leaders_ = kept;
+  }
+  void RemoveLeader(QORBaseUnknown_var iLeader) override {
+    owner().calls_.Record(kInterface, "RemoveLeader", iLeader);
+    const void* removed = QORIdentityOf(iLeader.get());
+    QORListValQORBaseUnknown_var kept;
+    for (const QORBaseUnknown_var& leader : owner().leaders_)
+      if (!removed || QORIdentityOf(leader.get()) != removed) kept.Append(leader);
+    owner().leaders_ = kept;
+  }
+  QOR_DRW_RECEIVE(HRESULT, Operation7, (unsigned char iFlag), (iFlag))
+  QOR_DRW_RECEIVE(HRESULT, Operation8, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(void, Operation9, (void* iFirst, void* iSecond), (iFirst, iSecond))
+  QORMathPoint2D Operation10(int iIndex) override {
+    owner().calls_.Record(kInterface, "Operation10", iIndex);
+    return owner().Position();
+  }
+  QOR_DRW_RECEIVE(HRESULT, Operation11, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(HRESULT, Operation12, (void* iFirst, void* iSecond), (iFirst, iSecond))
+  QOR_DRW_RECEIVE(HRESULT, Operation13, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(HRESULT, Operation14, (unsigned char iFlag), (iFlag))
+};
+
 HRESULT QORDrwComponent::QueryDimensionModelInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIDrwEltWithLeader && Has(QORDrwRole::EltWithLeader))
+    return ProvideFacet<EltWithLeaderFacet>(oObject);
   if (iid == IID_QORIDrwDimDimensionMdl && Has(QORDrwRole::DimDimensionMdl))
     return ProvideFacet<DimDimensionMdlFacet>(oObject);
   if (iid == IID_QORIDrwDrwDimMdl && Has(QORDrwRole::DrwDimMdl)) return ProvideFacet<DrwDimMdlFacet>(oObject);
