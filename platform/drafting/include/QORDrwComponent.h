@@ -54,6 +54,12 @@ enum : unsigned {
   DrwDimMdl = 1u << 22,             // QORIDrwDrwDimMdl
   AssociativeReference = 1u << 23,  // QORIDrwAssociativeReference (presence)
   EltWithLeader = 1u << 24,         // QORIDrwEltWithLeader: the leaders it holds (AddLeader)
+  // As a leader itself.
+  DrwLeader = 1u << 25,        // QORIDrwLeader (no second link)
+  ZEKDrwAnnLeader = 1u << 26,  // QORIZEKDrwAnnLeader (presence)
+  Ann3DLeader = 1u << 27,      // QORIAnn3DLeader (presence)
+  EltWith3DLeader = 1u << 28,  // QORIAnnEltWith3DLeader: the 3D leaders it holds (Add3DLeader)
+  AnnLinks = 1u << 29,         // QORIAnnLinks: the objects it is linked to (AddLink)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -140,6 +146,12 @@ class QORDrwComponent : public QORObject {
   // recorded.
   void AddLeader(QORBaseUnknown* iLeader) { leaders_.Append(QORBaseUnknown_var(iLeader)); }
   const QORListValQORBaseUnknown_var& Leaders() const { return leaders_; }
+  // The same for 3D leaders (QORIAnnEltWith3DLeader: Operation16 gives the one
+  // at an index from 1, Operation17 the count, Operation19 removes at an
+  // index from 1), and the objects a leader is linked to (QORIAnnLinks).
+  void Add3DLeader(QORBaseUnknown* iLeader) { leaders3D_.Append(QORBaseUnknown_var(iLeader)); }
+  const QORListValQORBaseUnknown_var& Leaders3D() const { return leaders3D_; }
+  void AddLink(QORBaseUnknown* iObject) { links_.Append(QORBaseUnknown_var(iObject)); }
 
   // As a drafting annotation.
   void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
@@ -188,6 +200,11 @@ class QORDrwComponent : public QORObject {
   class AssociativeReferenceFacet;
   HRESULT QueryDimensionModelInterface(const QORIID& iid, void** oObject);
   class EltWithLeaderFacet;
+  class DrwLeaderFacet;
+  class ZEKDrwAnnLeaderFacet;
+  class Ann3DLeaderFacet;
+  class EltWith3DLeaderFacet;
+  class AnnLinksFacet;
   class SubStringFacet;
   class TextPropertiesFacet;
   template <class Ret>
@@ -239,4 +256,6 @@ class QORDrwComponent : public QORObject {
   QORBaseUnknown_var father_;
   std::string updateError_;
   QORListValQORBaseUnknown_var leaders_;
+  QORListValQORBaseUnknown_var leaders3D_;
+  QORListValQORBaseUnknown_var links_;
 };
