@@ -163,9 +163,7 @@ class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwC
   QOR_DRW_RECEIVE(HRESULT, GetStampForView, (int* oStamp), (oStamp))
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record(kInterface, "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = QORBaseUnknown_var(owner().father_).Detach();
-    return S_OK;
+    return QORHandOut(owner().father_, oFather);
   }
 };
 

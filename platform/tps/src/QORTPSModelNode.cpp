@@ -263,15 +263,11 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT IsUpToDate(int* oUpToDate) override {
     owner().calls_.Record("QORISpecObject", "IsUpToDate");
-    if (!oUpToDate) return E_POINTER;
-    *oUpToDate = owner().upToDate_;
-    return S_OK;
+    return QORHandOutValue(owner().upToDate_, oUpToDate);
   }
   HRESULT GetStampForView(int* oStamp) override {
     owner().calls_.Record("QORISpecObject", "GetStampForView");
-    if (!oStamp) return E_POINTER;
-    *oStamp = owner().viewStamp_;
-    return S_OK;
+    return QORHandOutValue(owner().viewStamp_, oStamp);
   }
   // Throws the error a test gave (SetUpdateError) after recording the call.
   HRESULT Update(QORBaseUnknown* iContext) override {
@@ -281,9 +277,7 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = nullptr;
-    return S_OK;
+    return QORHandOut(QORBaseUnknown_var(), oFather);
   }
 };
 
@@ -717,8 +711,8 @@ class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSMod
  public:
   using QORFacet::QORFacet;
   HRESULT CreateAttribute(const char* iBlock, const char* iName, int iKind, int iFirst, int iSecond) override {
-    owner().calls_.Record("QORIEarlySpec", "CreateAttribute", std::string(iBlock ? iBlock : ""), std::string(iName ? iName : ""), iKind, iFirst,
-                          iSecond);
+    owner().calls_.Record("QORIEarlySpec", "CreateAttribute", std::string(iBlock ? iBlock : ""),
+                          std::string(iName ? iName : ""), iKind, iFirst, iSecond);
     if (!iBlock || !iName) return E_POINTER;
     if (owner().FindAttribute(iName)) return E_FAIL;
     owner().attributes_.push_back(Attribute{iName, iBlock, false, 0});
