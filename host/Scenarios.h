@@ -13,6 +13,7 @@ void RunExpertAdvisorScenario();
 void RunDiagnosisScenario();
 void RunTableScenario();
 void RunDimensionModelScenario();
+void RunLeadersScenario();
 void RunClashScenario();
 void RunViewsScenario();
 void RunSemanticScenario();

@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunDimensionModelScenario();
   std::printf("\n");
+  RunLeadersScenario();
+  std::printf("\n");
   RunClashScenario();
   RunViewsScenario();
   std::printf("\n");
