@@ -7,6 +7,7 @@
 #include "QORAssertion.h"
 #include "QORExtensionMacros.h"
 #include "QORIAnnEltWith3DLeader.h"
+#include "QORIDrwEltWithLeader.h"
 #include "QORIZEKEltWithLeader.h"
 #include "QORTPSAnnotation.h"
 #include "QueryDrawingComponentInterface.h"
@@ -93,6 +94,8 @@ TEST_F(AnnotationLeaders, LeadersAreGatheredDepthFirstAndOthersReported) {
   const long references = a->RefCount();
   leaders.Clear();
   EXPECT_EQ(a->RefCount(), references - 1);
+  // The leader that carries itself lets itself go.
+  QORQuery<QORIDrwEltWithLeader>(b1)->RemoveLeaderAt(1);
 }
 
 TEST_F(AnnotationLeaders, RemovingAllLeadersGoesDownToIndexZeroForBothKinds) {
