@@ -657,6 +657,11 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
     }
     return list;
   }
+  // A view keeps no links.
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override {
+    owner().calls_.Record("QORISpecAttrAccess", "ListLinkedObjects");
+    return nullptr;
+  }
   HRESULT GetAttrKey(const char* iName, int* oKey) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetAttrKey", std::string(iName ? iName : ""));
     if (!iName || !oKey) return E_POINTER;
