@@ -12,6 +12,8 @@ void RunExpertScenario();
 void RunExpertAdvisorScenario();
 void RunDiagnosisScenario();
 void RunTableScenario();
+void RunDimensionModelScenario();
+void RunLeadersScenario();
 void RunClashScenario();
 void RunViewsScenario();
 void RunSemanticScenario();

@@ -183,6 +183,10 @@ int main(int argc, char** argv) {
   std::printf("\n");
   RunTableScenario();
   std::printf("\n");
+  RunDimensionModelScenario();
+  std::printf("\n");
+  RunLeadersScenario();
+  std::printf("\n");
   RunClashScenario();
   RunViewsScenario();
   std::printf("\n");

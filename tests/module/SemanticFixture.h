@@ -131,6 +131,8 @@ class QORSemanticTestThread : public QORObject {
     HRESULT SetUpToDate(int) override { return S_OK; }
     HRESULT Update(QORBaseUnknown*) override { return S_OK; }
     HRESULT GetFather(QORBaseUnknown** o) override { return *o = nullptr, S_OK; }
+    HRESULT IsUpToDate(int* o) override { return *o = 1, S_OK; }
+    HRESULT GetStampForView(int* o) override { return *o = 0, S_OK; }
   };
   struct Standard : QORFacet<QORIPrtThreadStandard, QORSemanticTestThread> {
     using QORFacet::QORFacet;

@@ -1,7 +1,6 @@
 #include "QORETPSSetFmtPartListener.h"
 
 #include "QORComponentFactory.h"
-#include "QORError.h"
 #include "QORIMfViewResult.h"
 #include "QORIPathAccess.h"
 #include "QORIPrtContainer.h"
@@ -15,30 +14,13 @@
 #include "QORTPSDimensionUIServices.h"
 #include "QORTPSModelToolBox.h"
 #include "QORZEKRGEAnnotationService.h"
-#include "WQZTkCompatCtx.h"
+#include "UpdateInCompatibilityContext.h"
 
 QOR_DEFINE_CLASS(QORETPSSetFmtPartListener, QORCacheExtension, QORIMmiGlobalListener::MetaObject(), QORTracked,
                  "QORTPSSet")
 QOR_DEFINE_BOA(QORIMmiGlobalListener, QORETPSSetFmtPartListener)
 
 namespace {
-
-// Updates the object inside the geometric modeler's context: an error of the
-// update is flushed and ends the scope; an error of the context itself goes
-// back to the host.
-void UpdateInContext(QORISpecObject* iObject, bool iOutOfDateFirst) {
-  try {
-    WQZTkCompatCtx context;
-    try {
-      if (iOutOfDateFirst) iObject->SetUpToDate(0);
-      iObject->Update(nullptr);
-    } catch (QORError& error) {
-      error.Flush();
-    }
-  } catch (QORError&) {
-    WQZTkCompatCtx::Rethrow();
-  }
-}
 
 // A member lies on a body shown both in its default 3D view and unfolded.
 bool HasDefaultAndUnfoldedViews(QORBaseUnknown* iMember) {
@@ -83,7 +65,8 @@ HRESULT QORETPSSetFmtPartListener::ReplaceDimensions() {
   for (int index = 1; index <= members.Size(); ++index) {
     QORBaseUnknown* member = members[index].get();
     if (!HasDefaultAndUnfoldedViews(member)) continue;
-    if (QORISpecObject_var memberSpec = QORQuery<QORISpecObject>(member)) UpdateInContext(memberSpec.get(), true);
+    if (QORISpecObject_var memberSpec = QORQuery<QORISpecObject>(member))
+      UpdateInCompatibilityContext(memberSpec.get(), true);
     if (service) service->CollectAnnotations(member, &annotations);
   }
   service = nullptr;
@@ -95,6 +78,6 @@ HRESULT QORETPSSetFmtPartListener::ReplaceDimensions() {
       dimensions->ReplaceDraftingDimensionWithNewTTRS(annotation.get(), 1, 0, nullptr);
   delete dimensions;
 
-  UpdateInContext(spec.get(), false);
+  UpdateInCompatibilityContext(spec.get(), false);
   return S_OK;
 }

@@ -313,9 +313,7 @@ HRESULT QORE3DGeoVisuTPSAdapt::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vecto
   if (drawable) drawable->GetAnnotation2D(annotation2D.Out());
   if (annotation2D) {
     QORIAnnEltWith3DLeader_var element = QORQuery<QORIAnnEltWith3DLeader>(annotation2D);
-    int leaderCount = 0;
-    if (element && SUCCEEDED(element->GetLeaderCount(&leaderCount)) && leaderCount != 0)
-      QORAnn3DLeaderToolbox::BuildAnn3DLeaderRep(element.get(), ioReps);
+    if (element && element->Operation17() != 0) QORAnn3DLeaderToolbox::BuildAnn3DLeaderRep(element.get(), ioReps);
 
     if (QORI2DGeoVisu_var visu = QORQuery<QORI2DGeoVisu>(annotation2D)) {
       QOROwnedRep<> rep(visu->BuildRep());

@@ -53,6 +53,13 @@ enum : unsigned {
   DimDimensionMdl = 1u << 21,       // QORIDrwDimDimensionMdl
   DrwDimMdl = 1u << 22,             // QORIDrwDrwDimMdl
   AssociativeReference = 1u << 23,  // QORIDrwAssociativeReference (presence)
+  EltWithLeader = 1u << 24,         // QORIDrwEltWithLeader: the leaders it holds (AddLeader)
+  // As a leader itself.
+  DrwLeader = 1u << 25,        // QORIDrwLeader (no second link)
+  ZEKDrwAnnLeader = 1u << 26,  // QORIZEKDrwAnnLeader (presence)
+  Ann3DLeader = 1u << 27,      // QORIAnn3DLeader (presence)
+  EltWith3DLeader = 1u << 28,  // QORIAnnEltWith3DLeader: the 3D leaders it holds (Add3DLeader)
+  AnnLinks = 1u << 29,         // QORIAnnLinks: the objects it is linked to (AddLink)
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -132,6 +139,20 @@ class QORDrwComponent : public QORObject {
   void SetFather(QORBaseUnknown* iFather) { father_ = iFather; }
   void SetUpdateError(const std::string& iIdentifier) { updateError_ = iIdentifier; }
 
+  // As an element with leaders: the leaders it holds, in order (from 1; each
+  // held with a reference). GetLeader, GetLeaderCount, RemoveLeaderAt (an
+  // index from 1; others remove nothing) and RemoveLeader (by identity) work
+  // on them; Operation10 gives the component's position; every call is
+  // recorded.
+  void AddLeader(QORBaseUnknown* iLeader) { leaders_.Append(QORBaseUnknown_var(iLeader)); }
+  const QORListValQORBaseUnknown_var& Leaders() const { return leaders_; }
+  // The same for 3D leaders (QORIAnnEltWith3DLeader: Operation16 gives the one
+  // at an index from 1, Operation17 the count, Operation19 removes at an
+  // index from 1), and the objects a leader is linked to (QORIAnnLinks).
+  void Add3DLeader(QORBaseUnknown* iLeader) { leaders3D_.Append(QORBaseUnknown_var(iLeader)); }
+  const QORListValQORBaseUnknown_var& Leaders3D() const { return leaders3D_; }
+  void AddLink(QORBaseUnknown* iObject) { links_.Append(QORBaseUnknown_var(iObject)); }
+
   // As a drafting annotation.
   void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
   bool AcceptsDraftingAnnotation() const { return acceptsDraftingAnnotation_; }
@@ -178,6 +199,12 @@ class QORDrwComponent : public QORObject {
   class DrwDimMdlFacet;
   class AssociativeReferenceFacet;
   HRESULT QueryDimensionModelInterface(const QORIID& iid, void** oObject);
+  class EltWithLeaderFacet;
+  class DrwLeaderFacet;
+  class ZEKDrwAnnLeaderFacet;
+  class Ann3DLeaderFacet;
+  class EltWith3DLeaderFacet;
+  class AnnLinksFacet;
   class SubStringFacet;
   class TextPropertiesFacet;
   template <class Ret>
@@ -228,4 +255,7 @@ class QORDrwComponent : public QORObject {
   QORVisPropertiesStore visProperties_;
   QORBaseUnknown_var father_;
   std::string updateError_;
+  QORListValQORBaseUnknown_var leaders_;
+  QORListValQORBaseUnknown_var leaders3D_;
+  QORListValQORBaseUnknown_var links_;
 };

@@ -37,6 +37,7 @@ class QORDrwPatternStandIn : public QORObject {
   class PatternFacet;
   class SpecFacet;
   int kind_;
+  int upToDate_ = 1;  // as SetUpToDate of QORISpecObject last wrote it
   std::optional<QORDrwPatternData> data_;
   int setDataCount_ = 0;
   QORBaseUnknown_var container_;

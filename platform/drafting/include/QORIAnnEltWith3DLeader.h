@@ -1,11 +1,21 @@
 // A 2D annotation element that carries 3D leaders (leaders drawn in space,
-// from the annotation to its geometry).
+// from the annotation to its geometry), numbered from 1.
 //
-//   GetLeaderCount(oCount)   the number of 3D leaders.
+//   Operation16(iIndex)   the 3D leader at iIndex (a null handle when none).
+//   Operation17()         the number of 3D leaders.
+//   Operation18(...)      passed on without relying on its meaning.
+//   Operation19(iIndex)   removes the 3D leader at iIndex.
 #pragma once
 
 #include "QORInterface.h"
+#include "QORVar.h"
 
-#define QORIAnnEltWith3DLeader_OPERATIONS(OP) OP(HRESULT, GetLeaderCount, (int* oCount), (oCount))
+// clang-format off
+#define QORIAnnEltWith3DLeader_OPERATIONS(OP) \
+  OP(QORBaseUnknown_var, Operation16, (int iIndex), (iIndex)) \
+  OP(int, Operation17, (), ()) \
+  OP(HRESULT, Operation18, (int iFirst, void* iSecond, void* iThird, int iFourth), (iFirst, iSecond, iThird, iFourth)) \
+  OP(void, Operation19, (int iIndex), (iIndex))
+// clang-format on
 QOR_DECLARE_INTERFACE(QORIAnnEltWith3DLeader, QORBaseUnknown, "QORAnnotationInterfaces",
                       QORIAnnEltWith3DLeader_OPERATIONS)

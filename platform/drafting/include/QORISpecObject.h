@@ -9,6 +9,9 @@
 //   GetFather(oFather)         the object the object belongs to in the
 //                              feature tree (reference for the caller), null
 //                              when none.
+//   IsUpToDate(oUpToDate)      1 when the object is up to date, else 0.
+//   GetStampForView(oStamp)    the object's modification stamp as the views
+//                              of the model count them.
 #pragma once
 
 #include "QORInterface.h"
@@ -18,6 +21,8 @@
   OP(HRESULT, GetContainer, (QORBaseUnknown * *oContainer), (oContainer)) \
   OP(HRESULT, SetUpToDate, (int iUpToDate), (iUpToDate))                   \
   OP(HRESULT, Update, (QORBaseUnknown * iContext), (iContext))           \
-  OP(HRESULT, GetFather, (QORBaseUnknown * *oFather), (oFather))
+  OP(HRESULT, GetFather, (QORBaseUnknown * *oFather), (oFather))          \
+  OP(HRESULT, IsUpToDate, (int* oUpToDate), (oUpToDate))                   \
+  OP(HRESULT, GetStampForView, (int* oStamp), (oStamp))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORISpecObject, QORBaseUnknown, "QORSpecInterfaces", QORISpecObject_OPERATIONS)

@@ -12,12 +12,19 @@
 class QORAnnotation2DStandIn::LeadersFacet : public QORFacet<QORIAnnEltWith3DLeader, QORAnnotation2DStandIn> {
  public:
   using QORFacet::QORFacet;
-  HRESULT GetLeaderCount(int* oCount) override {
-    owner().calls_.Record("QORIAnnEltWith3DLeader", "GetLeaderCount");
-    if (!oCount) return E_POINTER;
-    *oCount = owner().leaderCount_;
+  QORBaseUnknown_var Operation16(int iIndex) override {
+    owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation16", iIndex);
+    return QORBaseUnknown_var();
+  }
+  int Operation17() override {
+    owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation17");
+    return owner().leaderCount_;
+  }
+  HRESULT Operation18(int iFirst, void* iSecond, void* iThird, int iFourth) override {
+    owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation18", iFirst, iSecond, iThird, iFourth);
     return S_OK;
   }
+  void Operation19(int iIndex) override { owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation19", iIndex); }
 };
 
 class QORAnnotation2DStandIn::VisuFacet : public QORFacet<QORI2DGeoVisu, QORAnnotation2DStandIn> {

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "QORAnnLeaderInterfaces.h"
 #include "QORDftKindInterfaces.h"
 #include "QORError.h"
 #include "QORIAnnDimension.h"
 #include "QORIAnnDimensionTexts.h"
+#include "QORIAnnEltWith3DLeader.h"
 #include "QORIDftAnnotation.h"
 #include "QORIDftComplexText.h"
 #include "QORIDftDimCumulate.h"
@@ -15,6 +17,7 @@
 #include "QORIDrwDimDimension.h"
 #include "QORIDrwDimDimensionMdl.h"
 #include "QORIDrwDrwDimMdl.h"
+#include "QORIDrwEltWithLeader.h"
 #include "QORIDrwPrivateText.h"
 #include "QORIDrwSimpleText.h"
 #include "QORIDrwSubString.h"
@@ -156,11 +159,11 @@ class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwC
     if (!owner().updateError_.empty()) throw QORError(owner().updateError_.c_str());
     return result;
   }
+  QOR_DRW_RECEIVE(HRESULT, IsUpToDate, (int* oUpToDate), (oUpToDate))
+  QOR_DRW_RECEIVE(HRESULT, GetStampForView, (int* oStamp), (oStamp))
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record(kInterface, "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = QORBaseUnknown_var(owner().father_).Detach();
-    return S_OK;
+    return QORHandOut(owner().father_, oFather);
   }
 };
 
@@ -403,7 +406,121 @@ class QORDrwComponent::AssociativeReferenceFacet : public QORFacet<QORIDrwAssoci
   using QORFacet::QORFacet;
 };
 
+namespace {
+// The list without its item at iIndex (from 1).
+QORListValQORBaseUnknown_var Without(const QORListValQORBaseUnknown_var& iList, int iIndex) {
+  QORListValQORBaseUnknown_var kept;
+  for (int position = 1; position <= iList.Size(); ++position)
+    if (position != iIndex) kept.Append(iList[position]);
+  return kept;
+}
+}  // namespace
+
+class QORDrwComponent::EltWithLeaderFacet : public QORFacet<QORIDrwEltWithLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwEltWithLeader";
+  QORIDrwLeader_var GetLeader(int iIndex) override {
+    owner().calls_.Record(kInterface, "GetLeader", iIndex);
+    const QORListValQORBaseUnknown_var& leaders = owner().leaders_;
+    if (iIndex < 1 || iIndex > leaders.Size()) return QORIDrwLeader_var();
+    return QORQuery<QORIDrwLeader>(leaders[iIndex].get());
+  }
+  int GetLeaderCount() override {
+    owner().calls_.Record(kInterface, "GetLeaderCount");
+    return owner().leaders_.Size();
+  }
+  QOR_DRW_RECEIVE(void, Operation3, (QORBaseUnknown_var iLeader), (iLeader))
+  QOR_DRW_RECEIVE(HRESULT, Operation4, (int iFirst, void* iSecond, int iThird, void* iFourth),
+                  (iFirst, iSecond, iThird, iFourth))
+  void RemoveLeaderAt(int iIndex) override {
+    owner().calls_.Record(kInterface, "RemoveLeaderAt", iIndex);
+    owner().leaders_ = Without(owner().leaders_, iIndex);
+  }
+  void RemoveLeader(QORBaseUnknown_var iLeader) override {
+    owner().calls_.Record(kInterface, "RemoveLeader", iLeader);
+    const void* removed = QORIdentityOf(iLeader.get());
+    QORListValQORBaseUnknown_var kept;
+    for (const QORBaseUnknown_var& leader : owner().leaders_)
+      if (!removed || QORIdentityOf(leader.get()) != removed) kept.Append(leader);
+    owner().leaders_ = kept;
+  }
+  QOR_DRW_RECEIVE(HRESULT, Operation7, (unsigned char iFlag), (iFlag))
+  QOR_DRW_RECEIVE(HRESULT, Operation8, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(void, Operation9, (void* iFirst, void* iSecond), (iFirst, iSecond))
+  QORMathPoint2D Operation10(int iIndex) override {
+    owner().calls_.Record(kInterface, "Operation10", iIndex);
+    return owner().Position();
+  }
+  QOR_DRW_RECEIVE(HRESULT, Operation11, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(HRESULT, Operation12, (void* iFirst, void* iSecond), (iFirst, iSecond))
+  QOR_DRW_RECEIVE(HRESULT, Operation13, (void* iArgument), (iArgument))
+  QOR_DRW_RECEIVE(HRESULT, Operation14, (unsigned char iFlag), (iFlag))
+};
+
+class QORDrwComponent::DrwLeaderFacet : public QORFacet<QORIDrwLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record("QORIDrwLeader", "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
+  }
+};
+
+class QORDrwComponent::ZEKDrwAnnLeaderFacet : public QORFacet<QORIZEKDrwAnnLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORDrwComponent::Ann3DLeaderFacet : public QORFacet<QORIAnn3DLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORDrwComponent::EltWith3DLeaderFacet : public QORFacet<QORIAnnEltWith3DLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIAnnEltWith3DLeader";
+  QORBaseUnknown_var Operation16(int iIndex) override {
+    owner().calls_.Record(kInterface, "Operation16", iIndex);
+    const QORListValQORBaseUnknown_var& leaders = owner().leaders3D_;
+    return iIndex >= 1 && iIndex <= leaders.Size() ? leaders[iIndex] : QORBaseUnknown_var();
+  }
+  int Operation17() override {
+    owner().calls_.Record(kInterface, "Operation17");
+    return owner().leaders3D_.Size();
+  }
+  QOR_DRW_RECEIVE(HRESULT, Operation18, (int iFirst, void* iSecond, void* iThird, int iFourth),
+                  (iFirst, iSecond, iThird, iFourth))
+  void Operation19(int iIndex) override {
+    owner().calls_.Record(kInterface, "Operation19", iIndex);
+    owner().leaders3D_ = Without(owner().leaders3D_, iIndex);
+  }
+};
+
+class QORDrwComponent::AnnLinksFacet : public QORFacet<QORIAnnLinks, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLinks(QOROmxBaseVector& oLinks) override {
+    owner().calls_.Record("QORIAnnLinks", "GetLinks");
+    oLinks.Clear();
+    for (const QORBaseUnknown_var& link : owner().links_) oLinks.Append(link);
+    return S_OK;
+  }
+};
+
 HRESULT QORDrwComponent::QueryDimensionModelInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIDrwLeader && Has(QORDrwRole::DrwLeader)) return ProvideFacet<DrwLeaderFacet>(oObject);
+  if (iid == IID_QORIZEKDrwAnnLeader && Has(QORDrwRole::ZEKDrwAnnLeader))
+    return ProvideFacet<ZEKDrwAnnLeaderFacet>(oObject);
+  if (iid == IID_QORIAnn3DLeader && Has(QORDrwRole::Ann3DLeader)) return ProvideFacet<Ann3DLeaderFacet>(oObject);
+  if (iid == IID_QORIAnnEltWith3DLeader && Has(QORDrwRole::EltWith3DLeader))
+    return ProvideFacet<EltWith3DLeaderFacet>(oObject);
+  if (iid == IID_QORIAnnLinks && Has(QORDrwRole::AnnLinks)) return ProvideFacet<AnnLinksFacet>(oObject);
+  if (iid == IID_QORIDrwEltWithLeader && Has(QORDrwRole::EltWithLeader))
+    return ProvideFacet<EltWithLeaderFacet>(oObject);
   if (iid == IID_QORIDrwDimDimensionMdl && Has(QORDrwRole::DimDimensionMdl))
     return ProvideFacet<DimDimensionMdlFacet>(oObject);
   if (iid == IID_QORIDrwDrwDimMdl && Has(QORDrwRole::DrwDimMdl)) return ProvideFacet<DrwDimMdlFacet>(oObject);

@@ -35,9 +35,15 @@ class QORDrwLeaderStandIn::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().specCalls_.Record("QORISpecObject", "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = QORBaseUnknown_var(owner().father_).Detach();
-    return S_OK;
+    return QORHandOut(owner().father_, oFather);
+  }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().specCalls_.Record("QORISpecObject", "IsUpToDate");
+    return QORHandOutValue(1, oUpToDate);
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().specCalls_.Record("QORISpecObject", "GetStampForView");
+    return QORHandOutValue(0, oStamp);
   }
 };
 

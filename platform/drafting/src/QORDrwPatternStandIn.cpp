@@ -37,8 +37,21 @@ class QORDrwPatternStandIn::SpecFacet : public QORFacet<QORISpecObject, QORDrwPa
     (*oContainer)->AddRef();
     return S_OK;
   }
-  HRESULT SetUpToDate(int) override { return S_OK; }
-  HRESULT Update(QORBaseUnknown*) override { return S_OK; }
+  HRESULT SetUpToDate(int iUpToDate) override {
+    owner().upToDate_ = iUpToDate ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT Update(QORBaseUnknown*) override {
+    owner().upToDate_ = 1;
+    return S_OK;
+  }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    if (!oUpToDate) return E_POINTER;
+    *oUpToDate = owner().upToDate_;
+    return S_OK;
+  }
+  // A pattern is not counted by the views' modification stamps.
+  HRESULT GetStampForView(int* oStamp) override { return oStamp ? E_FAIL : E_POINTER; }
   // A pattern has no father feature.
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     if (!oFather) return E_POINTER;

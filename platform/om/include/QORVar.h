@@ -117,3 +117,19 @@ QORVar<T> QORQuery(const QORVar<U>& iObject) {
 // The identity of an object (its QORBaseUnknown), as an address to compare
 // or to key by; no reference is kept. Null for null.
 inline const void* QORIdentityOf(QORBaseUnknown* iObject) { return QORQuery<QORBaseUnknown>(iObject).get(); }
+
+// Hands a held object out through an out-pointer, with a reference for the
+// caller (null for none); and a value through an out-pointer. E_POINTER for a
+// null out-pointer, else S_OK.
+template <class T>
+HRESULT QORHandOut(const QORVar<T>& iObject, T** oObject) {
+  if (!oObject) return E_POINTER;
+  *oObject = QORVar<T>(iObject).Detach();
+  return S_OK;
+}
+template <class T>
+HRESULT QORHandOutValue(const T& iValue, T* oValue) {
+  if (!oValue) return E_POINTER;
+  *oValue = iValue;
+  return S_OK;
+}

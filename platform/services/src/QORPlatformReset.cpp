@@ -170,4 +170,5 @@ void QORResetPlatform() {
   QORDftGenRequestAdpt::ResetRecords();
   QORDbiPLMComponentsToolbox::Reset();
   QORZEKGeometryQueryAnswers::Reset();
+  QORTPSTTRSElementsService::Reset();
 }

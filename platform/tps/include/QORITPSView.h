@@ -12,6 +12,9 @@
 //                                (its kind of view plane); E_FAIL when it has none.
 //   GetPlane(oPlane)             the view's plane as a new QORMathPlane that
 //                                the caller deletes.
+//   Operation22(oState)          a yes/no state of the view (1 yes): yes
+//                                when the view hands its drawing-update mark
+//                                on to the extraction views it shows.
 // E_POINTER for a null out-pointer.
 #pragma once
 
@@ -27,6 +30,7 @@
   OP(HRESULT, GetViewKind, (int* oKind), (oKind))                             \
   OP(HRESULT, GetViewScale, (double* oScale), (oScale))                       \
   OP(HRESULT, GetStandardElement, (int* oElement), (oElement))                 \
-  OP(HRESULT, GetPlane, (QORMathPlane * *oPlane), (oPlane))
+  OP(HRESULT, GetPlane, (QORMathPlane * *oPlane), (oPlane))                   \
+  OP(HRESULT, Operation22, (unsigned char* oState), (oState))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSView, QORBaseUnknown, "QORTPSInterfaces", QORITPSView_OPERATIONS)

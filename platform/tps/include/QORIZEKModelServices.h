@@ -1,7 +1,10 @@
 // The annotation model's service that component 23 of
 // QORZEKInstantiateComponent gives.
 //
-//   AcceptsDraftingAnnotation(component)   1 when the drawing component takes
+//   AcceptsDraftingAnnotation(component)   1 when the annotation lets its
+//                                          drafting annotation go with a
+//                                          removed leader, or when the
+//                                          drawing component takes
 //                                          a 2D drafting annotation in place of
 //                                          an object it is given, else 0 (also
 //                                          for an object that is not one of the

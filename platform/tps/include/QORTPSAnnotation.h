@@ -158,6 +158,10 @@ class QORTPSAnnotation : public QORObject {
 
   // Presented by the host's annotation toolbox (read by the model service).
   void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
+  // Lets its drafting annotation go when a leader is removed (read by the
+  // model service's AcceptsDraftingAnnotation; false at start).
+  void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDrafting_ = iAccepts; }
+  bool AcceptsDraftingAnnotation() const { return acceptsDrafting_; }
   bool IsToolboxPresentation() const { return toolboxPresentation_; }
 
   void SetBroken(int iBroken) {
@@ -430,6 +434,7 @@ class QORTPSAnnotation : public QORObject {
   QORBaseUnknown_var annotation2D_;
   bool givesNoPlane_ = false;
   bool toolboxPresentation_ = false;
+  bool acceptsDrafting_ = false;
   int broken_ = 0;
   int activated_ = 1;
   std::function<QORRep*()> presentationBuilder_;

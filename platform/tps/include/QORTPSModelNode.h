@@ -62,6 +62,15 @@
 //                      QORITPS refused).
 // A set (ZEKSet) also lists its annotations by interface and gives its two
 // context flags (SetContextFlags; 0 at start).
+//   SpecAttrAccess     QORISpecAttrAccess over the node's integer attributes
+//                      (SetIntegerAttribute; keys from 1 in order of
+//                      creation) and the objects that point at it
+//                      (AddPointingObject, weak).
+//   EarlySpec          QORIEarlySpec: creates integer attributes in a block
+//                      of the same store, selects one and writes it.
+// SpecObject also keeps the up-to-date state written (1 at start) and gives
+// the view stamp a test sets (SetViewStamp); TPSView its yes/no state
+// Operation22 (SetViewState, 0 at start).
 // TPSView also answers the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
@@ -72,6 +81,7 @@
 // read of the node.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,7 +98,7 @@
 #include "QORWeakRef.h"
 
 namespace QORTPSNodeRole {
-enum : unsigned {
+enum : std::uint64_t {
   SubNodeManager = 1u << 0,
   TPSView = 1u << 1,
   VisuUpdate = 1u << 2,
@@ -121,6 +131,8 @@ enum : unsigned {
   Linkable = 1u << 29,
   ActivateDeactivate = 1u << 30,
   TPS = 1u << 31,
+  SpecAttrAccess = std::uint64_t{1} << 32,
+  EarlySpec = std::uint64_t{1} << 33,
 };
 }  // namespace QORTPSNodeRole
 
@@ -128,12 +140,12 @@ class QORIUnknownList;
 
 class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
  public:
-  explicit QORTPSModelNode(const char* iLateType, unsigned iRoles = 0);
+  explicit QORTPSModelNode(const char* iLateType, std::uint64_t iRoles = 0);
   ~QORTPSModelNode() override;
 
-  void Give(unsigned iRoles) { roles_ |= iRoles; }
-  void Withdraw(unsigned iRoles) { roles_ &= ~iRoles; }
-  bool Has(unsigned iRoles) const { return (roles_ & iRoles) == iRoles; }
+  void Give(std::uint64_t iRoles) { roles_ |= iRoles; }
+  void Withdraw(std::uint64_t iRoles) { roles_ &= ~iRoles; }
+  bool Has(std::uint64_t iRoles) const { return (roles_ & iRoles) == iRoles; }
 
   const QORStandInCalls& Calls() const { return calls_; }
   void ClearCalls() { calls_.Clear(); }
@@ -204,6 +216,18 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
     legacyContextFlag_ = iLegacyFlag;
   }
 
+  // Attributes (SpecAttrAccess, EarlySpec): an integer attribute with its
+  // value (iHasValue false: it holds none), read back with IntegerAttribute
+  // (iDefault when missing or without value) and AttributeBlock.
+  void SetIntegerAttribute(const std::string& iName, bool iHasValue, int iValue = 0);
+  bool HasAttribute(const std::string& iName) const;
+  int IntegerAttribute(const std::string& iName, int iDefault = 0) const;
+  std::string AttributeBlock(const std::string& iName) const;
+  void AddPointingObject(QORBaseUnknown* iObject);
+  void SetViewStamp(int iStamp) { viewStamp_ = iStamp; }
+  void SetViewState(unsigned char iState) { viewState_ = iState; }
+  int UpToDate() const { return upToDate_; }
+
   static QORTPSModelNode* From(QORBaseUnknown* iObject);
 
  protected:
@@ -244,6 +268,18 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class LinkableFacet;
   class ActivateDeactivateFacet;
   class TPSFacet;
+  // Attributes (QORTPSModelNode.cpp, the block "Attributes").
+  class SpecAttrAccessFacet;
+  class EarlySpecFacet;
+  HRESULT QueryAttributeInterface(const QORIID& iid, void** oObject);
+  struct Attribute {
+    std::string name, block;
+    bool valued = false;
+    int value = 0;
+  };
+  Attribute* FindAttribute(const std::string& iName);
+  const Attribute* FindAttribute(const std::string& iName) const;
+  Attribute* AttributeAt(int iKey);
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   // The same, E_FAIL when there is no object to hand out.
@@ -252,7 +288,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   // A new list of the live objects, in order.
   static HRESULT MakeList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
 
-  unsigned roles_ = 0;
+  std::uint64_t roles_ = 0;
   QORStandInCalls calls_;
   std::map<const void*, Weak> subNodes_;
   Weak set_, graphFather_, feature_, geometry_;
@@ -282,4 +318,10 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   double areaThickness_ = 0.0;
   int activated_ = 1;
   unsigned char contextFlag_ = 0, legacyContextFlag_ = 0;
+  std::vector<Attribute> attributes_;
+  std::vector<Weak> pointing_;
+  int selected_ = 0;
+  int upToDate_ = 1;
+  int viewStamp_ = 0;
+  unsigned char viewState_ = 0;
 };

@@ -88,7 +88,7 @@ class QORTPSSampleModel {
   QORAnnotation2DStandIn* AddDrawnComponent(QORTPSAnnotation* iAnnotation, const std::string& iText = "TEXT");
 
   // A new node of the model tree.
-  QORTPSModelNode* AddNode(const char* iLateType, unsigned iRoles = 0);
+  QORTPSModelNode* AddNode(const char* iLateType, std::uint64_t iRoles = 0);
   // The annotation tree: a product (under a root when its type is given), an
   // annotation set (a sub-node manager and a ZEK set) whose path runs from the
   // top of the tree to it, and a view of the set (a sub-node manager,

@@ -37,8 +37,7 @@ QORAnn3DLeaderRep* MakeLeader(int iIndex) {
 HRESULT QORAnn3DLeaderToolbox::BuildAnn3DLeaderRep(QORIAnnEltWith3DLeader* iElement, std::vector<QORRep*>& ioReps) {
   CallRecord().Record("QORAnn3DLeaderToolbox", "BuildAnn3DLeaderRep", iElement);
   if (!iElement) return E_INVALIDARG;
-  int count = 0;
-  if (FAILED(iElement->GetLeaderCount(&count))) return E_FAIL;
+  const int count = iElement->Operation17();
   for (int index = 1; index <= count; ++index)
     if (QORAnn3DLeaderRep* leader = MakeLeader(index)) ioReps.push_back(leader);
   return S_OK;

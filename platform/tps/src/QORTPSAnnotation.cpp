@@ -331,9 +331,15 @@ class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPS
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = QORBaseUnknown_var(owner().father_).Detach();
-    return S_OK;
+    return QORHandOut(owner().father_, oFather);
+  }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "IsUpToDate");
+    return QORHandOutValue(1, oUpToDate);
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().calls_.Record("QORISpecObject", "GetStampForView");
+    return QORHandOutValue(0, oStamp);
   }
 };
 

@@ -163,9 +163,15 @@ class QORTPSAnnotationSet::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = nullptr;
-    return S_OK;
+    return QORHandOut(QORBaseUnknown_var(), oFather);
+  }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "IsUpToDate");
+    return QORHandOutValue(1, oUpToDate);
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().calls_.Record("QORISpecObject", "GetStampForView");
+    return QORHandOutValue(0, oStamp);
   }
 };
 

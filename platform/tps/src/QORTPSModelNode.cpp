@@ -22,11 +22,13 @@
 
 #include "QORIDibSupportPlane.h"
 #include "QORIDifSupplementalGeometry.h"
+#include "QORIEarlySpec.h"
 #include "QORIMfBRep.h"
 #include "QORIModelEvents.h"
 #include "QORIPLMNavReference.h"
 #include "QORIPathAccess.h"
 #include "QORIRGE.h"
+#include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"
 #include "QORITPSExtractionView.h"
 #include "QORITPSPrivateSet.h"
@@ -139,6 +141,12 @@ class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNo
     if (!oPlane) return E_POINTER;
     *oPlane = new (std::nothrow) QORMathPlane(owner().viewPlane_);
     return *oPlane ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT Operation22(unsigned char* oState) override {
+    owner().calls_.Record("QORITPSView", "Operation22");
+    if (!oState) return E_POINTER;
+    *oState = owner().viewState_;
+    return S_OK;
   }
 };
 
@@ -300,7 +308,16 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT SetUpToDate(int iUpToDate) override {
     owner().calls_.Record("QORISpecObject", "SetUpToDate", iUpToDate);
+    owner().upToDate_ = iUpToDate;
     return S_OK;
+  }
+  HRESULT IsUpToDate(int* oUpToDate) override {
+    owner().calls_.Record("QORISpecObject", "IsUpToDate");
+    return QORHandOutValue(owner().upToDate_, oUpToDate);
+  }
+  HRESULT GetStampForView(int* oStamp) override {
+    owner().calls_.Record("QORISpecObject", "GetStampForView");
+    return QORHandOutValue(owner().viewStamp_, oStamp);
   }
   // Throws the error a test gave (SetUpdateError) after recording the call.
   HRESULT Update(QORBaseUnknown* iContext) override {
@@ -310,9 +327,7 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    if (!oFather) return E_POINTER;
-    *oFather = nullptr;
-    return S_OK;
+    return QORHandOut(QORBaseUnknown_var(), oFather);
   }
 };
 
@@ -607,7 +622,7 @@ class QORTPSModelNode::AnnObjectDescriptorFacet : public QORFacet<QORIAnnObjectD
   }
 };
 
-QORTPSModelNode::QORTPSModelNode(const char* iLateType, unsigned iRoles) : QORObject(iLateType), roles_(iRoles) {}
+QORTPSModelNode::QORTPSModelNode(const char* iLateType, std::uint64_t iRoles) : QORObject(iLateType), roles_(iRoles) {}
 
 QORTPSModelNode::~QORTPSModelNode() = default;
 
@@ -785,6 +800,7 @@ void QORTPSModelNode::SetDesignatedObject(QORBaseUnknown* iObject) {
 
 HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
   using namespace QORTPSNodeRole;
+  if (QueryAttributeInterface(iid, oObject) == S_OK) return S_OK;
   if (iid == IID_QORITPSSubNodeManager && Has(SubNodeManager)) return ProvideFacet<SubNodeManagerFacet>(oObject);
   if (iid == IID_QORITPSView && Has(TPSView)) return ProvideFacet<TPSViewFacet>(oObject);
   if (iid == IID_QORITPSVisuUpdate && Has(VisuUpdate)) return ProvideFacet<VisuUpdateFacet>(oObject);
@@ -824,3 +840,164 @@ HRESULT QORTPSModelNode::QueryOwnInterface(const QORIID& iid, void** oObject) {
     return ProvideFacet<ActivateDeactivateFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }
+
+// ---- Attributes: QORISpecAttrAccess and QORIEarlySpec over one store ----
+
+QORTPSModelNode::Attribute* QORTPSModelNode::FindAttribute(const std::string& iName) {
+  for (Attribute& attribute : attributes_)
+    if (attribute.name == iName) return &attribute;
+  return nullptr;
+}
+
+const QORTPSModelNode::Attribute* QORTPSModelNode::FindAttribute(const std::string& iName) const {
+  return const_cast<QORTPSModelNode*>(this)->FindAttribute(iName);
+}
+
+QORTPSModelNode::Attribute* QORTPSModelNode::AttributeAt(int iKey) {
+  if (iKey < 1 || iKey > static_cast<int>(attributes_.size())) return nullptr;
+  return &attributes_[static_cast<std::size_t>(iKey - 1)];
+}
+
+void QORTPSModelNode::SetIntegerAttribute(const std::string& iName, bool iHasValue, int iValue) {
+  Give(QORTPSNodeRole::SpecAttrAccess);
+  Attribute* attribute = FindAttribute(iName);
+  if (!attribute) {
+    attributes_.push_back(Attribute{iName, "", false, 0});
+    attribute = &attributes_.back();
+  }
+  attribute->valued = iHasValue;
+  attribute->value = iValue;
+}
+
+bool QORTPSModelNode::HasAttribute(const std::string& iName) const { return FindAttribute(iName) != nullptr; }
+
+int QORTPSModelNode::IntegerAttribute(const std::string& iName, int iDefault) const {
+  const Attribute* attribute = FindAttribute(iName);
+  return attribute && attribute->valued ? attribute->value : iDefault;
+}
+
+std::string QORTPSModelNode::AttributeBlock(const std::string& iName) const {
+  const Attribute* attribute = FindAttribute(iName);
+  return attribute ? attribute->block : std::string();
+}
+
+void QORTPSModelNode::AddPointingObject(QORBaseUnknown* iObject) {
+  Give(QORTPSNodeRole::SpecAttrAccess);
+  pointing_.emplace_back(iObject);
+}
+
+class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetDouble(const char* iName, double* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetDouble", std::string(iName ? iName : ""));
+    return oValue ? E_FAIL : E_POINTER;
+  }
+  HRESULT GetBoolean(const char* iName, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", std::string(iName ? iName : ""));
+    return oValue ? E_FAIL : E_POINTER;
+  }
+  QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
+    owner().calls_.Record("QORISpecAttrAccess", "ListPointingObjects");
+    auto* list = new (std::nothrow) QORListValQORBaseUnknown_var();
+    if (!list) return nullptr;
+    for (const Weak& weak : owner().pointing_) {
+      QORBaseUnknown_var object = weak.Lock();
+      void* answered = nullptr;
+      if (object && SUCCEEDED(object->QueryInterface(iid, &answered)) && answered)
+        list->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
+    }
+    return list;
+  }
+  // A view keeps no links.
+  QORListValQORBaseUnknown_var* ListLinkedObjects() override {
+    owner().calls_.Record("QORISpecAttrAccess", "ListLinkedObjects");
+    return nullptr;
+  }
+  HRESULT GetAttrKey(const char* iName, int* oKey) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetAttrKey", std::string(iName ? iName : ""));
+    if (!iName || !oKey) return E_POINTER;
+    for (std::size_t index = 0; index < owner().attributes_.size(); ++index) {
+      if (owner().attributes_[index].name == iName) {
+        *oKey = static_cast<int>(index) + 1;
+        return S_OK;
+      }
+    }
+    return E_FAIL;
+  }
+  HRESULT TestAttributeValue(int iKey) override {
+    owner().calls_.Record("QORISpecAttrAccess", "TestAttributeValue", iKey);
+    const Attribute* attribute = owner().AttributeAt(iKey);
+    if (!attribute) return E_INVALIDARG;
+    return attribute->valued ? S_OK : S_FALSE;
+  }
+  HRESULT SetInteger(int iKey, int iValue, int iIndex) override {
+    owner().calls_.Record("QORISpecAttrAccess", "SetInteger", iKey, iValue, iIndex);
+    Attribute* attribute = owner().AttributeAt(iKey);
+    if (!attribute) return E_INVALIDARG;
+    attribute->valued = true;
+    attribute->value = iValue;
+    return S_OK;
+  }
+  HRESULT GetIntegerByKey(int iKey, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetIntegerByKey", iKey);
+    if (!oValue) return E_POINTER;
+    const Attribute* attribute = owner().AttributeAt(iKey);
+    if (!attribute) return E_INVALIDARG;
+    if (!attribute->valued) return E_FAIL;
+    *oValue = attribute->value;
+    return S_OK;
+  }
+  HRESULT GetBooleanByKey(int iKey, int* oValue) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetBooleanByKey", iKey);
+    return oValue ? E_INVALIDARG : E_POINTER;
+  }
+  HRESULT GetObjectByKey(int iKey, QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORISpecAttrAccess", "GetObjectByKey", iKey);
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    return E_INVALIDARG;
+  }
+  HRESULT SetBooleanByKey(int iKey, int iValue, int iIndex) override {
+    owner().calls_.Record("QORISpecAttrAccess", "SetBooleanByKey", iKey, iValue, iIndex);
+    return E_INVALIDARG;
+  }
+};
+
+class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT CreateAttribute(const char* iBlock, const char* iName, int iKind, int iFirst, int iSecond) override {
+    owner().calls_.Record("QORIEarlySpec", "CreateAttribute", std::string(iBlock ? iBlock : ""),
+                          std::string(iName ? iName : ""), iKind, iFirst, iSecond);
+    if (!iBlock || !iName) return E_POINTER;
+    if (owner().FindAttribute(iName)) return E_FAIL;
+    owner().attributes_.push_back(Attribute{iName, iBlock, false, 0});
+    return S_OK;
+  }
+  HRESULT Select(const char* iName) override {
+    owner().calls_.Record("QORIEarlySpec", "Select", std::string(iName ? iName : ""));
+    owner().selected_ = 0;
+    if (!iName) return E_POINTER;
+    for (std::size_t index = 0; index < owner().attributes_.size(); ++index)
+      if (owner().attributes_[index].name == iName) owner().selected_ = static_cast<int>(index) + 1;
+    return owner().selected_ ? S_OK : E_FAIL;
+  }
+  HRESULT WriteInteger(int iValue, int iFlag) override {
+    owner().calls_.Record("QORIEarlySpec", "WriteInteger", iValue, iFlag);
+    Attribute* attribute = owner().AttributeAt(owner().selected_);
+    if (!attribute) return E_FAIL;
+    attribute->valued = true;
+    attribute->value = iValue;
+    return S_OK;
+  }
+};
+
+HRESULT QORTPSModelNode::QueryAttributeInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORISpecAttrAccess && Has(QORTPSNodeRole::SpecAttrAccess))
+    return ProvideFacet<SpecAttrAccessFacet>(oObject);
+  if (iid == IID_QORIEarlySpec && Has(QORTPSNodeRole::EarlySpec)) return ProvideFacet<EarlySpecFacet>(oObject);
+  return E_NOINTERFACE;
+}
+
+// ---- End of attributes ----

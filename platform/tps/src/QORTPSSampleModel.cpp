@@ -54,7 +54,7 @@ QORAnnotation2DStandIn* QORTPSSampleModel::AddDrawnComponent(QORTPSAnnotation* i
   return component;
 }
 
-QORTPSModelNode* QORTPSSampleModel::AddNode(const char* iLateType, unsigned iRoles) {
+QORTPSModelNode* QORTPSSampleModel::AddNode(const char* iLateType, std::uint64_t iRoles) {
   auto* node = new QORTPSModelNode(iLateType, iRoles);
   objects_.push_back(node);
   return node;

@@ -53,6 +53,8 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
   using QORFacet::QORFacet;
   unsigned char AcceptsDraftingAnnotation(QORBaseUnknown* iComponent) override {
     CallRecord().Record("QORIZEKModelServices", "AcceptsDraftingAnnotation", iComponent);
+    if (QORTPSAnnotation* annotation = QORTPSAnnotation::From(iComponent))
+      return annotation->AcceptsDraftingAnnotation() ? 1 : 0;
     QORDrwComponent* component = QORDrwComponent::From(iComponent);
     return component && component->AcceptsDraftingAnnotation() ? 1 : 0;
   }

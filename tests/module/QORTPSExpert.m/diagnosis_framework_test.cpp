@@ -168,7 +168,10 @@ TEST_F(DiagnosisTest, TheDraftingAndTypeCheck) {
     TypeKO() = c.typeKO;
     QORTPSAnnotation* annotation = Keep(new QORTPSAnnotation(c.lateType));
     if (c.drawable) {
-      annotation->SetDrawingComponent(Keep(new QORDrwComponent(QORDrwRole::DraftingText)));
+      // The module's dimension model hands Operation6 to the component's.
+      QORDrwComponent* component = Keep(new QORDrwComponent(QORDrwRole::DraftingText | QORDrwRole::DimDimensionMdl));
+      component->SetAnswer("QORIDrwDimDimensionMdl::Operation6", c.typeKO);
+      annotation->SetDrawingComponent(component);
       annotation->SetDrawingComponentResult(c.componentResult);
     }
     QORListValQORString* list = nullptr;

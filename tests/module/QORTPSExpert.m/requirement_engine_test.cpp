@@ -42,6 +42,8 @@ class SpecTTRS : public QORMmrTTRSObject {
       *oFather = nullptr;
       return S_OK;
     }
+    HRESULT IsUpToDate(int* oUpToDate) override { return *oUpToDate = 1, S_OK; }
+    HRESULT GetStampForView(int* oStamp) override { return *oStamp = 0, S_OK; }
     HRESULT Update(QORBaseUnknown*) override { return S_OK; }
   };
 };
