@@ -28,6 +28,7 @@
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
+#include "QORTPSExpertDRFAdapter.h"
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuSimpleClashOper.h"
 #include "QORPrint2DRepImage.h"
@@ -147,6 +148,7 @@ void QORResetPlatform() {
   QORZEKStandardService::Reset();
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
+  QORTPSExpertDRFAdapterReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();
