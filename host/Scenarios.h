@@ -16,3 +16,4 @@ void RunClashScenario();
 void RunViewsScenario();
 void RunSemanticScenario();
 void RunAnnotPlaneScenario();
+void RunToleranceAdviceScenario();

@@ -190,5 +190,7 @@ int main(int argc, char** argv) {
   RunSemanticScenario();
   std::printf("\n");
   RunAnnotPlaneScenario();
+  std::printf("\n");
+  RunToleranceAdviceScenario();
   return 0;
 }
