@@ -15,26 +15,13 @@
 #include "QORTPSExpertSetQueries.h"
 #include "QORTPSExpertToleranceQueries.h"
 #include "QORWideString.h"
+#include "ToleranceAdviceReading.h"
 
 QOR_DEFINE_CLASS(QORETPSExpertTolWiDRFWnd, QORCacheExtension, QORBaseUnknown::MetaObject(), QORTracked,
                  "QORTPSToleranceWithDRF")
 QOR_DEFINE_TIE(QORITPSExpertTolWiDRFWnd, QORETPSExpertTolWiDRFWnd, QORTieReuse)
 
 namespace {
-
-// The objects linked to a surface set that answer the interface (false when
-// it has no attributes or keeps no links).
-template <class Itf>
-bool LinkedOf(QORBaseUnknown* iObject, QORListValQORBaseUnknown_var& oLinked) {
-  QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(iObject);
-  if (!attributes) return false;
-  QORListValQORBaseUnknown_var* linked = attributes->ListLinkedObjects();
-  if (!linked) return false;
-  for (int position = 1; position <= linked->Size(); ++position)
-    if (QORQuery<Itf>((*linked)[position].get())) oLinked.Append((*linked)[position]);
-  delete linked;
-  return true;
-}
 
 int AdvancedValue(QORBaseUnknown* iTTRS, HRESULT (QORITTRSAdvanced::*iGet)(int*), int iPreset) {
   QORITTRSAdvanced_var advanced = QORQuery<QORITTRSAdvanced>(iTTRS);
@@ -63,15 +50,6 @@ bool OlderLevel(QORBaseUnknown* iAnnotation) {
   return flag;
 }
 
-int SecondLevel(QORBaseUnknown* iAnnotation) {
-  QORITTRSVersionningServices* services = nullptr;
-  if (FAILED(CreateQORITTRSVersionningServices(&services)) || !services) return 0;
-  int first = 0, second = 0;
-  services->GetVersion(iAnnotation, &first, &second);
-  services->Release();
-  return second;
-}
-
 bool IsPatternType(int iType) { return IsOneOf(iType, {19, 20, 21, 22, 38, 39, 41, 42}); }
 
 }  // namespace
@@ -83,7 +61,7 @@ QORETPSExpertTolWiDRFWnd::~QORETPSExpertTolWiDRFWnd() = default;
 bool QORETPSExpertTolWiDRFWnd::CompositeDimensioned(QORBaseUnknown* iTTRS, bool iStrict, bool iArea) {
   if (!QORQuery<QORISpecAttrAccess>(iTTRS)) return false;
   QORListValQORBaseUnknown_var dimensions;
-  if (LinkedOf<QORITPSAdvDim>(iTTRS, dimensions) && dimensions.Size() > 0)
+  if (QORTPSLinkedObjectsOf<QORITPSAdvDim>(iTTRS, dimensions) && dimensions.Size() > 0)
     return AnalyseListOfDimension(dimensions, iStrict);
   if (!iArea || !IsOneOf(AdvancedValue(iTTRS, &QORITTRSAdvanced::GetAdvancedClass, 0), {15, 16, 17})) return false;
   QORITTRS_var ttrs = QORQuery<QORITTRS>(iTTRS);
@@ -95,7 +73,7 @@ bool QORETPSExpertTolWiDRFWnd::CompositeDimensioned(QORBaseUnknown* iTTRS, bool 
     const int flags = AdvancedValue(component, &QORITTRSAdvanced::GetFlags, 2);
     if (!(flags & 0x10) && !(flags & 0x80)) return false;
     QORListValQORBaseUnknown_var own;
-    if (LinkedOf<QORITPSAdvDim>(component, own) && own.Size() > 0) {
+    if (QORTPSLinkedObjectsOf<QORITPSAdvDim>(component, own) && own.Size() > 0) {
       if (!AnalyseListOfDimension(own, iStrict)) return false;
       continue;
     }
@@ -103,7 +81,7 @@ bool QORETPSExpertTolWiDRFWnd::CompositeDimensioned(QORBaseUnknown* iTTRS, bool 
     // among its components; the first that analyses true suffices.
     bool holds = false;
     QORListValQORBaseUnknown_var linked;
-    LinkedOf<QORITTRS>(component, linked);
+    QORTPSLinkedObjectsOf<QORITTRS>(component, linked);
     for (int index = 1; index <= linked.Size() && !holds; ++index) {
       QORITTRS_var owner = QORQuery<QORITTRS>(linked[index].get());
       QORListValQORBaseUnknown_var ownerComponents;
@@ -112,7 +90,7 @@ bool QORETPSExpertTolWiDRFWnd::CompositeDimensioned(QORBaseUnknown* iTTRS, bool 
       for (int at = 1; at <= ownerComponents.Size() && !lists; ++at)
         lists = Identity(ownerComponents[at].get()) == Identity(component);
       QORListValQORBaseUnknown_var ownerDimensions;
-      holds = lists && LinkedOf<QORITPSAdvDim>(linked[index].get(), ownerDimensions) &&
+      holds = lists && QORTPSLinkedObjectsOf<QORITPSAdvDim>(linked[index].get(), ownerDimensions) &&
               AnalyseListOfDimension(ownerDimensions, iStrict);
     }
     if (!holds) return false;
@@ -147,14 +125,14 @@ bool QORETPSExpertTolWiDRFWnd::DimensionedSize(QORBaseUnknown* iTTRS, bool iRecu
     }
   } else {
     QORListValQORBaseUnknown_var dimensions;
-    result = LinkedOf<QORITPSAdvDim>(iTTRS, dimensions) && dimensions.Size() > 0 &&
+    result = QORTPSLinkedObjectsOf<QORITPSAdvDim>(iTTRS, dimensions) && dimensions.Size() > 0 &&
              AnalyseListOfDimension(dimensions, false);
   }
   if (!result) {
     // A surface set linked to this one may carry the size; each set is
     // tested once (sets may link each other).
     QORListValQORBaseUnknown_var linked;
-    LinkedOf<QORITTRS>(iTTRS, linked);
+    QORTPSLinkedObjectsOf<QORITTRS>(iTTRS, linked);
     for (int position = 1; position <= linked.Size() && !result; ++position) {
       QORBaseUnknown* other = linked[position].get();
       if (std::find(ioVisited.begin(), ioVisited.end(), Identity(other)) != ioVisited.end()) continue;
@@ -425,7 +403,7 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice17(bool* oAdvice) {
   QORTPSExpertToleranceQueries queries;
   int t = -1;
   queries.GetToleranceType(GetImpl(), &t);
-  const bool answer = SecondLevel(GetImpl()) < 26 ? IsPatternType(t) || t == 44 : IsPatternType(t);
+  const bool answer = QORTPSAnnotationSecondLevel(GetImpl()) < 26 ? IsPatternType(t) || t == 44 : IsPatternType(t);
   if (!answer) return E_FAIL;
   *oAdvice = true;
   return S_OK;

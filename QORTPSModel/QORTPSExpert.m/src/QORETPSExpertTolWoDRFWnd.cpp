@@ -14,6 +14,7 @@
 #include "QORTPSExpertToleranceQueries.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORVar.h"
+#include "ToleranceAdviceReading.h"
 
 QOR_DEFINE_CLASS(QORETPSExpertTolWoDRFWnd, QORCacheExtension, QORBaseUnknown::MetaObject(), QORTracked,
                  "QORTPSToleranceWithoutDRF")
@@ -33,22 +34,8 @@ bool HoldsRealDimension(const QORListValQORBaseUnknown_var& iDimensions, bool iP
   return false;
 }
 
-// The objects linked to an object that answer the interface (false when the
-// object has no attributes or keeps no links).
-template <class Itf>
-bool LinkedOf(QORBaseUnknown* iObject, QORListValQORBaseUnknown_var& oLinked) {
-  QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(iObject);
-  if (!attributes) return false;
-  QORListValQORBaseUnknown_var* linked = attributes->ListLinkedObjects();
-  if (!linked) return false;
-  for (int position = 1; position <= linked->Size(); ++position)
-    if (QORQuery<Itf>((*linked)[position].get())) oLinked.Append((*linked)[position]);
-  delete linked;
-  return true;
-}
-
 bool DimensionsOf(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var& oDimensions) {
-  return LinkedOf<QORITPSAdvDim>(iTTRS, oDimensions);
+  return QORTPSLinkedObjectsOf<QORITPSAdvDim>(iTTRS, oDimensions);
 }
 
 // A component of a pattern holds when a surface set linked to it that lists
@@ -56,7 +43,7 @@ bool DimensionsOf(QORBaseUnknown* iTTRS, QORListValQORBaseUnknown_var& oDimensio
 bool PatternComponentHolds(QORBaseUnknown* iComponent) {
   if (!iComponent || !QORQuery<QORITTRS>(iComponent) || !QORQuery<QORISpecAttrAccess>(iComponent)) return false;
   QORListValQORBaseUnknown_var linked;
-  LinkedOf<QORITTRS>(iComponent, linked);
+  QORTPSLinkedObjectsOf<QORITTRS>(iComponent, linked);
   QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(iComponent);
   for (int position = 1; position <= linked.Size(); ++position) {
     QORITTRS_var owner = QORQuery<QORITTRS>(linked[position].get());
@@ -115,16 +102,6 @@ QORITTRS_var FirstTTRS(QORITPS* iTPS) {
   if (FAILED(iTPS->GetTTRS(list.Out())) || !list || FAILED(list->Count(&count)) || count == 0) return first;
   if (FAILED(list->Item(0, first.Out()))) first = nullptr;
   return first;
-}
-
-// The second of the annotation's level pair (0 when it cannot be read).
-int SecondLevel(QORBaseUnknown* iAnnotation) {
-  QORITTRSVersionningServices* services = nullptr;
-  if (FAILED(CreateQORITTRSVersionningServices(&services)) || !services) return 0;
-  int first = 0, second = 0;
-  services->GetVersion(iAnnotation, &first, &second);
-  services->Release();
-  return second;
 }
 
 bool IsUnequalZoneType(int iType) { return IsOneOf(iType, {13, 14, 15, 16, 26, 28, 30, 31}); }
@@ -297,7 +274,7 @@ HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice11(bool* oAdvice) {
   QORTPSExpertToleranceQueries queries;
   int t = -1, advancedClass = 0;
   queries.ReadToleranceType(GetImpl(), &t);
-  if (SecondLevel(GetImpl()) < 26) {
+  if (QORTPSAnnotationSecondLevel(GetImpl()) < 26) {
     if (!IsUnequalZoneType(t) && t != 33) return E_FAIL;
     *oAdvice = true;
     return S_OK;

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "DiagnosisFixture.h"
 #include "QORITPSExpertTolWiDRFWnd.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORTPSExpertDRFAdapter.h"
 #include "QORTPSReferenceFrameObject.h"
-#include "QORTPSToleranceObject.h"
+#include "ToleranceAdviceFixture.h"
 
 namespace {
 std::vector<std::string> SearchedLabels() {
@@ -22,25 +21,13 @@ std::vector<std::string> SearchedLabels() {
 }
 }  // namespace
 
-class ToleranceWithFrameAdvice : public DiagnosisTest {
+class ToleranceWithFrameAdvice : public ToleranceAdviceTest {
  protected:
   QORTPSToleranceObject* NewTolerance(int iType, int iClass, int iSizeKind, const char* iStandard = "ISO") {
-    set_ = NewSet(iStandard);
-    QORTPSToleranceObject* tolerance = Keep(new QORTPSToleranceObject("QORTPSToleranceWithDRF"));
-    tolerance->Give(QORTPSRole::TPS);
-    tolerance->SetIntegerAttribute("ToleranceType", iType);
-    tolerance->SetSet(set_);
-    set_->AddVersionedObject(tolerance);
-    ttrs_ = PlanarSet(iClass);
-    ttrs_->SetSizeKind(iSizeKind);
-    tolerance->AddTTRS(ttrs_);
-    return tolerance;
+    return NewToleranceOf("QORTPSToleranceWithDRF", iType, iClass, iSizeKind, 0, iStandard);
   }
   QORITPSExpertTolWiDRFWnd* Advice(QORBaseUnknown* iTolerance) {
-    QORITPSExpertTolWiDRFWnd* advice = nullptr;
-    iTolerance->QueryInterface(IID_QORITPSExpertTolWiDRFWnd, reinterpret_cast<void**>(&advice));
-    if (advice) Keep(advice);
-    return advice;
+    return AdviceOf<QORITPSExpertTolWiDRFWnd>(iTolerance);
   }
   // The byte advices 1, 2, 3, 5, 9, 10, 11, 12 as a text of 0 and 1.
   static std::string Bytes(QORITPSExpertTolWiDRFWnd* iAdvice) {
@@ -56,8 +43,6 @@ class ToleranceWithFrameAdvice : public DiagnosisTest {
     }
     return bytes;
   }
-  QORTPSAnnotationSet* set_ = nullptr;
-  QORMmrTTRSObject* ttrs_ = nullptr;
 };
 
 TEST_F(ToleranceWithFrameAdvice, StoredAnswersByStandardAndLevel) {

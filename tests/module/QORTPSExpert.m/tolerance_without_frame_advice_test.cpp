@@ -3,9 +3,8 @@
 // lives, and the answers read anew at each call.
 #include <gtest/gtest.h>
 
-#include "DiagnosisFixture.h"
 #include "QORITPSExpertTolWoDRFWnd.h"
-#include "QORTPSToleranceObject.h"
+#include "ToleranceAdviceFixture.h"
 
 namespace {
 // The stored answers of an advice object.
@@ -17,28 +16,13 @@ struct Stored {
 };
 }  // namespace
 
-class ToleranceWithoutFrameAdvice : public DiagnosisTest {
+class ToleranceWithoutFrameAdvice : public ToleranceAdviceTest {
  protected:
-  // A tolerance of the type on a first surface set of the class, size kind
-  // and flags, in a set under the standard.
   QORTPSToleranceObject* NewTolerance(int iType, int iClass, int iSizeKind, int iFlags, const char* iStandard = "ISO") {
-    set_ = NewSet(iStandard);
-    QORTPSToleranceObject* tolerance = Keep(new QORTPSToleranceObject("QORTPSToleranceWithoutDRF"));
-    tolerance->Give(QORTPSRole::TPS);
-    tolerance->SetIntegerAttribute("ToleranceType", iType);
-    tolerance->SetSet(set_);
-    set_->AddVersionedObject(tolerance);
-    ttrs_ = PlanarSet(iClass);
-    ttrs_->SetSizeKind(iSizeKind);
-    ttrs_->SetFeatureBits(iFlags);
-    tolerance->AddTTRS(ttrs_);
-    return tolerance;
+    return NewToleranceOf("QORTPSToleranceWithoutDRF", iType, iClass, iSizeKind, iFlags, iStandard);
   }
   QORITPSExpertTolWoDRFWnd* Advice(QORBaseUnknown* iTolerance) {
-    QORITPSExpertTolWoDRFWnd* advice = nullptr;
-    iTolerance->QueryInterface(IID_QORITPSExpertTolWoDRFWnd, reinterpret_cast<void**>(&advice));
-    if (advice) Keep(advice);
-    return advice;
+    return AdviceOf<QORITPSExpertTolWoDRFWnd>(iTolerance);
   }
   static Stored Read(QORITPSExpertTolWoDRFWnd* iAdvice) {
     Stored stored;
@@ -51,8 +35,6 @@ class ToleranceWithoutFrameAdvice : public DiagnosisTest {
     EXPECT_EQ(iAdvice->GetAdvice7(&stored.a7), S_OK);
     return stored;
   }
-  QORTPSAnnotationSet* set_ = nullptr;
-  QORMmrTTRSObject* ttrs_ = nullptr;
 };
 
 TEST_F(ToleranceWithoutFrameAdvice, StoredAnswersByTypeClassAndStandard) {
