@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "IsOneOf.h"
+#include "QORComponentFactory.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPSDimensionInterfaces.h"
 #include "QORITPSExpertTolWiDRFWnd.h"
@@ -10,6 +11,7 @@
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORIZEKStandardServices.h"
 #include "QORMathComputeRGE.h"
 #include "QORTPSExpertAnnotationQueries.h"
 #include "QORTPSExpertSetQueries.h"
@@ -48,6 +50,13 @@ bool OlderLevel(QORBaseUnknown* iAnnotation) {
   }
   services->Release();
   return flag;
+}
+
+// The host's standard service (component 0), null when it cannot be had.
+QORIZEKStandardServices_var StandardService() {
+  QORIZEKStandardServices_var service;
+  if (FAILED(QORZEKInstantiateComponent(0, IID_QORIZEKStandardServices, service.OutPointer()))) service = nullptr;
+  return service;
 }
 
 bool IsPatternType(int iType) { return IsOneOf(iType, {19, 20, 21, 22, 38, 39, 41, 42}); }
@@ -392,10 +401,17 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice15(bool* oAdvice) {
 }
 
 HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice16(bool* oAdvice) {
-  // The standard component's query that this advice depends on is not
-  // available here.
-  (void)oAdvice;
-  return E_NOTIMPL;
+  if (!oAdvice) return E_FAIL;
+  QORTPSExpertToleranceQueries queries;
+  int t = -1, ttrsClass = 6, advancedClass = 0;
+  queries.GetToleranceType(GetImpl(), &t);
+  queries.GetTTRSClass(GetImpl(), &ttrsClass);
+  queries.GetFirstTTRSAdvancedClass(GetImpl(), &advancedClass);
+  if (ttrsClass != 2 || advancedClass != 7) return E_FAIL;
+  *oAdvice = true;
+  QORIZEKStandardServices_var service = StandardService();
+  if (service && service->Operation39(GetImpl(), 1) && (t == 23 || t == 24)) *oAdvice = false;
+  return S_OK;
 }
 
 HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice17(bool* oAdvice) {
@@ -403,7 +419,20 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice17(bool* oAdvice) {
   QORTPSExpertToleranceQueries queries;
   int t = -1;
   queries.GetToleranceType(GetImpl(), &t);
-  const bool answer = QORTPSAnnotationSecondLevel(GetImpl()) < 26 ? IsPatternType(t) || t == 44 : IsPatternType(t);
+  bool answer = false;
+  if (QORTPSAnnotationSecondLevel(GetImpl()) < 26) {
+    answer = IsPatternType(t) || t == 44;
+  } else {
+    answer = IsPatternType(t);
+    if (!answer && IsOneOf(t, {9, 10, 12, 29, 30})) {
+      unsigned char isoFlag = 0;
+      int standard = 0, version = 0, advancedClass = 0;
+      QORIZEKStandardServices_var service = StandardService();
+      queries.GetFirstTTRSAdvancedClass(GetImpl(), &advancedClass);
+      answer = service && SUCCEEDED(service->GetObjectStandard(GetImpl(), &standard, &isoFlag, &version)) && isoFlag &&
+               advancedClass == 7;
+    }
+  }
   if (!answer) return E_FAIL;
   *oAdvice = true;
   return S_OK;

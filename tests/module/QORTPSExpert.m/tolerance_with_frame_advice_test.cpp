@@ -10,6 +10,7 @@
 #include "QORITTRSVersionningServices.h"
 #include "QORTPSExpertDRFAdapter.h"
 #include "QORTPSReferenceFrameObject.h"
+#include "QORZEKStandardService.h"
 #include "ToleranceAdviceFixture.h"
 
 namespace {
@@ -174,6 +175,33 @@ TEST_F(ToleranceWithFrameAdvice, AnswersReadAtEachCall) {
     answer = false;
     EXPECT_EQ(advice->GetAdvice17(&answer), row.result) << row.level << ", type " << row.type;
     EXPECT_EQ(answer, row.result == S_OK);
+  }
+
+  // From level 26, advice 17 for these types needs the ISO flag of the
+  // annotation's standard and an advanced class 7.
+  set_->SetVersioningLevels(0, 26);
+  tolerance->SetIntegerAttribute("ToleranceType", 9);
+  answer = false;
+  EXPECT_EQ(advice->GetAdvice17(&answer), E_FAIL);
+  QORZEKStandardService::SetObjectStandard(tolerance, 1, 1, 4);
+  EXPECT_EQ(advice->GetAdvice17(&answer), S_OK);
+  EXPECT_TRUE(answer);
+
+  // Advice 16: a planar set of advanced class 7; the standard's dialog
+  // question turns it false for types 23 and 24.
+  struct PlanarCase {
+    int ttrsClass, type, question;
+    HRESULT result;
+    bool answer;
+  };
+  for (const PlanarCase& row : {PlanarCase{2, 23, 0, S_OK, true}, PlanarCase{2, 23, 1, S_OK, false},
+                                PlanarCase{2, 12, 1, S_OK, true}, PlanarCase{1, 12, 0, E_FAIL, true}}) {
+    QORTPSToleranceObject* planar = NewTolerance(row.type, row.ttrsClass, 0);
+    ttrs_->SetAdvancedClass(7);
+    QORZEKStandardService::SetSlotAnswer(planar, 39, row.question, 1);
+    answer = true;
+    EXPECT_EQ(Advice(planar)->GetAdvice16(&answer), row.result) << row.ttrsClass << ", type " << row.type;
+    EXPECT_EQ(answer, row.answer) << row.ttrsClass << ", type " << row.type;
   }
 
   // Advice 21: a compartment customised.
