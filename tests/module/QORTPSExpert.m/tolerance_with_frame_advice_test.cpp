@@ -163,6 +163,13 @@ TEST_F(ToleranceWithFrameAdvice, AnswersReadAtEachCall) {
   EXPECT_FALSE(answer);
   EXPECT_EQ(advice->GetAdvice13(&answer), S_OK);
   EXPECT_TRUE(answer);
+  // A null pointer is refused by every advice, not written through.
+  using Getter = HRESULT (QORITPSExpertTolWiDRFWnd::*)(bool*);
+  for (Getter get : {&QORITPSExpertTolWiDRFWnd::GetAdvice13, &QORITPSExpertTolWiDRFWnd::GetAdvice14,
+                     &QORITPSExpertTolWiDRFWnd::GetAdvice15, &QORITPSExpertTolWiDRFWnd::GetAdvice16,
+                     &QORITPSExpertTolWiDRFWnd::GetAdvice17, &QORITPSExpertTolWiDRFWnd::GetAdvice19,
+                     &QORITPSExpertTolWiDRFWnd::GetAdvice20, &QORITPSExpertTolWiDRFWnd::GetAdvice21})
+    EXPECT_EQ((advice->*get)(nullptr), E_FAIL);
 
   struct LevelCase {
     int level, type;

@@ -104,6 +104,10 @@ TEST_F(ToleranceWithoutFrameAdvice, AnswersReadAtEachCall) {
   answer = false;
   EXPECT_EQ(advice->GetAdvice13(&answer), E_FAIL);
   EXPECT_FALSE(answer);
+  // A null pointer is refused, not written through.
+  EXPECT_EQ(advice->GetAdvice9(nullptr), E_FAIL);
+  EXPECT_EQ(advice->GetAdvice11(nullptr), E_FAIL);
+  EXPECT_EQ(advice->GetAdvice12(nullptr), E_FAIL);
   EXPECT_EQ(advice->GetAdvice13(nullptr), E_FAIL);
 
   // Advice 11 by the level pair of the annotation.
