@@ -117,6 +117,12 @@ class QORMmrTTRSObject : public QORObject {
     canonical_ = iCanonical;
     roles_ |= RoleCanonicityRespec;
   }
+  // Makes the set answer QORITTRSCanonicityRespec with this canonicity class
+  // (0 unless set).
+  void SetCanonicityClass(int iClass) {
+    canonicityClass_ = iClass;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
@@ -191,6 +197,7 @@ class QORMmrTTRSObject : public QORObject {
   int respecState_ = 0;
   int canonicityType_ = 0, canonicalSubType_ = 0;
   QORBaseUnknown_var canonical_;
+  int canonicityClass_ = 0;
   int class_;
   bool composite_ = false;
   QORListValQORBaseUnknown_var components_;
