@@ -206,6 +206,8 @@ HRESULT QORETPSExpertTolWiDRFWnd::Compute() {
                 AdvancedValue(components[position].get(), &QORITTRSAdvanced::GetSizeKind, 0) != 1)
               featureOfSize = false;
         }
+      } else if (IsOneOf(t, {32, 33, 34})) {
+        featureOfSize = QORTPSIsCanonicallyRespecified(ttrs.get());
       }
     }
     if (!IsOneOf(t, {19, 20, 21, 22, 23, 24, 25, 26, 38, 39, 41, 42})) {

@@ -134,7 +134,8 @@ HRESULT QORETPSExpertTolWoDRFWnd::Compute() {
       advanced->GetAdvancedClass(&advancedClass);
       advanced->GetFlags(&flags);
     }
-    const bool featureOfSize = sizeKind == 1;
+    const bool featureOfSize =
+        sizeKind == 1 || (IsOneOf(t, {21, 22, 23}) && QORTPSIsCanonicallyRespecified(ttrs.get()));
     const bool dimensioned = DimensionTest(ttrs.get(), IsOneOf(t, {17, 18, 20}));
     auto setA = [this] {
       advice1_ = 1;

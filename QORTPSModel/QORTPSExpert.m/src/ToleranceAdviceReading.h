@@ -1,9 +1,10 @@
 // What the two tolerance dialogs' advices read alike: the objects linked to
-// a surface set (its dimensions, the sets linked to it) and the level pair
-// of the annotation.
+// a surface set (its dimensions, the sets linked to it), its canonicity
+// re-specification and the level pair of the annotation.
 #pragma once
 
 #include "QORISpecAttrAccess.h"
+#include "QORITTRSCanonicityRespec.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORVar.h"
@@ -30,4 +31,12 @@ inline int QORTPSAnnotationSecondLevel(QORBaseUnknown* iAnnotation) {
   services->GetVersion(iAnnotation, &first, &second);
   services->Release();
   return second;
+}
+
+// Whether the surface set was re-specified to canonicity class 1 or 2.
+inline bool QORTPSIsCanonicallyRespecified(QORBaseUnknown* iTTRS) {
+  QORITTRSCanonicityRespec_var respec = QORQuery<QORITTRSCanonicityRespec>(iTTRS);
+  int canonicityClass = 0;
+  return respec && SUCCEEDED(respec->GetCanonicityClass(&canonicityClass)) &&
+         (canonicityClass == 1 || canonicityClass == 2);
 }

@@ -83,6 +83,16 @@ TEST_F(ToleranceWithFrameAdvice, StoredAnswersByStandardAndLevel) {
   }
 }
 
+TEST_F(ToleranceWithFrameAdvice, ACanonicallyRespecifiedSetIsAFeatureOfSize) {
+  for (int canonicityClass : {0, 1, 2, 3}) {
+    QORTPSToleranceObject* tolerance = NewTolerance(33, 2, 0);
+    if (canonicityClass) ttrs_->SetCanonicityClass(canonicityClass);
+    int advice4 = -1;
+    EXPECT_EQ(Advice(tolerance)->GetAdvice4(&advice4), S_OK);
+    EXPECT_EQ(advice4, canonicityClass == 1 || canonicityClass == 2 ? 1 : 0) << canonicityClass;
+  }
+}
+
 TEST_F(ToleranceWithFrameAdvice, TheFrameLabelsAreSearchedPartByPart) {
   struct Case {
     int type;
