@@ -22,3 +22,4 @@ void RunSurfaceSetsScenario();
 void RunGenerationScenario();
 void RunPointVectorScenario();
 void RunMarkupScenario();
+void RunToleranceAdviceScenario();

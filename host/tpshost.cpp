@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
   RunLeadersScenario();
   std::printf("\n");
   RunClashScenario();
-  RunViewsScenario();
   std::printf("\n");
+  RunViewsScenario();
   std::printf("\n");
   RunSemanticScenario();
   std::printf("\n");
@@ -202,5 +202,7 @@ int main(int argc, char** argv) {
   RunPointVectorScenario();
   std::printf("\n");
   RunMarkupScenario();
+  std::printf("\n");
+  RunToleranceAdviceScenario();
   return 0;
 }

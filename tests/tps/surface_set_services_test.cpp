@@ -119,6 +119,9 @@ TEST_F(SurfaceSetServices, ABRepFaceElementHasItsFaceAndEdgesAsCells) {
   int state = 0;
   EXPECT_EQ(respec->GetRespecState(&state), S_OK);
   EXPECT_EQ(state, 2);
+  box->SetCanonicityClass(1);
+  EXPECT_EQ(respec->GetCanonicityClass(&state), S_OK);
+  EXPECT_EQ(state, 1);
   respec = nullptr;
   topology = nullptr;
   components.RemoveAll();

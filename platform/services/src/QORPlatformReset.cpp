@@ -30,6 +30,7 @@
 #include "QORKweServices.h"
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
+#include "QORTPSExpertDRFAdapter.h"
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
@@ -155,6 +156,7 @@ void QORResetPlatform() {
   QORZEKStandardService::Reset();
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
+  QORTPSExpertDRFAdapterReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();

@@ -63,6 +63,11 @@ class QORTPSReferenceFrameObject : public QORTPSAnnotation {
   // of its first datum (the others have 0), and whether GetNumberOfDatums
   // answers S_FALSE.
   void SetMaterialCondition(int iCompartment, int iDatumCount, int iFirstModifier, bool iAnswersFalse = false);
+  // The modifier of one datum (from 1) of a compartment given with
+  // SetMaterialCondition; it replaces the first-datum rule for that datum.
+  void SetDatumMaterialCondition(int iCompartment, int iDatum, int iModifier) {
+    datumModifiers_[{iCompartment, iDatum}] = iModifier;
+  }
   // An entry of the table of datums and modifiers, in table order. The
   // service hands out copies (QORTPSDRFHashComp); the frame's own entries
   // are not counted among the live ones.
@@ -113,6 +118,7 @@ class QORTPSReferenceFrameObject : public QORTPSAnnotation {
   std::map<std::pair<int, int>, int> situationCounts_;
   int orientationOnly_[4] = {0, 0, 0, 0};
   std::map<int, Material> materials_;
+  std::map<std::pair<int, int>, int> datumModifiers_;
   std::vector<HashEntry> hashEntries_;
   std::set<std::pair<std::string, int>> failures_;
   QORStandInCalls frameCalls_;

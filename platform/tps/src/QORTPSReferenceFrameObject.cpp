@@ -116,7 +116,11 @@ class QORTPSReferenceFrameObject::MaterialConditionFacet
     if (owner().Fails("GetDatumMaterialCondition", iCompartment)) return E_FAIL;
     auto found = owner().materials_.find(iCompartment);
     if (found == owner().materials_.end() || iDatum < 1 || iDatum > found->second.count) return E_INVALIDARG;
-    *oModifier = iDatum == 1 ? found->second.firstModifier : 0;
+    auto given = owner().datumModifiers_.find({iCompartment, iDatum});
+    if (given != owner().datumModifiers_.end())
+      *oModifier = given->second;
+    else
+      *oModifier = iDatum == 1 ? found->second.firstModifier : 0;
     return S_OK;
   }
 };

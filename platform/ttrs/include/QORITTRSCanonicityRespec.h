@@ -9,16 +9,19 @@
 //   GetCanonicityType(oType) how the set stands to its canonical form (0 to 3,
 //                            the host's codes).
 //   GetCanonicalSubType(oSubType)  the kind of canonical form (the host's codes).
+//   GetCanonicityClass(oClass)   (slot 28) the canonicity class the set was
+//                            re-specified to.
 //
 // Failures: a null out-pointer gives E_POINTER.
 #pragma once
 
 #include "QORInterface.h"
 
-#define QORITTRSCanonicityRespec_OPERATIONS(OP)                              \
-  OP(HRESULT, GetRespecState, (int* oState), (oState))                       \
-  OP(HRESULT, GetCanonicalTTRS, (QORBaseUnknown * *oTTRS), (oTTRS))          \
-  OP(HRESULT, GetCanonicityType, (int* oType), (oType))                      \
-  OP(HRESULT, GetCanonicalSubType, (int* oSubType), (oSubType))
+#define QORITTRSCanonicityRespec_OPERATIONS(OP)                     \
+  OP(HRESULT, GetRespecState, (int* oState), (oState))              \
+  OP(HRESULT, GetCanonicalTTRS, (QORBaseUnknown * *oTTRS), (oTTRS)) \
+  OP(HRESULT, GetCanonicityType, (int* oType), (oType))             \
+  OP(HRESULT, GetCanonicalSubType, (int* oSubType), (oSubType))     \
+  OP(HRESULT, GetCanonicityClass, (int* oClass), (oClass))
 QOR_DECLARE_INTERFACE(QORITTRSCanonicityRespec, QORBaseUnknown, "QORTTRSInterfaces",
                       QORITTRSCanonicityRespec_OPERATIONS)

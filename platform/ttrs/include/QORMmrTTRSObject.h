@@ -131,6 +131,12 @@ class QORMmrTTRSObject : public QORObject {
     canonical_ = iCanonical;
     roles_ |= RoleCanonicityRespec;
   }
+  // Makes the set answer QORITTRSCanonicityRespec with this canonicity class
+  // (0 unless set).
+  void SetCanonicityClass(int iClass) {
+    canonicityClass_ = iClass;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   // An object that points at the set (an annotation on it), kept by weak
@@ -214,6 +220,7 @@ class QORMmrTTRSObject : public QORObject {
   int respecState_ = 0;
   int canonicityType_ = 0, canonicalSubType_ = 0;
   QORBaseUnknown_var canonical_;
+  int canonicityClass_ = 0;
   int class_;
   bool composite_ = false;
   QORListValQORBaseUnknown_var components_;

@@ -404,6 +404,12 @@ class QORMmrTTRSObject::CanonicityRespecFacet : public QORFacet<QORITTRSCanonici
     *oSubType = owner().canonicalSubType_;
     return S_OK;
   }
+  HRESULT GetCanonicityClass(int* oClass) override {
+    owner().Record("GetCanonicityClass");
+    if (!oClass) return E_POINTER;
+    *oClass = owner().canonicityClass_;
+    return S_OK;
+  }
 };
 
 QORMmrTTRSObject* QORMmrTTRSObject::CreateOnShape(const QORGeomShape& iShape, int iClass) {

@@ -1,0 +1,75 @@
+// Stand-in of a geometric tolerance of the annotation model: an annotation
+// (QORTPSAnnotation: attributes, surface sets, set...) of a tolerance's late
+// type that a test gives the tolerance's own interfaces.
+//
+// Each interface is answered through a facet only once its role is given
+// (SetToleranceAnswers, or a setter below): QORITPSToleranceZone (value by
+// index, zone form), QORITPSCompositeTolerance (second and third segment
+// values), QORITPSAssociatedRefFrame (the frame, held with a reference),
+// QORITPSDynamicProfile (three flags) and QORITPSShiftedProfileTolerance
+// (presence only). Every call received is recorded (ToleranceCalls) and any
+// operation can be made to fail by name (Fail: E_FAIL).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "QORStandInCalls.h"
+#include "QORTPSAnnotation.h"
+#include "QORVar.h"
+
+class QORTPSToleranceObject : public QORTPSAnnotation {
+ public:
+  enum ToleranceRole : unsigned {
+    RoleToleranceZone = 1u << 0,
+    RoleCompositeTolerance = 1u << 1,
+    RoleAssociatedRefFrame = 1u << 2,
+    RoleDynamicProfile = 1u << 3,
+    RoleShiftedProfile = 1u << 4,
+  };
+
+  // A tolerance of the late type (for example "QORTPSToleranceWithDRF").
+  explicit QORTPSToleranceObject(const char* iLateType);
+
+  void SetToleranceAnswers(unsigned iRoles) { toleranceRoles_ = iRoles; }
+  void GiveToleranceRole(unsigned iRoles) { toleranceRoles_ |= iRoles; }
+  unsigned ToleranceAnswers() const { return toleranceRoles_; }
+
+  // QORITPSToleranceZone: the value of an index (an index without value
+  // fails with E_INVALIDARG) and the zone form (0 unless set).
+  void SetZoneValue(int iIndex, double iValue);
+  void SetZoneForm(int iForm);
+  // QORITPSCompositeTolerance.
+  void SetSegmentValues(double iSecond, double iThird);
+  // QORITPSAssociatedRefFrame: the frame (null: the tolerance has none, the
+  // query answers S_OK with null).
+  void SetReferenceFrame(QORBaseUnknown* iFrame);
+  // QORITPSDynamicProfile.
+  void SetDynamicProfileFlags(int iFirst, int iSecond, int iThird);
+
+  void Fail(const std::string& iOperation) { failures_.insert(iOperation); }
+  bool Fails(const std::string& iOperation) const { return failures_.count(iOperation) != 0; }
+
+  const QORStandInCalls& ToleranceCalls() const { return toleranceCalls_; }
+  void ClearToleranceCalls() { toleranceCalls_.Clear(); }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
+
+ private:
+  class ToleranceZoneFacet;
+  class CompositeToleranceFacet;
+  class AssociatedRefFrameFacet;
+  class DynamicProfileFacet;
+  class ShiftedProfileFacet;
+
+  unsigned toleranceRoles_ = 0;
+  std::map<int, double> zoneValues_;
+  int zoneForm_ = 0;
+  double segments_[2] = {0.0, 0.0};
+  QORBaseUnknown_var frame_;
+  int dynamicFlags_[3] = {0, 0, 0};
+  std::set<std::string> failures_;
+  QORStandInCalls toleranceCalls_;
+};

@@ -1,0 +1,125 @@
+#include "QORTPSToleranceObject.h"
+
+#include "QORITPSToleranceInterfaces.h"
+
+class QORTPSToleranceObject::ToleranceZoneFacet : public QORFacet<QORITPSToleranceZone, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetValue(int iIndex, double* oValue) override {
+    owner().toleranceCalls_.Record("QORITPSToleranceZone", "GetValue", iIndex);
+    if (!oValue) return E_POINTER;
+    if (owner().Fails("GetValue")) return E_FAIL;
+    auto found = owner().zoneValues_.find(iIndex);
+    if (found == owner().zoneValues_.end()) return E_INVALIDARG;
+    *oValue = found->second;
+    return S_OK;
+  }
+  HRESULT GetZoneForm(int* oForm) override {
+    owner().toleranceCalls_.Record("QORITPSToleranceZone", "GetZoneForm");
+    if (!oForm) return E_POINTER;
+    if (owner().Fails("GetZoneForm")) return E_FAIL;
+    *oForm = owner().zoneForm_;
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::CompositeToleranceFacet
+    : public QORFacet<QORITPSCompositeTolerance, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSecondSegmentValue(double* oValue) override { return Segment("GetSecondSegmentValue", 0, oValue); }
+  HRESULT GetThirdSegmentValue(double* oValue) override { return Segment("GetThirdSegmentValue", 1, oValue); }
+
+ private:
+  HRESULT Segment(const char* iOperation, int iIndex, double* oValue) {
+    owner().toleranceCalls_.Record("QORITPSCompositeTolerance", iOperation);
+    if (!oValue) return E_POINTER;
+    if (owner().Fails(iOperation)) return E_FAIL;
+    *oValue = owner().segments_[iIndex];
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::AssociatedRefFrameFacet
+    : public QORFacet<QORITPSAssociatedRefFrame, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetReferenceFrame(QORBaseUnknown** oFrame) override {
+    owner().toleranceCalls_.Record("QORITPSAssociatedRefFrame", "GetReferenceFrame");
+    if (!oFrame) return E_POINTER;
+    *oFrame = nullptr;
+    if (owner().Fails("GetReferenceFrame")) return E_FAIL;
+    if (owner().frame_) {
+      *oFrame = owner().frame_.get();
+      (*oFrame)->AddRef();
+    }
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::DynamicProfileFacet : public QORFacet<QORITPSDynamicProfile, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetFirstFlag(int* oFlag) override { return Flag("GetFirstFlag", 0, oFlag); }
+  HRESULT GetSecondFlag(int* oFlag) override { return Flag("GetSecondFlag", 1, oFlag); }
+  HRESULT GetThirdFlag(int* oFlag) override { return Flag("GetThirdFlag", 2, oFlag); }
+
+ private:
+  HRESULT Flag(const char* iOperation, int iIndex, int* oFlag) {
+    owner().toleranceCalls_.Record("QORITPSDynamicProfile", iOperation);
+    if (!oFlag) return E_POINTER;
+    if (owner().Fails(iOperation)) return E_FAIL;
+    *oFlag = owner().dynamicFlags_[iIndex];
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::ShiftedProfileFacet
+    : public QORFacet<QORITPSShiftedProfileTolerance, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+QORTPSToleranceObject::QORTPSToleranceObject(const char* iLateType) : QORTPSAnnotation(iLateType) {}
+
+void QORTPSToleranceObject::SetZoneValue(int iIndex, double iValue) {
+  GiveToleranceRole(RoleToleranceZone);
+  zoneValues_[iIndex] = iValue;
+}
+
+void QORTPSToleranceObject::SetZoneForm(int iForm) {
+  GiveToleranceRole(RoleToleranceZone);
+  zoneForm_ = iForm;
+}
+
+void QORTPSToleranceObject::SetSegmentValues(double iSecond, double iThird) {
+  GiveToleranceRole(RoleCompositeTolerance);
+  segments_[0] = iSecond;
+  segments_[1] = iThird;
+}
+
+void QORTPSToleranceObject::SetReferenceFrame(QORBaseUnknown* iFrame) {
+  GiveToleranceRole(RoleAssociatedRefFrame);
+  frame_ = QORBaseUnknown_var(iFrame);
+}
+
+void QORTPSToleranceObject::SetDynamicProfileFlags(int iFirst, int iSecond, int iThird) {
+  GiveToleranceRole(RoleDynamicProfile);
+  dynamicFlags_[0] = iFirst;
+  dynamicFlags_[1] = iSecond;
+  dynamicFlags_[2] = iThird;
+}
+
+HRESULT QORTPSToleranceObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORITPSToleranceZone && (toleranceRoles_ & RoleToleranceZone))
+    return ProvideFacet<ToleranceZoneFacet>(oObject);
+  if (iid == IID_QORITPSCompositeTolerance && (toleranceRoles_ & RoleCompositeTolerance))
+    return ProvideFacet<CompositeToleranceFacet>(oObject);
+  if (iid == IID_QORITPSAssociatedRefFrame && (toleranceRoles_ & RoleAssociatedRefFrame))
+    return ProvideFacet<AssociatedRefFrameFacet>(oObject);
+  if (iid == IID_QORITPSDynamicProfile && (toleranceRoles_ & RoleDynamicProfile))
+    return ProvideFacet<DynamicProfileFacet>(oObject);
+  if (iid == IID_QORITPSShiftedProfileTolerance && (toleranceRoles_ & RoleShiftedProfile))
+    return ProvideFacet<ShiftedProfileFacet>(oObject);
+  return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
+}
