@@ -27,6 +27,7 @@
 #include "QORPoint.h"
 #include "QORSurface.h"
 #include "QORTPSOperatorAnnotPlaneBase.h"
+#include "QORTPSOperatorPtVector.h"
 #include "QORTolerance.h"
 #include "RepBoundingSphere.h"
 
@@ -54,8 +55,8 @@ QORMathPlane MovedTo(const QORMathPlane& iPlane, const QORMathPoint& iPoint) {
 }
 
 // The operators the fit builds on the stack that this module does not give
-// yet (the point-vector operator, the fillet and general-surface plane
-// operators): their Compute fails, so the steps that rely on them fail.
+// yet (the fillet and general-surface plane operators): their Compute fails,
+// so the steps that rely on them fail.
 struct PendingOperator {
   HRESULT Compute() const { return E_FAIL; }
 };
@@ -300,10 +301,26 @@ unsigned char QORTPSOperatorAnnotPlaneBase::LeaderAnchorOnPlane(const QORMathPla
       anchorPoint_ = nearest;
     }
   }
-  // The point-vector operator would move the anchor onto the surface set and
-  // give the direction there; while it is pending the clash's point stands.
-  PendingOperator pointVector;
-  (void)pointVector.Compute();
+  // The point-vector operator moves the anchor onto the surface set and gives
+  // the direction there (its kind is the anchor's mode); when it cannot
+  // compute, the clash's point stands.
+  QORTPSOperatorPtVector pointVector;
+  double anchor[3];
+  anchorPoint_.GetCoord(anchor);
+  QORITTRS_var ttrs = AnnotationTTRS();
+  if (ttrs && SUCCEEDED(pointVector.SetTTRS(ttrs.get())) && SUCCEEDED(pointVector.SetPoint(anchor)) &&
+      SUCCEEDED(pointVector.Compute())) {
+    double* point = nullptr;
+    if (SUCCEEDED(pointVector.GetPoint(&point)) && point) anchorPoint_ = QORMathPoint(point[0], point[1], point[2]);
+    delete[] point;
+    int kind = 0;
+    double* vector = nullptr;
+    if (SUCCEEDED(pointVector.GetVector(&kind, &vector)) && vector) {
+      anchorDirection_ = QORMathVector(vector[0], vector[1], vector[2]);
+      anchorMode_ = kind;
+    }
+    delete[] vector;
+  }
   return 1;
 }
 

@@ -8,7 +8,9 @@
 
 #include "AnnotPlaneFixture.h"
 #include "QORMathConstants.h"
+#include "QORSurface.h"
 #include "QORTPSModelNode.h"
+#include "QORTPSTTRSElementsService.h"
 
 namespace {
 
@@ -154,4 +156,14 @@ TEST_F(AnnotPlaneFit, DatumOnTheSectionOfItsSurfaceSet) {
   const QORMathPlane above(QORMathPoint(0, 0, 20), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
   EXPECT_EQ(impl->FitCandidate(above, 10), 0);
   EXPECT_EQ(impl->FitCandidate(middle, 7), 0);
+
+  // Once the point-vector operator finds the set's geometry (here the plane
+  // y = -1), it moves the section's point onto it.
+  QORSurface* plane = QORSurface::CreatePlane(QORMathPoint(0, -1, 0), QORMathVector(0, 1, 0));
+  plane->SetParamBox(-1e6, 1e6, -1e6, 1e6);
+  QORListValQORBaseUnknown_var supports;
+  supports.Append(QORBaseUnknown_var::Adopt(plane));
+  QORTPSTTRSElementsService::SetRelatedElements(box, 1, supports);
+  EXPECT_EQ(impl->FitCandidate(middle, 10), 1);
+  EXPECT_NEAR(impl->LeaderAnchorPoint().DistanceTo(QORMathPoint(5, -1, 5)), 0.0, 1e-4);
 }
