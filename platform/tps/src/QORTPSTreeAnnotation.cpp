@@ -149,6 +149,11 @@ void QORTPSTreeAnnotation::SetExposedModel(QORBaseUnknown* iSupplementalGeometry
   exposedView_ = iView;
 }
 
+void QORTPSTreeAnnotation::SetAnnotationSet(QORBaseUnknown* iSet) {
+  GiveTree(QORTPSTreeRole::NavigateExposedModel);
+  annotationSet_ = iSet;
+}
+
 void QORTPSTreeAnnotation::AddDimensionComponent(QORBaseUnknown* iComponent) {
   GiveTree(QORTPSTreeRole::AssociatedDimVisu);
   dimensionComponents_.Append(QORBaseUnknown_var(iComponent));
