@@ -410,6 +410,16 @@ TEST_F(AnnotPlaneSavedViews, CandidatesFromSavedViewsAndTheRedundantOnes) {
   EXPECT_EQ(model.set->CreatedViews()[0]->MadeWith().viewCode, 1);
   EXPECT_EQ(model.set->CreatedViews()[0]->SupportPlane()->Capture(), Id(second));
 
+  // The redundant saved view does not show a new view either: with the
+  // current one's plane unreadable, no saved view suits the next new view.
+  second->SetPosition3D(ground, E_FAIL);
+  QORError::QORCleanLastError();
+  EXPECT_EQ(op->Compute(), kMessage);
+  ASSERT_EQ(model.set->CreatedViews().size(), 2u);
+  EXPECT_EQ(model.set->CreatedViews()[1]->SupportPlane()->Capture(), nullptr);
+  ASSERT_NE(QORError::QORGetLastError(), nullptr);
+  EXPECT_EQ(QORError::QORGetLastError()->GetIdentifier(), "AnnotationPlaneAndSavedviewManagement.MSG3");
+
   // Init forgets the redundant saved views.
   op->Init(TPS(model.annotation).get(), 0);
   EXPECT_EQ(impl->RedundantSavedViews(), nullptr);
@@ -545,6 +555,12 @@ TEST_F(AnnotPlaneSavedViews, ViewsAndDefaultSavedViewOfTheCaller) {
   ASSERT_NE(QORError::QORGetLastError(), nullptr);
   EXPECT_EQ(Texts(QORError::QORGetLastError()->GetNLSParameters()),
             (std::vector<std::string>{"annotation", "#AP_name", "#SV_name"}));
+  // An error object that cannot be made: no message left.
+  QORError::QORCleanLastError();
+  QORAllocationFailures(1);
+  EXPECT_EQ(impl->MessageWithoutSavedView(), E_OUTOFMEMORY);
+  QORAllocationFailuresReset();
+  EXPECT_EQ(QORError::QORGetLastError(), nullptr);
   QORITPSOperatorAnnotPlane_var fresh = NewOperator();
   EXPECT_EQ(Impl(fresh.get())->MessageWithoutSavedView(), E_FAIL);
   EXPECT_EQ(Impl(fresh.get())->MessageWithNames(key, support, standard), E_FAIL);
