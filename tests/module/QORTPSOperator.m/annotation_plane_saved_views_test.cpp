@@ -361,6 +361,7 @@ TEST_F(AnnotPlaneSavedViews, CandidatesFromSavedViewsAndTheRedundantOnes) {
   second->SetPosition3D(ground);
   QORTPSSavedViewObject* third = SavedView(model, "Third", 0, false);
   third->SetPlaneAndSupport(model.mbdView, lifted, nullptr);
+  third->SetPosition3D(lifted);
   QORTPSSavedViewObject* fourth = SavedView(model, "Fourth", 1, false);
   fourth->SetPlaneAndSupport(model.mbdView, ground, nullptr);
   QORTPSSavedViewObject* fifth = SavedView(model, "Fifth", 3, false);
