@@ -1,6 +1,7 @@
 #include "QORTPSExposedSetNode.h"
 
 #include <new>
+#include <string>
 
 #include "QORITPSNavigateExposedModel.h"
 #include "QORITTRS.h"
@@ -34,7 +35,7 @@ class QORTPSExposedSetNode::ReaderFacet : public QORFacet<QORIZEKSetSavedViewsRe
     if (iFilter)
       owner().setCalls_.Record("QORIZEKSetSavedViewsReader", "GetSavedViews", *iFilter);
     else
-      owner().setCalls_.Record("QORIZEKSetSavedViewsReader", "GetSavedViews", "null");
+      owner().setCalls_.Record("QORIZEKSetSavedViewsReader", "GetSavedViews", std::string("null"));
     if (FAILED(owner().readerResult_)) return owner().readerResult_;
     for (std::size_t i = 0; i < owner().readerViews_.size(); ++i)
       if (QORBaseUnknown_var live = owner().readerViews_[i].Lock()) {

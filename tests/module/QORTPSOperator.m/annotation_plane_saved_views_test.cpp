@@ -648,3 +648,79 @@ TEST_F(AnnotPlaneSavedViews, ViewsOfAHole) {
     EXPECT_EQ(made.viewCode, 1);
   }
 }
+
+// An existing view of class 3: the saved view its support plane is shown in
+// decides (isometric or current: no message; another: MSG1 naming it; none:
+// no saved view to name).
+TEST_F(AnnotPlaneSavedViews, ExistingViewOfClass3AndTheSavedViewItIsShownIn) {
+  const QORMathPlane ground(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
+  enum class Shown { Isometric, Current, Other, None };
+  const struct {
+    Shown shown;
+    HRESULT result;
+    const char* name;  // null: no message
+  } rows[] = {{Shown::Isometric, S_FALSE, nullptr},
+              {Shown::Current, S_FALSE, nullptr},
+              {Shown::Other, kMessage, "Other"},
+              {Shown::None, E_INVALIDARG, nullptr}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.shown));
+    QORError::QORCleanLastError();
+    Model model = MakeModel(Linear, Single(2, 2, 0, 0, PointElement(QORMathPoint(0, 0, 0))));
+    auto* view = Keep(new QORTPSViewObject(ground, 16));
+    view->SupportPlane()->SetAlias("AP.3");
+    // The user's saved view, of kind 3: its plane holds the view.
+    QORTPSSavedViewObject* section = SavedView(model, "Section", 3, true);
+    section->SetPosition3D(ground);
+    section->SetPlaneAndSupport(model.mbdView, ground, view->SupportPlane());
+    auto* iso = Keep(new QORTPSSavedViewObject());
+    iso->SetIsometric(true);
+    auto* other = Keep(new QORTPSSavedViewObject());
+    other->SetName("Other");
+    if (row.shown == Shown::Isometric) view->SupportPlane()->GiveCapture(iso);
+    if (row.shown == Shown::Current) view->SupportPlane()->GiveCapture(section);
+    if (row.shown == Shown::Other) view->SupportPlane()->GiveCapture(other);
+    const double position[3] = {1, 2, 0}, sight[3] = {0, 0, -1}, up[3] = {0, 1, 0};
+    QORITPSOperatorAnnotPlane_var op = Ready(model.annotation, position, sight, up);
+    EXPECT_EQ(op->Compute(), row.result);
+    QORITPSView* chosen = nullptr;
+    unsigned char created = 7;
+    ASSERT_EQ(op->GetOrCreateView(&chosen, &created), S_OK);
+    EXPECT_TRUE(QORComCmp(chosen, view));
+    chosen->Release();
+    const QORError* error = QORError::QORGetLastError();
+    if (!row.name) {
+      EXPECT_EQ(error, nullptr);
+      continue;
+    }
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetIdentifier(), "AnnotationPlaneAndSavedviewManagement.MSG1");
+    EXPECT_EQ(Texts(error->GetNLSParameters()), (std::vector<std::string>{"annotation", "AP.3", row.name}));
+  }
+}
+
+// The general case (an annotation without a surface set) with a plain view:
+// only the saved views whose kind cannot be read may show the new view.
+TEST_F(AnnotPlaneSavedViews, GeneralCaseTakesSavedViewsOfUnknownKind) {
+  Model model = MakeModel(Text, nullptr);
+  const QORMathPlane ground(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
+  QORTPSSavedViewObject* known = SavedView(model, "Known", 0, false);
+  known->SetPosition3D(ground);
+  auto* unknown = Keep(new QORTPSSavedViewObject());
+  unknown->SetName("Unknown");
+  unknown->SetPosition3D(ground);
+  model.savedViews->AddSavedView(unknown);
+  model.set->AddReaderSavedView(unknown, 0);
+  const double position[3] = {1, 2, 3}, sight[3] = {0, 0, -1}, up[3] = {0, 1, 0};
+  QORITPSOperatorAnnotPlane_var op = Ready(model.annotation, position, sight, up);
+  ASSERT_EQ(Impl(op.get())->CaseCode(), 38);
+  EXPECT_EQ(op->Compute(), kMessage);
+  ASSERT_EQ(model.set->CreatedViews().size(), 1u);
+  EXPECT_EQ(model.set->CreatedViews()[0]->MadeWith().viewCode, 1);
+  EXPECT_EQ(model.set->CreatedViews()[0]->SupportPlane()->Capture(), Id(unknown));
+  // Every saved view is read in the general case.
+  EXPECT_EQ(model.set->SetCalls().Last("GetSavedViews")->arguments[0], "null");
+  ASSERT_NE(QORError::QORGetLastError(), nullptr);
+  EXPECT_EQ(Texts(QORError::QORGetLastError()->GetNLSParameters()),
+            (std::vector<std::string>{"annotation", "#AP_name", "Unknown"}));
+}
