@@ -207,6 +207,28 @@ TEST_F(AnnotPlaneSavedViews, NewViewSearchesTheSavedViewsOfItsClass) {
     ASSERT_NE(QORError::QORGetLastError(), nullptr);
     EXPECT_EQ(QORError::QORGetLastError()->GetIdentifier(), "AnnotationPlaneAndSavedviewManagement.MSG3");
   }
+  // A saved view with several planes: its plane for the position matches, and
+  // the saved view of the view it gives is the one the new view is shown in.
+  {
+    QORError::QORCleanLastError();
+    Model model = MakeModel(Datum, Single(9));
+    auto* shownIn = Keep(new QORTPSSavedViewObject());
+    shownIn->SetName("Shown in");
+    shownIn->SetCurrentFlag(1);
+    auto* byPosition = Keep(new QORTPSViewObject(same, 1));
+    byPosition->SupportPlane()->GiveCapture(shownIn);
+    QORTPSSavedViewObject* several = SavedView(model, "Several", 0, false);
+    several->SetPlaneForPosition(model.mbdView, same, byPosition);
+    QORITPSOperatorAnnotPlane_var op = Ready(model.annotation, position, sight, up);
+    // As candidate, the view's plane does not hold a datum without direction.
+    EXPECT_EQ(op->Compute(), S_OK);
+    ASSERT_EQ(model.set->CreatedViews().size(), 1u);
+    EXPECT_EQ(model.set->CreatedViews()[0]->SupportPlane()->Capture(), Id(shownIn));
+    EXPECT_EQ(QORError::QORGetLastError(), nullptr);
+    const QORStandInCall* asked = several->Calls().Last("GetPlaneForPosition");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->arguments[4], "0");
+  }
   // A view code of class 3 (a candidate of kind 3 that does not fit): the
   // saved views need knowledge attributes; a layoutable one gives its plane
   // in the MBD view.
