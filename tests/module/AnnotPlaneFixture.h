@@ -14,6 +14,7 @@
 #include "QORObjectModeler.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSAnnotation.h"
+#include "QORTPSTreeAnnotation.h"
 #include "QORTPSOperatorAnnotPlane.h"
 #include "QORTPSTypeInterfaces.h"
 
@@ -47,7 +48,15 @@ class AnnotPlaneTest : public OperatorTest {
   // An annotation of the kind (through its semantic validity), with the
   // surface set when one is given.
   QORTPSAnnotation* Annotation(Kind iKind, QORBaseUnknown* iTTRS = nullptr) {
-    auto* annotation = Keep(new QORTPSAnnotation("QORTPSDimension", QORTPSRole::TPS));
+    return Typed(Keep(new QORTPSAnnotation("QORTPSDimension", QORTPSRole::TPS)), iKind, iTTRS);
+  }
+  // The same on an annotation of the annotation tree (it can be given the
+  // roles of the exposed model).
+  QORTPSTreeAnnotation* TreeAnnotation(Kind iKind, QORBaseUnknown* iTTRS = nullptr) {
+    return Typed(Keep(new QORTPSTreeAnnotation("QORTPSDimension", QORTPSRole::TPS)), iKind, iTTRS);
+  }
+  template <class A>
+  static A* Typed(A* annotation, Kind iKind, QORBaseUnknown* iTTRS) {
     switch (iKind) {
       case Linear:
         Family(annotation, IID_QORITPSDimension, IID_QORITPSLinearDimension);

@@ -1,12 +1,15 @@
 #include "QORTPSOperatorAnnotPlane.h"
 
 #include <cmath>
-#include <vector>
+#include <new>
 
+#include "QORITPSAnnotSetLayoutShuttle.h"
 #include "QORITPSExtractionView.h"
+#include "QORITPSMultiplePlanSavedView.h"
 #include "QORITPSNavigateExposedModel.h"
 #include "QORITPSOperatorAnnotPlane.h"
 #include "QORIZEKSet.h"
+#include "QORIZEKSetSavedViewsReader.h"
 #include "QORMathConstants.h"
 #include "QORTolerance.h"
 
@@ -17,14 +20,41 @@ QOR_DEFINE_TIE(QORITPSOperatorAnnotPlane, QORTPSOperatorAnnotPlane, QORTieNew)
 
 namespace {
 
-// One view that could hold the annotation: the view, its plane, its view
-// code, and its angle to the line of sight.
-struct Candidate {
-  QORITPSView_var view;
-  QORMathPlane plane;
-  int viewCode = 12;
-  double angle = 0.0;
-};
+// The view code of a candidate from a saved view of that kind.
+int ViewCodeOfKind(int iKind) {
+  switch (iKind) {
+    case 0:
+      return 1;
+    case 1:
+      return 9;
+    case 2:
+      return 10;
+    case 3:
+      return 16;
+    default:
+      return 12;
+  }
+}
+
+// Two planes hold the same annotations when they do not cut each other along
+// a line and their first directions run the same way.
+bool SamePlaneAndWay(const QORMathPlane& iPlane, const QORMathPlane& iOther) {
+  QORMathLine line;
+  if (iPlane.Intersect(iOther, line) == 1) return false;
+  const QORMathVector first = iPlane.GetFirstDirection(), other = iOther.GetFirstDirection();
+  return first.IsParallel(other) && first * other > 0.0;
+}
+
+QORBaseUnknown_var ViewOfShuttle(QORBaseUnknown* iObject) {
+  QORITPSAnnotSetLayoutShuttle_var shuttle = QORQuery<QORITPSAnnotSetLayoutShuttle>(iObject);
+  if (!shuttle) return QORBaseUnknown_var();
+  QORBaseUnknown* view = nullptr;
+  if (FAILED(shuttle->GetView(&view))) {
+    if (view) view->Release();
+    return QORBaseUnknown_var();
+  }
+  return QORBaseUnknown_var::Adopt(view);
+}
 
 }  // namespace
 
@@ -43,23 +73,141 @@ HRESULT QORTPSOperatorAnnotPlane::Init(QORITPS* iAnnotation, unsigned char iUseA
 
 HRESULT QORTPSOperatorAnnotPlane::Compute() {
   if (!initialised_ || !positionSet_ || !viewDirectionsSet_ || caseCode_ == 0) return E_FAIL;
-  // The saved views of the exposed model (the view context and the saved-view
-  // step) are not built yet.
-  if (QORQuery<QORITPSNavigateExposedModel>(annotation_)) return E_NOTIMPL;
-  // Outside the exposed model the view context keeps the directions given.
+  SavedViewContext context;
+  // A view context that cannot be set keeps the directions given.
+  SetViewContext(context);
   const HRESULT chosen = Choose();
-  if (FAILED(chosen)) return chosen;
-  // Outside the exposed model there is no saved view to tie the result to.
-  return S_FALSE;
+  if (FAILED(chosen)) {
+    RestoreSavedViews(context);
+    return chosen;
+  }
+  return SavedViewStep(context);
 }
 
-HRESULT QORTPSOperatorAnnotPlane::Choose() {
-  if (!initialised_ || !positionSet_ || !viewDirectionsSet_ || caseCode_ == 0) return E_FAIL;
+bool QORTPSOperatorAnnotPlane::CandidatesFromSavedViews(std::vector<Candidate>& oCandidates, int& oPreferred) {
+  oCandidates.clear();
+  oPreferred = -1;
+  if (!annotation_) return false;
+  QORBaseUnknown* found = nullptr;
+  if (FAILED(annotation_->GetSet(&found)) || !found) {
+    if (found) found->Release();
+    return false;
+  }
+  QORBaseUnknown_var set = QORBaseUnknown_var::Adopt(found);
+  QORITPSNavigateExposedModel_var exposed = QORQuery<QORITPSNavigateExposedModel>(set.get());
+  QORIZEKSetSavedViewsReader_var reader = QORQuery<QORIZEKSetSavedViewsReader>(set.get());
+  if (!exposed || !reader) return false;
+  QORBaseUnknown* mbd = nullptr;
+  if (FAILED(exposed->GetView(&mbd)) || !mbd) {
+    if (mbd) mbd->Release();
+    return false;
+  }
+  QORBaseUnknown_var mbdView = QORBaseUnknown_var::Adopt(mbd);
 
-  // The views to try: the saved views of the exposed model give none here;
-  // the views given, else the set's own.
-  std::vector<Candidate> candidates;
-  int preferred = -1;
+  const int filter = 1;
+  QORListValQORBaseUnknown_var savedViews;
+  QORRawCollint kinds;
+  if (FAILED(reader->GetSavedViews(caseCode_ == 38 ? nullptr : &filter, savedViews, kinds))) return false;
+  // No saved view: no candidate, and the views are not tried.
+  if (savedViews.Size() == 0) return true;
+
+  const unsigned char general = AnnotationTTRS() ? 0 : 1;
+  for (int i = 1; i <= savedViews.Size(); ++i) {
+    QORITPSCurrentDifManager_var manager = QORQuery<QORITPSCurrentDifManager>(savedViews[i].get());
+    if (!manager) continue;
+    const int kind = kinds[i];
+    if (oPreferred < 0) {
+      unsigned char current = 0;
+      if (SUCCEEDED(manager->IsCurrent(&current)) && current == 1)
+        oPreferred = static_cast<int>(oCandidates.size());
+    }
+    Candidate base;
+    base.savedView = savedViews[i];
+    base.kind = kind;
+
+    if (QORITPSMultiplePlanSavedView_var multiple = QORQuery<QORITPSMultiplePlanSavedView>(savedViews[i].get())) {
+      QORMathPlane* plane = nullptr;
+      QORBaseUnknown* view = nullptr;
+      const HRESULT result = multiple->GetPlaneForPosition(mbdView.get(), position_, general, &plane, &view);
+      QORBaseUnknown_var heldView = QORBaseUnknown_var::Adopt(view);
+      if (SUCCEEDED(result) && plane) {
+        Candidate candidate = base;
+        candidate.plane = *plane;
+        candidate.view = QORQuery<QORITPSView>(heldView.get());
+        oCandidates.push_back(candidate);
+      }
+      delete plane;
+      continue;
+    }
+
+    QORBaseUnknown_var firstView;
+    QORMathPlane plane;
+    QORBaseUnknown* support = nullptr;
+    if (SUCCEEDED(manager->GetPlaneAndSupport(mbdView.get(), plane, &support))) {
+      QORBaseUnknown_var heldSupport = QORBaseUnknown_var::Adopt(support);
+      firstView = ViewOfShuttle(heldSupport.get());
+      Candidate candidate = base;
+      candidate.plane = plane;
+      candidate.view = QORQuery<QORITPSView>(firstView.get());
+      oCandidates.push_back(candidate);
+    } else if (support) {
+      support->Release();
+    }
+    QORListValQORBaseUnknown_var supportPlanes;
+    if (FAILED(manager->GetSupportPlanes(mbdView.get(), supportPlanes))) continue;
+    for (int p = 1; p <= supportPlanes.Size(); ++p) {
+      QORBaseUnknown* supportPlane = supportPlanes[p].get();
+      if (!supportPlane || !QORQuery<QORITPSAnnotSetLayoutShuttle>(supportPlane)) continue;
+      QORBaseUnknown_var view = ViewOfShuttle(supportPlane);
+      QORIDibSupportPlane_var planeOf = QORQuery<QORIDibSupportPlane>(supportPlane);
+      if (!view) {
+        Candidate candidate = base;
+        if (kind == 3 && planeOf) planeOf->GetPlane(candidate.plane);
+        oCandidates.push_back(candidate);
+        continue;
+      }
+      if (firstView && QORComCmp(view.get(), firstView.get())) continue;
+      QORITPSView_var tpsView = QORQuery<QORITPSView>(view.get());
+      if (!tpsView || !planeOf) continue;
+      Candidate candidate = base;
+      if (FAILED(planeOf->GetPlane(candidate.plane))) continue;
+      candidate.view = tpsView;
+      oCandidates.push_back(candidate);
+    }
+  }
+  if (oCandidates.empty()) return false;
+  if (oPreferred < 0) oPreferred = 0;
+  if (FAILED(RemoveRedundantCandidates(oCandidates, oPreferred))) {
+    oCandidates.clear();
+    oPreferred = -1;
+    return true;
+  }
+  for (Candidate& candidate : oCandidates) candidate.viewCode = ViewCodeOfKind(candidate.kind);
+  return true;
+}
+
+HRESULT QORTPSOperatorAnnotPlane::RemoveRedundantCandidates(std::vector<Candidate>& ioCandidates,
+                                                            int& ioPreferred) {
+  if (ioPreferred < 1 || ioCandidates.size() < 2) return S_OK;
+  const Candidate preferred = ioCandidates[static_cast<std::size_t>(ioPreferred)];
+  for (int i = static_cast<int>(ioCandidates.size()) - 1; i >= 0; --i) {
+    if (i == ioPreferred) continue;
+    const Candidate& candidate = ioCandidates[static_cast<std::size_t>(i)];
+    if (candidate.kind != preferred.kind || !SamePlaneAndWay(candidate.plane, preferred.plane)) continue;
+    if (!redundantSavedViews_) {
+      redundantSavedViews_ = new (std::nothrow) QORListValQORBaseUnknown_var();
+      if (!redundantSavedViews_) return E_OUTOFMEMORY;
+    }
+    redundantSavedViews_->Append(candidate.savedView);
+    ioCandidates.erase(ioCandidates.begin() + i);
+    if (i < ioPreferred) --ioPreferred;
+  }
+  return S_OK;
+}
+
+void QORTPSOperatorAnnotPlane::CandidatesFromViews(std::vector<Candidate>& oCandidates, int& oPreferred) {
+  oCandidates.clear();
+  oPreferred = -1;
   QORListValQORBaseUnknown_var views;
   if (candidateViews_) {
     unsigned count = 0;
@@ -73,6 +221,8 @@ HRESULT QORTPSOperatorAnnotPlane::Choose() {
     if (SUCCEEDED(annotation_->GetSet(&found)) && found) {
       QORBaseUnknown_var set = QORBaseUnknown_var::Adopt(found);
       if (QORIZEKSet_var zekSet = QORQuery<QORIZEKSet>(set.get())) zekSet->GetViews(0, &views);
+    } else if (found) {
+      found->Release();
     }
   }
   for (int i = 1; i <= views.Size(); ++i) {
@@ -89,10 +239,34 @@ HRESULT QORTPSOperatorAnnotPlane::Choose() {
     if (FAILED(view->GetStandardElement(&code))) code = 1;
     candidate.viewCode = code;
     unsigned char active = 0;
-    if (preferred < 0 && SUCCEEDED(view->IsActiveView(&active)) && active == 1)
-      preferred = static_cast<int>(candidates.size());
-    candidates.push_back(candidate);
+    if (oPreferred < 0 && SUCCEEDED(view->IsActiveView(&active)) && active == 1)
+      oPreferred = static_cast<int>(oCandidates.size());
+    oCandidates.push_back(candidate);
   }
+}
+
+bool QORTPSOperatorAnnotPlane::PassesObjectCheck(const Candidate& iCandidate) const {
+  if (!hole_ || !iCandidate.view) return true;
+  QORITTRSList* list = nullptr;
+  if (FAILED(iCandidate.view->GetAssociatedTTRS(&list)) || !list) {
+    if (list) list->Release();
+    return false;
+  }
+  QORITTRS* first = nullptr;
+  const bool same = SUCCEEDED(list->Item(0, &first)) && first && QORComCmp(first, hole_);
+  if (first) first->Release();
+  list->Release();
+  return same;
+}
+
+HRESULT QORTPSOperatorAnnotPlane::Choose() {
+  if (!initialised_ || !positionSet_ || !viewDirectionsSet_ || caseCode_ == 0) return E_FAIL;
+
+  // The saved views of the annotation's set, else the views given, else the
+  // set's own.
+  std::vector<Candidate> candidates;
+  int preferred = -1;
+  if (!CandidatesFromSavedViews(candidates, preferred)) CandidatesFromViews(candidates, preferred);
 
   // The preferred view first, the others by their angle to the line of sight.
   const QORMathVector sight(sight_);
@@ -115,9 +289,8 @@ HRESULT QORTPSOperatorAnnotPlane::Choose() {
   for (std::size_t k = 0; k < candidates.size() && !taken; ++k) {
     ResetLeaderAnchor();
     const Candidate& candidate = candidates[k];
-    // The view of a candidate must hold the hole surface set; the views'
-    // surface sets are not read by this platform, so such a view is skipped.
-    if (hole_ && candidate.view) continue;
+    // The view of a candidate must hold the hole surface set.
+    if (!PassesObjectCheck(candidate)) continue;
     const unsigned char verdict = FitCandidate(candidate.plane, candidate.viewCode);
     if (!zeroZMode_) {
       if (verdict) taken = &candidate;
@@ -155,18 +328,4 @@ HRESULT QORTPSOperatorAnnotPlane::Choose() {
   PlaceInResultPlane();
   computed_ = 1;
   return S_OK;
-}
-
-HRESULT QORTPSOperatorAnnotPlane::AssociateDefaultSavedView(QORBaseUnknown_var&) { return E_NOTIMPL; }
-
-HRESULT QORTPSOperatorAnnotPlane::GetOrCreateView(QORITPSView** oView, unsigned char* oCreated) {
-  if (!oView || !oCreated || !computed_) return E_FAIL;
-  if (chosenView_) {
-    chosenView_->AddRef();
-    *oView = chosenView_;
-    *oCreated = 0;
-    return S_OK;
-  }
-  // The creation of a view by the annotation set is not built yet.
-  return E_NOTIMPL;
 }

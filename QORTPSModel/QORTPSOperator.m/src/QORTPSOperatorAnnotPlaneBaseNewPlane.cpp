@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "QORComponentFactory.h"
+#include "QORITPSViewModelServices.h"
 #include "QORMathConstants.h"
 #include "QORMathLine2D.h"
 #include "QORTPSOperatorAnnotPlaneBase.h"
@@ -13,6 +15,19 @@ namespace {
 
 constexpr double kParallelAngle = 1.0e-5;
 constexpr double kSmall = 1.0e-6;
+
+// The plane of a view that shows the hole surface set, from the view-model
+// services; the plane is left as it is when they give none.
+void HoleViewPlane(QORITTRS* iHole, QORMathPlane& ioPlane) {
+  QORITPSViewModelServices* made = nullptr;
+  if (FAILED(QORInstantiateComponent("QORTPSViewModelServices", IID_QORITPSViewModelServices,
+                                     reinterpret_cast<void**>(&made))) ||
+      !made)
+    return;
+  QORITPSViewModelServices_var services = QORITPSViewModelServices_var::Adopt(made);
+  QORMathPlane plane;
+  if (SUCCEEDED(services->ComputeViewPlaneFromTTRS(iHole, plane))) ioPlane = plane;
+}
 
 bool ParallelTo(const QORMathVector& iA, const QORMathVector& iB) {
   const double angle = iA.GetAngleTo(iB);
@@ -143,14 +158,17 @@ void QORTPSOperatorAnnotPlaneBase::BuildPlaneForCase(QORMathPlane& ioPlane) {
   const ElementSlot* five = c1 == 5 ? &s1 : &s2;
   const ElementSlot* other = c1 == 5 ? &s2 : &s1;
 
+  // A view of a hole: the plane the view-model services give for it.
+  if (hole_ && (caseCode_ == 2 || caseCode_ == 10 || caseCode_ == 12 || caseCode_ == 28)) {
+    HoleViewPlane(hole_, ioPlane);
+    return;
+  }
   switch (caseCode_) {
     case 1:
       ioPlane = QORMathPlane(s1.point, FacingViewer(QORMathVector(1, 0, 0)));
       return;
     case 2:
     case 4:
-      // The view plane of a hole surface set comes from the view-model
-      // services, which this platform does not give: the plane of case 4.
       ioPlane = QORMathPlane(o1, FacingViewer(d1));
       return;
     case 3:
@@ -266,8 +284,6 @@ void QORTPSOperatorAnnotPlaneBase::BuildPlaneForCase(QORMathPlane& ioPlane) {
       return;
     }
     case 28: {
-      // The view plane of a hole surface set comes from the view-model
-      // services, which this platform does not give: the plane without one.
       if (!((directionMode_ == 1 || directionMode_ == 2) &&
             PlaneOfVector(position, QORMathVector(direction_), ioPlane)))
         ioPlane = QORMathPlane(position, QORMathVector(0, 0, 1));

@@ -29,6 +29,7 @@
 #include "QORITTRSVersionningServices.h"
 #include "QORKweServices.h"
 #include "QORLog.h"
+#include "QORMsgCatalog.h"
 #include "QORMathComputeRGE.h"
 #include "QORTPSExpertDRFAdapter.h"
 #include "QOROmbUndoStack.h"
@@ -51,11 +52,13 @@
 #include "QORTPSModelToolBox.h"
 #include "QORTPSSemanticDimBAULTextServices.h"
 #include "QORTPSSetObject.h"
+#include "QORTPSSavedViewObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewRepServices.h"
+#include "QORTPSViewModelServices.h"
 #include "QORTPSViewService.h"
 #include "QORTPSWQZOperatorsToolBox.h"
 #include "QORTTRSAdvisorStandIn.h"
@@ -78,6 +81,9 @@
 #include "WQZTkCompatCtx.h"
 
 void QORResetPlatform() {
+  QORMsgCatalog::Reset();
+  QORTPSViewModelServices::Reset();
+  QORTPSSavedViewObject::ResetCurrentChanges();
   // om
   QORComponentFactory::ResetBindings();
   QORAllocationFailuresReset();

@@ -13,6 +13,7 @@
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
 #include "QORTPSViewRepServices.h"
+#include "QORTPSViewModelServices.h"
 #include "QORTPSViewService.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKGeometryQueryAnswers.h"
@@ -47,6 +48,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
+      {QORTPSViewModelServices::Name, QORFactory::TPS, 0, &QORTPSViewModelServices::Create},
   };
   return services;
 }

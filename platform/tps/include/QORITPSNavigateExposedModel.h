@@ -4,6 +4,9 @@
 //                                        for the caller); null when none.
 //   GetView(oView)                       the view it belongs to (reference for
 //                                        the caller); null when none.
+//   GetAnnotationSet(oSet)               the annotation set of the exposed
+//                                        model it belongs to (reference for
+//                                        the caller); null when none.
 #pragma once
 
 #include "QORIDifSupplementalGeometry.h"
@@ -12,7 +15,8 @@
 // clang-format off
 #define QORITPSNavigateExposedModel_OPERATIONS(OP) \
   OP(HRESULT, GetSupplementalGeometry, (QORIDifSupplementalGeometry** oGeometry), (oGeometry)) \
-  OP(HRESULT, GetView, (QORBaseUnknown** oView), (oView))
+  OP(HRESULT, GetView, (QORBaseUnknown** oView), (oView)) \
+  OP(HRESULT, GetAnnotationSet, (QORBaseUnknown** oSet), (oSet))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSNavigateExposedModel, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSNavigateExposedModel_OPERATIONS)

@@ -15,9 +15,12 @@
 //   Operation22(oState)          a yes/no state of the view (1 yes): yes
 //                                when the view hands its drawing-update mark
 //                                on to the extraction views it shows.
+//   GetAssociatedTTRS(oList)     the surface sets the view is associated
+//                                with (a view of a hole), a new list.
 // E_POINTER for a null out-pointer.
 #pragma once
 
+#include "QORITTRSList.h"
 #include "QORIUnknownList.h"
 #include "QORInterface.h"
 #include "QORMathPlane.h"
@@ -31,6 +34,7 @@
   OP(HRESULT, GetViewScale, (double* oScale), (oScale))                       \
   OP(HRESULT, GetStandardElement, (int* oElement), (oElement))                 \
   OP(HRESULT, GetPlane, (QORMathPlane * *oPlane), (oPlane))                   \
-  OP(HRESULT, Operation22, (unsigned char* oState), (oState))
+  OP(HRESULT, Operation22, (unsigned char* oState), (oState))                 \
+  OP(HRESULT, GetAssociatedTTRS, (QORITTRSList** oList), (oList))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSView, QORBaseUnknown, "QORTPSInterfaces", QORITPSView_OPERATIONS)

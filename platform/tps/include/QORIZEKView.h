@@ -4,14 +4,18 @@
 //   Get3DViewContext(oContext)           the view's 3D context (reference for
 //                                        the caller); E_FAIL when it has none.
 //   GetViewPlane(oPlane)                 the view's plane.
+//   GetSupportPlane(oPlane)              the view's support plane (reference
+//                                        for the caller); E_FAIL when none.
 #pragma once
 
 #include "QORIDft3DViewContext.h"
+#include "QORIDibSupportPlane.h"
 #include "QORInterface.h"
 #include "QORMathPlane.h"
 
 #define QORIZEKView_OPERATIONS(OP)                                              \
   OP(HRESULT, GetViewScale, (double* oScale), (oScale))                         \
   OP(HRESULT, Get3DViewContext, (QORIDft3DViewContext * *oContext), (oContext)) \
-  OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))
+  OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))                 \
+  OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))
 QOR_DECLARE_INTERFACE(QORIZEKView, QORBaseUnknown, "QORTPSInterfaces", QORIZEKView_OPERATIONS)

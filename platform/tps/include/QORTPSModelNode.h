@@ -71,7 +71,7 @@
 // SpecObject also keeps the up-to-date state written (1 at start) and gives
 // the view stamp a test sets (SetViewStamp); TPSView its yes/no state
 // Operation22 (SetViewState, 0 at start).
-// TPSView also answers the view's annotations, its active flag (1), kind (0)
+// TPSView also answers the view's associated surface sets, the view's annotations, its active flag (1), kind (0)
 // and scale (1.0); SubNodeManager the list of its sub-nodes (AddSubNode);
 // ZEKSet the standard name and the annotations of the set (one gone since
 // reads null); ZEKGeometry the
@@ -177,6 +177,10 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   }
   void ClearStandardElement() { hasStandardElement_ = false; }
   void SetViewPlane(const QORMathPlane& iPlane) { viewPlane_ = iPlane; }
+  // View: the surface sets it is associated with (GetAssociatedTTRS, a new
+  // list in order; kept weakly); a failing read gives E_FAIL.
+  void AddAssociatedTTRS(QORBaseUnknown* iTTRS) { associatedTTRS_.emplace_back(iTTRS); }
+  void SetAssociatedTTRSFails(bool iFails) { associatedTTRSFail_ = iFails; }
   void SetToolboxPresentation(bool iPresented) { toolboxPresentation_ = iPresented; }
   bool IsToolboxPresentation() const { return toolboxPresentation_; }
   // The sub-nodes a manager lists, in order (SubNodeManager).
@@ -296,6 +300,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   std::string updateError_;
   std::vector<Weak> annotations_, listedSubNodes_, managedItems_, setAnnotations_;
   Weak container_, geometrySet_, ttrs_;
+  std::vector<Weak> associatedTTRS_;
+  bool associatedTTRSFail_ = false;
   Weak planeSupport_, objectDescriptor_, designatedObject_;
   std::map<std::string, std::pair<Weak, Weak>> placementFathers_;
   bool annotationsFail_ = false;

@@ -6,7 +6,8 @@
 //   DatumTarget          QORITPSDatumTarget: the datum of a target.
 //   ComplementaryFeature QORIZEKComplementaryFeature: complementary or not, the feature.
 //   NavigateExposedModel QORITPSNavigateExposedModel: the supplemental
-//                        geometry and the view of the exposed model.
+//                        geometry, the view and the annotation set of the
+//                        exposed model (SetExposedModel, SetAnnotationSet).
 //   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components.
 //   ZEKDimVisu           QORIZEKDimVisu: the dimension object.
 //   TextVisu             QORITPSTextVisu: the text object.
@@ -43,6 +44,7 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   void SetDatumResult(HRESULT iResult) { datumResult_ = iResult; }
   void SetComplementaryFeature(bool iComplementary, QORBaseUnknown* iFeature);
   void SetExposedModel(QORBaseUnknown* iSupplementalGeometry, QORBaseUnknown* iView);
+  void SetAnnotationSet(QORBaseUnknown* iSet);
   void AddDimensionComponent(QORBaseUnknown* iComponent);
   void SetDimension(QORBaseUnknown* iDimension);
   void SetTextObject(QORBaseUnknown* iText);
@@ -69,7 +71,7 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   HRESULT datumResult_ = S_OK;
   bool complementary_ = false;
   QORBaseUnknown_var feature_;
-  QORBaseUnknown_var supplemental_, exposedView_;
+  QORBaseUnknown_var supplemental_, exposedView_, annotationSet_;
   QORListValQORBaseUnknown_var dimensionComponents_;
   QORBaseUnknown_var dimension_, text_, associatedText_, associatedObject_;
 };

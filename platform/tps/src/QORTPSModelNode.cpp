@@ -10,6 +10,7 @@
 #include "QORITPSList.h"
 #include "QORITPSSetVisu.h"
 #include "QORITPSSubNode.h"
+#include "QORITTRS.h"
 #include "QORITTRSList.h"
 #include "QORIUnknownListImpl.h"
 #include "QORIZEKActivateDeactivate.h"
@@ -146,6 +147,19 @@ class QORTPSModelNode::TPSViewFacet : public QORFacet<QORITPSView, QORTPSModelNo
     owner().calls_.Record("QORITPSView", "Operation22");
     if (!oState) return E_POINTER;
     *oState = owner().viewState_;
+    return S_OK;
+  }
+  HRESULT GetAssociatedTTRS(QORITTRSList** oList) override {
+    owner().calls_.Record("QORITPSView", "GetAssociatedTTRS");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (owner().associatedTTRSFail_) return E_FAIL;
+    QORITTRSList* list = nullptr;
+    if (FAILED(QORCreateQORITTRSList(&list)) || !list) return E_OUTOFMEMORY;
+    int index = 0;
+    for (const Weak& ttrs : owner().associatedTTRS_)
+      if (QORITTRS_var live = QORQuery<QORITTRS>(ttrs.Lock().get())) list->AddTTRS(index++, live.get());
+    *oList = list;
     return S_OK;
   }
 };

@@ -61,6 +61,10 @@ class QORTPSTreeAnnotation::NavigateExposedModelFacet
     owner().treeCalls_.Record("QORITPSNavigateExposedModel", "GetView");
     return GiveObject(owner().exposedView_, oView);
   }
+  HRESULT GetAnnotationSet(QORBaseUnknown** oSet) override {
+    owner().treeCalls_.Record("QORITPSNavigateExposedModel", "GetAnnotationSet");
+    return GiveObject(owner().annotationSet_, oSet);
+  }
 };
 
 class QORTPSTreeAnnotation::AssociatedDimVisuFacet : public QORFacet<QORITPSAssociatedDimVisu, QORTPSTreeAnnotation> {
@@ -143,6 +147,11 @@ void QORTPSTreeAnnotation::SetExposedModel(QORBaseUnknown* iSupplementalGeometry
   GiveTree(QORTPSTreeRole::NavigateExposedModel);
   supplemental_ = iSupplementalGeometry;
   exposedView_ = iView;
+}
+
+void QORTPSTreeAnnotation::SetAnnotationSet(QORBaseUnknown* iSet) {
+  GiveTree(QORTPSTreeRole::NavigateExposedModel);
+  annotationSet_ = iSet;
 }
 
 void QORTPSTreeAnnotation::AddDimensionComponent(QORBaseUnknown* iComponent) {

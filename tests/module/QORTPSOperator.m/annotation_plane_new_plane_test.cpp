@@ -138,11 +138,12 @@ TEST_F(AnnotPlaneNewPlane, DatumOutsideTheExposedModelGetsAnOrientedNewPlane) {
     EXPECT_NEAR(direction[1], 0.70711, 1e-5);
     delete[] anchor;
     delete[] direction;
-    // No view was chosen and none is created yet.
+    // No view was chosen, and the annotation has no set to make one.
     QORITPSView* view = nullptr;
     unsigned char created = 7;
     EXPECT_EQ(op->GetOrCreateView(nullptr, &created), E_FAIL);
-    EXPECT_EQ(op->GetOrCreateView(&view, &created), E_NOTIMPL);
+    EXPECT_EQ(op->GetOrCreateView(&view, &created), E_FAIL);
+    EXPECT_EQ(view, nullptr);
   }
 }
 

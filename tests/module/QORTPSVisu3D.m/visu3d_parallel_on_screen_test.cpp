@@ -89,6 +89,7 @@ class View : public QORObject {
     HRESULT GetViewPlane(QORMathPlane* oPlane) override {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
+    HRESULT GetSupportPlane(QORIDibSupportPlane**) override { return E_FAIL; }
   };
   class ContextFacet : public QORFacet<QORIDft3DViewContext, View> {
    public:

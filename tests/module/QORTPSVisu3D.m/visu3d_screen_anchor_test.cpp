@@ -56,6 +56,7 @@ class ScaledView : public QORObject {
     HRESULT GetViewPlane(QORMathPlane* oPlane) override {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
+    HRESULT GetSupportPlane(QORIDibSupportPlane**) override { return E_FAIL; }
   };
   double scale_;
 };

@@ -1,0 +1,5 @@
+#include "QORTPSAnnotPlaneMessage.h"
+
+QORTPSAnnotPlaneMessage::~QORTPSAnnotPlaneMessage() = default;
+
+QORError* QORTPSAnnotPlaneMessage::Clone() const { return new (std::nothrow) QORTPSAnnotPlaneMessage(*this); }
