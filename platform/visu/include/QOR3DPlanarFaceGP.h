@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "QOR3DFaceGP.h"
 #include "QORGeomTriangleClash.h"
-#include "QORGraphicPrimitive.h"
 
-class QOR3DPlanarFaceGP : public QORGraphicPrimitive {
+class QOR3DPlanarFaceGP : public QOR3DFaceGP {
   QOR_VISU_DECLARE_CLASS(QOR3DPlanarFaceGP)
  public:
   // iVertexFloats and iNormalFloats count floats; iTriangleCount triangles
@@ -32,6 +32,8 @@ class QOR3DPlanarFaceGP : public QORGraphicPrimitive {
   int GetDrawFlags() const { return drawFlags_; }
   bool HasTexture() const { return hasTexture_; }
 
+  // Copies of the vertices and of the strips (offsets into the vertices).
+  HRESULT GetArrays(Arrays& oArrays) const override;
   // Every facet as a triangle (strips and fans unrolled), in double precision.
   void GetFacets(std::vector<QORGeomTriangle>& ioFacets) const;
   void AddTo3DSphere(QOR3DBoundingSphere& ioSphere) const override;

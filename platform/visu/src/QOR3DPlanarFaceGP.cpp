@@ -1,8 +1,9 @@
 #include "QOR3DPlanarFaceGP.h"
 
+#include <new>
 #include <numeric>
 
-QOR_VISU_DEFINE_CLASS(QOR3DPlanarFaceGP, QORGraphicPrimitive)
+QOR_VISU_DEFINE_CLASS(QOR3DPlanarFaceGP, QOR3DFaceGP)
 
 namespace {
 
@@ -59,4 +60,33 @@ void QOR3DPlanarFaceGP::GetFacets(std::vector<QORGeomTriangle>& ioFacets) const 
 void QOR3DPlanarFaceGP::AddTo3DSphere(QOR3DBoundingSphere& ioSphere) const {
   for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3)
     ioSphere.AddPoint(vertices_[i], vertices_[i + 1], vertices_[i + 2]);
+}
+
+namespace {
+
+template <class T>
+bool CopyOut(const std::vector<T>& iFrom, T*& oTo) {
+  oTo = nullptr;
+  if (iFrom.empty()) return true;
+  oTo = new (std::nothrow) T[iFrom.size()];
+  if (!oTo) return false;
+  for (std::size_t i = 0; i < iFrom.size(); ++i) oTo[i] = iFrom[i];
+  return true;
+}
+
+}  // namespace
+
+HRESULT QOR3DPlanarFaceGP::GetArrays(Arrays& oArrays) const {
+  Arrays arrays;
+  const bool copied = CopyOut(vertices_, arrays.vertices) && CopyOut(stripCounts_, arrays.stripVertexCounts) &&
+                      CopyOut(strips_, arrays.strips);
+  if (!copied) {
+    Clear(arrays);
+    oArrays = Arrays();
+    return E_OUTOFMEMORY;
+  }
+  arrays.vertexCount = static_cast<int>(vertices_.size() / 3);
+  arrays.stripCount = static_cast<int>(stripCounts_.size());
+  oArrays = arrays;
+  return S_OK;
 }

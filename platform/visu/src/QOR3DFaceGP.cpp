@@ -1,0 +1,3 @@
+#include "QOR3DFaceGP.h"
+
+QOR_VISU_DEFINE_CLASS(QOR3DFaceGP, QOR3DBoundingGP)
