@@ -359,3 +359,114 @@ TEST_F(InclusionOperator, ComputeNeedsBothSetsAndTheirRepresentations) {
 }
 
 }  // namespace
+
+namespace {
+
+class InclusionAuxiliaryReps : public InclusionOperator {
+ protected:
+  // A set of class 2 or 3 whose geometry is the line or plane given.
+  QORMmrTTRSObject* LineSet(const QORMathPoint& iOrigin, const QORMathVector& iDirection) {
+    auto* set = Keep(new QORMmrTTRSObject(3));
+    set->SetGeometry(QORMathRGE(3, iOrigin, QORMathLine(iOrigin, iDirection), QORMathPlane(iOrigin, iDirection)));
+    return set;
+  }
+  // An element of class 3 made of the two lines along z through the points.
+  QORMmrTTRSObject* Walls(const QORMathPoint& iFirst, const QORMathPoint& iSecond) {
+    auto* element = Keep(new QORMmrTTRSObject(3));
+    element->SetGeometry(QORMathRGE(3, iFirst, QORMathLine(iFirst, QORMathVector(0, 0, 1)),
+                                    QORMathPlane(iFirst, QORMathVector(0, 0, 1))));
+    element->AddComponent(LineSet(iFirst, QORMathVector(0, 0, 1)));
+    element->AddComponent(LineSet(iSecond, QORMathVector(0, 0, 1)));
+    return element;
+  }
+  // A bag holding the segment (0, 0, 0) - (0, 0, 10): its sphere has centre
+  // (0, 0, 5) and radius 5.
+  static QOR3DBagRep* SegmentBag() {
+    QOR3DBagRep* bag = QOR3DBagRep::CreateRep();
+    const float segment[6] = {0, 0, 0, 0, 0, 10};
+    bag->AddChild(CustomOf(new QOR3DLineGP(segment, 2)));
+    return bag;
+  }
+  // The primitive of the auxiliary rep added last to the bag.
+  template <class GP>
+  static GP* Added(QORRep* iBag) {
+    if (iBag->GetChildCount() < 2) return nullptr;
+    auto* custom = dynamic_cast<QOR3DCustomRep*>(iBag->GetChild(iBag->GetChildCount() - 1));
+    return custom && custom->GetGPSize() == 1 ? dynamic_cast<GP*>(custom->GetGP(0)) : nullptr;
+  }
+};
+
+TEST_F(InclusionAuxiliaryReps, TheMidPlanesOfTwoPairsOfLinesGiveAPrismsAxis) {
+  QORITPSOperatorIncludedTTRS_var op = NewOperator();
+  QORTPSOperatorIncludedTTRS* impl = Impl(op.get());
+  auto* prism = Keep(new QORMmrTTRSObject(3));
+  prism->SetAdvancedClass(15);
+  QORMmrTTRSObject* across = Walls(QORMathPoint(-1, 0, 0), QORMathPoint(1, 0, 0));
+  QORMmrTTRSObject* along = Walls(QORMathPoint(4, -1, 0), QORMathPoint(4, 1, 0));
+  prism->AddComponent(across);
+  prism->AddComponent(along);
+
+  QORMathPlane plane;
+  ASSERT_EQ(impl->GetComponentPlane(across, 3, plane), S_OK);
+  EXPECT_NEAR(plane.GetOrigin().DistanceTo(QORMathPoint(0, 0, 0)), 0.0, 1e-12);
+  EXPECT_TRUE(plane.GetNormal().IsParallel(QORMathVector(1, 0, 0)));
+  EXPECT_EQ(impl->GetComponentPlane(across, 2, plane), E_FAIL);  // not of class 2
+  EXPECT_EQ(impl->GetComponentPlane(nullptr, 3, plane), E_FAIL);
+  EXPECT_EQ(impl->GetComponentPlane(Walls(QORMathPoint(0, 0, 0), QORMathPoint(0, 0, 7)), 3, plane), E_FAIL);  // coincident lines
+  EXPECT_EQ(impl->GetComponentPlane(across, 4, plane), E_FAIL);
+
+  QOR3DBagRep* bag = SegmentBag();
+  ASSERT_EQ(impl->AddAuxiliaryReps(TTRS(prism).get(), bag), S_OK);
+  auto* axis = Added<QOR3DLineGP>(bag);
+  ASSERT_NE(axis, nullptr);
+  const float* ends = axis->GetPoints();
+  // The mid-planes x = 0 and y = 0 meet along z.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(ends[3 * i], 0.0, 1e-4);
+    EXPECT_NEAR(ends[3 * i + 1], 0.0, 1e-4);
+  }
+  EXPECT_NEAR(std::min(ends[2], ends[5]), 5.0 - 500.0, 1e-2);
+  EXPECT_NEAR(std::max(ends[2], ends[5]), 5.0 + 500.0, 1e-2);
+
+  // Other advanced classes do not take the lines' mid-planes.
+  prism->SetAdvancedClass(16);
+  QOR3DBagRep* other = SegmentBag();
+  ASSERT_EQ(impl->AddAuxiliaryReps(TTRS(prism).get(), other), S_OK);
+  EXPECT_EQ(other->GetChildCount(), 1);
+  EXPECT_EQ(impl->AddAuxiliaryReps(nullptr, other), E_FAIL);
+  EXPECT_EQ(impl->AddAuxiliaryReps(TTRS(prism).get(), nullptr), E_FAIL);
+  bag->Destroy();
+  other->Destroy();
+}
+
+TEST_F(InclusionAuxiliaryReps, APlanarSetGetsASquareOfTwoHundredRadiiInItsPlane) {
+  QORITPSOperatorIncludedTTRS_var op = NewOperator();
+  QORTPSOperatorIncludedTTRS* impl = Impl(op.get());
+  QORMmrTTRSObject* wall = Rectangle(0, 10, 0, 10, 2);
+  QOR3DBagRep* bag = SegmentBag();
+  ASSERT_EQ(impl->AddAuxiliaryReps(TTRS(wall).get(), bag), S_OK);
+  auto* face = Added<QOR3DPlanarFaceGP>(bag);
+  ASSERT_NE(face, nullptr);
+  const std::vector<float>& corners = face->GetVertices();
+  ASSERT_EQ(corners.size(), 12u);
+  // Centred on the projection of (0, 0, 5) on z = 2, half-side 500.
+  float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+  for (std::size_t i = 0; i < 12; ++i) {
+    low[i % 3] = std::min(low[i % 3], corners[i]);
+    high[i % 3] = std::max(high[i % 3], corners[i]);
+  }
+  EXPECT_NEAR(low[0], -500.0, 1e-2);
+  EXPECT_NEAR(high[0], 500.0, 1e-2);
+  EXPECT_NEAR(low[1], -500.0, 1e-2);
+  EXPECT_NEAR(high[1], 500.0, 1e-2);
+  EXPECT_NEAR(low[2], 2.0, 1e-4);
+  EXPECT_NEAR(high[2], 2.0, 1e-4);
+  // A rep that is not a bag gets nothing.
+  QOR3DCustomRep* custom = CustomOf(new QOR3DLineGP(nullptr, 0));
+  EXPECT_EQ(impl->AddAuxiliaryReps(TTRS(wall).get(), custom), S_OK);
+  EXPECT_EQ(custom->GetChildCount(), 0);
+  bag->Destroy();
+  custom->Destroy();
+}
+
+}  // namespace
