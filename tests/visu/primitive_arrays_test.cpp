@@ -67,7 +67,7 @@ TEST(VisuPrimitiveArrays, PointsOfLinesEdgesAndMarkers) {
   marker->GetReadOnly(read, count);
   EXPECT_EQ(count, 1);
   EXPECT_FLOAT_EQ(read[2], 3.0f);
-  EXPECT_EQ(marker->GetSymbol(), 13);
+  EXPECT_EQ(marker->GetSymbolType(), 13);
   empty->GetReadOnly(read, count);
   EXPECT_EQ(read, nullptr);
   EXPECT_EQ(count, 0);
