@@ -470,3 +470,21 @@ TEST_F(InclusionAuxiliaryReps, APlanarSetGetsASquareOfTwoHundredRadiiInItsPlane)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InclusionOperator, ByNameAndByNumberNewObjects) {
+  QORITPSOperatorIncludedTTRS_var byNumber = NewOperator();
+  QORITPSOperatorIncludedTTRS_var byName;
+  ASSERT_EQ(
+      QORInstantiateComponent("QORTPSOperatorIncludedTTRS", IID_QORITPSOperatorIncludedTTRS, byName.OutPointer()),
+      S_OK);
+  ASSERT_TRUE(byNumber && byName);
+  EXPECT_FALSE(QORComCmp(byNumber.get(), byName.get()));
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(byName.get());
+  QORITPSOperatorIncludedTTRS_var again = QORQuery<QORITPSOperatorIncludedTTRS>(identity.get());
+  EXPECT_NE(again.get(), byName.get());
+  EXPECT_TRUE(QORComCmp(again.get(), byName.get()));
+}
+
+}  // namespace

@@ -217,3 +217,20 @@ TEST_F(PlaneConversionOperator, IsTrackedInMemoryWhenTheSwitchIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneConversionOperator, ByNameAndByNumberNewObjects) {
+  QORITPSOperatorPlaneConv_var byNumber = NewConversion();
+  QORITPSOperatorPlaneConv_var byName;
+  ASSERT_EQ(QORInstantiateComponent("QORTPSOperatorPlaneConv", IID_QORITPSOperatorPlaneConv, byName.OutPointer()),
+            S_OK);
+  ASSERT_TRUE(byNumber && byName);
+  EXPECT_FALSE(QORComCmp(byNumber.get(), byName.get()));
+  QORBaseUnknown_var identity = QORQuery<QORBaseUnknown>(byName.get());
+  QORITPSOperatorPlaneConv_var again = QORQuery<QORITPSOperatorPlaneConv>(identity.get());
+  EXPECT_NE(again.get(), byName.get());  // a new tie at every request
+  EXPECT_TRUE(QORComCmp(again.get(), byName.get()));
+}
+
+}  // namespace
