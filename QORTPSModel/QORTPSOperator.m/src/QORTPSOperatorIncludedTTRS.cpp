@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "QOR3DCustomRep.h"
 #include "QOR3DEdgeGP.h"

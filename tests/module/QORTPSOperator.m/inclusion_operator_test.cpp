@@ -433,6 +433,25 @@ TEST_F(InclusionAuxiliaryReps, TheMidPlanesOfTwoPairsOfLinesGiveAPrismsAxis) {
   QOR3DBagRep* other = SegmentBag();
   ASSERT_EQ(impl->AddAuxiliaryReps(TTRS(prism).get(), other), S_OK);
   EXPECT_EQ(other->GetChildCount(), 1);
+  // They take planar elements: the planes x = 3 and y = -2 meet along a parallel to z.
+  auto* planes = Keep(new QORMmrTTRSObject(3));
+  planes->SetAdvancedClass(16);
+  for (const QORMathPlane& plane : {QORMathPlane(QORMathPoint(3, 0, 0), QORMathVector(1, 0, 0)),
+                                    QORMathPlane(QORMathPoint(0, -2, 0), QORMathVector(0, 1, 0))}) {
+    auto* element = Keep(new QORMmrTTRSObject(2));
+    element->SetGeometry(
+        QORMathRGE(2, plane.GetOrigin(), QORMathLine(plane.GetOrigin(), plane.GetNormal()), plane));
+    planes->AddComponent(element);
+  }
+  QOR3DBagRep* planar = SegmentBag();
+  ASSERT_EQ(impl->AddAuxiliaryReps(TTRS(planes).get(), planar), S_OK);
+  auto* edge = Added<QOR3DLineGP>(planar);
+  ASSERT_NE(edge, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(edge->GetPoints()[3 * i], 3.0, 1e-4);
+    EXPECT_NEAR(edge->GetPoints()[3 * i + 1], -2.0, 1e-4);
+  }
+  planar->Destroy();
   EXPECT_EQ(impl->AddAuxiliaryReps(nullptr, other), E_FAIL);
   EXPECT_EQ(impl->AddAuxiliaryReps(TTRS(prism).get(), nullptr), E_FAIL);
   bag->Destroy();
