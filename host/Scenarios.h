@@ -24,3 +24,4 @@ void RunPointVectorScenario();
 void RunMarkupScenario();
 void RunToleranceAdviceScenario();
 void RunAnnotPlaneSavedViewsScenario();
+void RunDistancesScenario();

@@ -206,5 +206,7 @@ int main(int argc, char** argv) {
   RunToleranceAdviceScenario();
   std::printf("\n");
   RunAnnotPlaneSavedViewsScenario();
+  std::printf("\n");
+  RunDistancesScenario();
   return 0;
 }

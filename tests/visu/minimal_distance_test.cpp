@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "QOR3DBagRep.h"
+#include "QOR3DCustomRep.h"
+#include "QOR3DEdgeGP.h"
+#include "QOR3DLineGP.h"
+#include "QOR3DMarkerGP.h"
 #include "QOR3DPlanarFaceGP.h"
 #include "QOR3DPointRep.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
@@ -80,4 +84,61 @@ TEST(VisuMinimalDistance, NearestPointsOfPointsAndFacets) {
   EXPECT_TRUE(QORPolyVisuBVHMinimalDistance::LastFirstPoints()[0].IsEqual(QORMathPoint(3, 4, 7), 1e-12));
   bag->Destroy();
   QORPolyVisuBVHMinimalDistance::Reset();
+}
+
+namespace {
+
+QOR3DCustomRep* Custom(QORGraphicPrimitive* iPrimitive) {
+  QOR3DCustomRep* rep = QOR3DCustomRep::CreateRep();
+  rep->AddGP(iPrimitive);
+  return rep;
+}
+
+double Distance(QORRep* iFirst, QORRep* iSecond, HRESULT* oRun = nullptr) {
+  QORRepPath first, second;
+  first.AddRep(iFirst);
+  second.AddRep(iSecond);
+  QORPolyVisuBVHMinimalDistance distance(QORTolerance(), first, second);
+  const HRESULT run = distance.Run();
+  if (oRun) *oRun = run;
+  QORMathPoint a, b;
+  double value = -1;
+  distance.GetResult(a, b, value);
+  return value;
+}
+
+}  // namespace
+
+TEST(VisuMinimalDistance, LinesEdgesAndMarkersThroughBagMatrices) {
+  const float diagonal[6] = {2, 2, 5, 8, 8, 5};
+  const float across[6] = {5, -5, 1, 5, 15, 1};
+  const float marker[3] = {3, 3, 4};
+  QOR3DBagRep* square = QOR3DBagRep::CreateRep();
+  square->AddChild(Square(0));
+  QOR3DBagRep* lowered = QOR3DBagRep::CreateRep();
+  const float down[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, -5, 0, 0, 0, 1};
+  lowered->SetMatrix(down);
+  lowered->AddChild(Custom(new QOR3DLineGP(diagonal, 2)));
+  QOR3DCustomRep* line = Custom(new QOR3DLineGP(diagonal, 2));
+  QOR3DCustomRep* edge = Custom(new QOR3DEdgeGP(across, 2));
+  QOR3DCustomRep* markers = Custom(new QOR3DMarkerGP(marker, 1));
+  QOR3DCustomRep* empty = Custom(new QOR3DMarkerGP(nullptr, 0));
+
+  EXPECT_NEAR(Distance(square, line), 5.0, 1e-6);
+  EXPECT_NEAR(Distance(line, square), 5.0, 1e-6);
+  EXPECT_NEAR(Distance(square, lowered), 0.0, 1e-6);  // the line moved into the square
+  EXPECT_NEAR(Distance(line, edge), 4.0, 1e-6);       // segment against segment
+  EXPECT_NEAR(Distance(markers, line), 1.0, 1e-6);
+  EXPECT_NEAR(Distance(square, markers), 4.0, 1e-6);
+  // A segment through a facet meets it.
+  const float through[6] = {5, 5, -1, 5, 5, 1};
+  QOR3DCustomRep* piercing = Custom(new QOR3DEdgeGP(through, 2));
+  EXPECT_NEAR(Distance(piercing, square), 0.0, 1e-6);
+  HRESULT run = S_OK;
+  Distance(square, empty, &run);
+  EXPECT_EQ(run, E_FAIL);  // nothing to measure on the second path
+  for (QORRep* rep : {static_cast<QORRep*>(square), static_cast<QORRep*>(lowered), static_cast<QORRep*>(line),
+                      static_cast<QORRep*>(edge), static_cast<QORRep*>(markers), static_cast<QORRep*>(empty),
+                      static_cast<QORRep*>(piercing)})
+    rep->Destroy();
 }

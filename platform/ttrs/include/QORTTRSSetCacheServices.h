@@ -5,6 +5,12 @@
 //
 //   GetUpdateFlag(oFlag)   the flag; E_POINTER for a null out-pointer.
 //   SetUpdateFlag(iFlag)   writes it.
+//   GetMode(oMode)         the cache mode, one int shared by every service
+//                          object (1 at start and after Reset); E_POINTER for
+//                          a null out-pointer.
+//   SetMode(iMode)         writes it (any value is kept).
+// A test makes the creation fail with SetUnavailable(true) (until Reset) and
+// reads or sets the mode with Mode() and SetMode().
 #pragma once
 
 #include "QORInterface.h"
@@ -13,7 +19,9 @@
 // clang-format off
 #define SetCacheService_OPERATIONS(OP) \
   OP(HRESULT, GetUpdateFlag, (bool* oFlag), (oFlag)) \
-  OP(HRESULT, SetUpdateFlag, (bool iFlag), (iFlag))
+  OP(HRESULT, SetUpdateFlag, (bool iFlag), (iFlag)) \
+  OP(HRESULT, GetMode, (int* oMode), (oMode)) \
+  OP(HRESULT, SetMode, (int iMode), (iMode))
 // clang-format on
 QOR_DECLARE_INTERFACE(SetCacheService, QORBaseUnknown, "QORTTRSInterfaces", SetCacheService_OPERATIONS)
 
@@ -25,6 +33,9 @@ class QORTTRSSetCacheServices {
  public:
   static void SetUpdateFlag(bool iFlag);
   static bool UpdateFlag();
+  static void SetMode(int iMode);
+  static int Mode();
+  static void SetUnavailable(bool iUnavailable);
   static const QORStandInCalls& Calls();
   static void Reset();
 };

@@ -7,6 +7,8 @@
 namespace {
 struct CacheState {
   bool flag = true;
+  int mode = 1;
+  bool unavailable = false;
   QORStandInCalls calls;
 };
 CacheState& State() {
@@ -39,6 +41,17 @@ class SetCacheObject : public QORObject {
       State().flag = iFlag;
       return S_OK;
     }
+    HRESULT GetMode(int* oMode) override {
+      State().calls.Record("SetCacheService", "GetMode");
+      if (!oMode) return E_POINTER;
+      *oMode = State().mode;
+      return S_OK;
+    }
+    HRESULT SetMode(int iMode) override {
+      State().calls.Record("SetCacheService", "SetMode", iMode);
+      State().mode = iMode;
+      return S_OK;
+    }
   };
 };
 }  // namespace
@@ -46,6 +59,7 @@ class SetCacheObject : public QORObject {
 HRESULT CreateQORITTRSSetCacheMngtSinglServices(SetCacheService** oService) {
   if (!oService) return E_POINTER;
   *oService = nullptr;
+  if (State().unavailable) return E_FAIL;
   SetCacheObject* object = new (std::nothrow) SetCacheObject();
   if (!object) return E_OUTOFMEMORY;
   void* service = nullptr;
@@ -57,5 +71,8 @@ HRESULT CreateQORITTRSSetCacheMngtSinglServices(SetCacheService** oService) {
 
 void QORTTRSSetCacheServices::SetUpdateFlag(bool iFlag) { State().flag = iFlag; }
 bool QORTTRSSetCacheServices::UpdateFlag() { return State().flag; }
+void QORTTRSSetCacheServices::SetMode(int iMode) { State().mode = iMode; }
+int QORTTRSSetCacheServices::Mode() { return State().mode; }
+void QORTTRSSetCacheServices::SetUnavailable(bool iUnavailable) { State().unavailable = iUnavailable; }
 const QORStandInCalls& QORTTRSSetCacheServices::Calls() { return State().calls; }
 void QORTTRSSetCacheServices::Reset() { State() = CacheState(); }

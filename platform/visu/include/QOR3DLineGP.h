@@ -13,6 +13,11 @@ class QOR3DLineGP : public QORGraphicPrimitive {
   QOR3DLineGP(const float* iPoints, int iCount, int iClosed = 0);
   int GetPointCount() const { return static_cast<int>(points_.size() / 3); }
   const float* GetPoints() const { return points_.empty() ? nullptr : points_.data(); }
+  // The points as the primitive keeps them (null and 0 for none).
+  void GetReadOnly(const float*& oPoints, int& oCount) const {
+    oPoints = GetPoints();
+    oCount = GetPointCount();
+  }
   int IsClosed() const { return closed_; }
   int GetLastArgument() const { return argument_; }
   void AddTo3DSphere(QOR3DBoundingSphere& ioSphere) const override;

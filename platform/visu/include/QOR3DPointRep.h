@@ -12,6 +12,8 @@ class QOR3DPointRep : public QOR3DRep {
   static QOR3DPointRep* CreateRep(const QORMathPoint& iPoint, int iSymbolType);
 
   const QORMathPoint& GetPoint() const { return point_; }
+  // Moves the marker to the point.
+  void Modify(const QORMathPoint& iPoint);
   int GetSymbolType() const { return symbol_; }
 
  protected:

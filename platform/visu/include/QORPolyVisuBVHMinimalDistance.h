@@ -1,11 +1,13 @@
 // The minimal distance between the primitives of two representation paths.
 // The leaf rep of each path is walked as the polyhedral clash walks its
-// operands (QORPolyVisuBVHTreeSet): the facets of QOR3DPlanarFaceGP in
-// custom and surfacic reps, and the points of QOR3DPointRep, placed by the
-// bags' matrices above them within the leaf's tree. The distance is the true
-// minimum over every pair of primitives (point-point, point-facet and
-// facet-facet: vertices against facets both ways and edges against edges;
-// crossing facets are not sought).
+// operands (QORPolyVisuBVHTreeSet): the facets of QOR3DPlanarFaceGP (its
+// triangles, strips and fans) in custom and surfacic reps, the segments of
+// QOR3DLineGP and QOR3DEdgeGP, the points of QOR3DMarkerGP and of
+// QOR3DPointRep, all placed by the bags' matrices above them within the
+// leaf's tree. The distance is the true minimum over every pair of
+// primitives (facet-facet: vertices against facets both ways and edges
+// against edges, crossing facets not sought; a segment crossing a facet
+// meets it).
 //
 //   Run()          E_FAIL when either path has no leaf or no primitive.
 //   GetResult(oOnSecond, oOnFirst, oDistance)   after a successful Run: the

@@ -11,3 +11,8 @@ QOR3DPointRep* QOR3DPointRep::CreateRep(const QORMathPoint& iPoint, int iSymbolT
 void QOR3DPointRep::ComputeSphere(QOR3DBoundingSphere& oSphere) const {
   oSphere.AddPoint(float(point_.GetX()), float(point_.GetY()), float(point_.GetZ()));
 }
+
+void QOR3DPointRep::Modify(const QORMathPoint& iPoint) {
+  point_ = iPoint;
+  ComputeBoundingElement(0);
+}

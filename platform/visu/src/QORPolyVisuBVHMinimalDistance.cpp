@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "QOR3DBagRep.h"
+#include "QOR3DCustomRep.h"
+#include "QOR3DEdgeGP.h"
+#include "QOR3DLineGP.h"
+#include "QOR3DMarkerGP.h"
 #include "QOR3DPointRep.h"
 #include "QORPolyVisuBVHTreeSet.h"
 
@@ -19,11 +23,32 @@ Record& State() {
   return record;
 }
 
-// The primitives of a path's leaf: its facets and its points.
+struct Segment {
+  QORMathPoint a, b;
+};
+
+// The primitives of a path's leaf: its facets, its segments (lines and
+// edges) and its points (point reps and markers).
 struct Primitives {
   std::vector<QORGeomTriangle> facets;
+  std::vector<Segment> segments;
   std::vector<QORMathPoint> points;
 };
+
+QORMathPoint FloatPoint(const float* iPoint) { return QORMathPoint(iPoint[0], iPoint[1], iPoint[2]); }
+
+void AddPolyline(const float* iPoints, int iCount, bool iClosed, const QORMathTransformation& iPlacement,
+                 Primitives& ioPrimitives) {
+  if (!iPoints || iCount <= 0) return;
+  if (iCount == 1) {
+    ioPrimitives.points.push_back(iPlacement * FloatPoint(iPoints));
+    return;
+  }
+  for (int i = 0; i + 1 < iCount; ++i)
+    ioPrimitives.segments.push_back({iPlacement * FloatPoint(iPoints + 3 * i), iPlacement * FloatPoint(iPoints + 3 * i + 3)});
+  if (iClosed && iCount > 2)
+    ioPrimitives.segments.push_back({iPlacement * FloatPoint(iPoints + 3 * (iCount - 1)), iPlacement * FloatPoint(iPoints)});
+}
 
 QORMathTransformation FromMatrix(const float* iMatrix) {
   const QORMath3x3Matrix matrix(iMatrix[0], iMatrix[1], iMatrix[2], iMatrix[4], iMatrix[5], iMatrix[6], iMatrix[8],
@@ -31,12 +56,30 @@ QORMathTransformation FromMatrix(const float* iMatrix) {
   return QORMathTransformation(matrix, QORMathVector(iMatrix[3], iMatrix[7], iMatrix[11]));
 }
 
-void WalkPoints(const QORRep* iRep, const QORMathTransformation& iPlacement, std::vector<QORMathPoint>& oPoints) {
+// The points and segments of the tree, placed by the bags' matrices.
+void WalkPoints(const QORRep* iRep, const QORMathTransformation& iPlacement, Primitives& ioPrimitives) {
   QORMathTransformation placement = iPlacement;
   if (auto* bag = dynamic_cast<const QOR3DBagRep*>(iRep))
     if (const float* matrix = bag->GetMatrix()) placement = iPlacement * FromMatrix(matrix);
-  if (auto* point = dynamic_cast<const QOR3DPointRep*>(iRep)) oPoints.push_back(placement * point->GetPoint());
-  for (int i = 0; i < iRep->GetChildCount(); ++i) WalkPoints(iRep->GetChild(i), placement, oPoints);
+  if (auto* point = dynamic_cast<const QOR3DPointRep*>(iRep)) ioPrimitives.points.push_back(placement * point->GetPoint());
+  if (auto* custom = dynamic_cast<const QOR3DCustomRep*>(iRep)) {
+    for (int i = 0; i < custom->GetGPSize(); ++i) {
+      const QORGraphicPrimitive* primitive = custom->GetGP(i);
+      const float* points = nullptr;
+      int count = 0;
+      if (auto* line = dynamic_cast<const QOR3DLineGP*>(primitive)) {
+        line->GetReadOnly(points, count);
+        AddPolyline(points, count, line->IsClosed() != 0, placement, ioPrimitives);
+      } else if (auto* edge = dynamic_cast<const QOR3DEdgeGP*>(primitive)) {
+        edge->GetReadOnly(points, count);
+        AddPolyline(points, count, false, placement, ioPrimitives);
+      } else if (auto* marker = dynamic_cast<const QOR3DMarkerGP*>(primitive)) {
+        marker->GetReadOnly(points, count);
+        for (int k = 0; points && k < count; ++k) ioPrimitives.points.push_back(placement * FloatPoint(points + 3 * k));
+      }
+    }
+  }
+  for (int i = 0; i < iRep->GetChildCount(); ++i) WalkPoints(iRep->GetChild(i), placement, ioPrimitives);
 }
 
 Primitives Gather(const QORRepPath& iPath) {
@@ -47,7 +90,7 @@ Primitives Gather(const QORRepPath& iPath) {
   set.AddVisuRep(leaf, 0, nullptr, 0, 0, 0);
   for (const auto& element : set.GetElements())
     primitives.facets.insert(primitives.facets.end(), element.facets.begin(), element.facets.end());
-  WalkPoints(leaf, QORMathTransformation(), primitives.points);
+  WalkPoints(leaf, QORMathTransformation(), primitives);
   return primitives;
 }
 
@@ -135,6 +178,32 @@ void FacetFacet(const QORGeomTriangle& f, const QORGeomTriangle& s, Best& ioBest
     }
 }
 
+void SegmentFacet(const Segment& iSegment, const QORGeomTriangle& iFacet, bool iSegmentFirst, Best& ioBest) {
+  const auto offer = [&](const QORMathPoint& onSegment, const QORMathPoint& onFacet) {
+    if (iSegmentFirst)
+      ioBest.Offer(onSegment, onFacet);
+    else
+      ioBest.Offer(onFacet, onSegment);
+  };
+  // A segment that crosses the facet's plane inside the facet meets it.
+  const QORMathVector normal = (iFacet.b - iFacet.a) ^ (iFacet.c - iFacet.a);
+  const double da = (iSegment.a - iFacet.a) * normal, db = (iSegment.b - iFacet.a) * normal;
+  if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) {
+    const QORMathPoint crossing = iSegment.a + (da / (da - db)) * (iSegment.b - iSegment.a);
+    if (OnTriangle(crossing, iFacet).DistanceTo(crossing) <= 0.0) {
+      offer(crossing, crossing);
+      return;
+    }
+  }
+  for (const QORMathPoint& end : {iSegment.a, iSegment.b}) offer(end, OnTriangle(end, iFacet));
+  const QORMathPoint edges[3][2] = {{iFacet.a, iFacet.b}, {iFacet.b, iFacet.c}, {iFacet.c, iFacet.a}};
+  for (const auto& edge : edges) {
+    QORMathPoint onSegment, onEdge;
+    SegmentSegment(iSegment.a, iSegment.b, edge[0], edge[1], onSegment, onEdge);
+    offer(onSegment, onEdge);
+  }
+}
+
 }  // namespace
 
 QORPolyVisuBVHMinimalDistance::QORPolyVisuBVHMinimalDistance(const QORTolerance& iTolerance, const QORRepPath& iFirst,
@@ -156,7 +225,19 @@ HRESULT QORPolyVisuBVHMinimalDistance::Run() {
   for (const QORGeomTriangle& f : first.facets) {
     for (const QORMathPoint& q : second.points) best.Offer(OnTriangle(q, f), q);
     for (const QORGeomTriangle& t : second.facets) FacetFacet(f, t, best);
+    for (const Segment& s : second.segments) SegmentFacet(s, f, false, best);
   }
+  for (const Segment& s : first.segments) {
+    for (const QORMathPoint& q : second.points) best.Offer(OnSegment(q, s.a, s.b), q);
+    for (const QORGeomTriangle& t : second.facets) SegmentFacet(s, t, true, best);
+    for (const Segment& other : second.segments) {
+      QORMathPoint onFirst, onSecond;
+      SegmentSegment(s.a, s.b, other.a, other.b, onFirst, onSecond);
+      best.Offer(onFirst, onSecond);
+    }
+  }
+  for (const Segment& s : second.segments)
+    for (const QORMathPoint& p : first.points) best.Offer(p, OnSegment(p, s.a, s.b));
   if (!best.found) return E_FAIL;
   onFirst_ = best.onFirst;
   onSecond_ = best.onSecond;

@@ -3,12 +3,15 @@
 // the body of a surface set.
 #include <gtest/gtest.h>
 
+#include "QORITPSOperatorPlaneConv.h"
+
 #include "DrwLinkB.h"
 #include "OperatorFixture.h"
 #include "QORDrwComponent.h"
 #include "QORDrwLeaderStandIn.h"
 #include "QORITPSAnnotationServices.h"
 #include "QORITPSAnnotationServicesBase.h"
+#include "QORITPSOperatorPlaneConv.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSAnnotationServices.h"
 #include "QORTPSWQZOperatorsToolBox.h"
@@ -150,9 +153,10 @@ TEST_F(AnnotationServices, TheBodyOfASurfaceSetHoldsItsFaces) {
 }
 
 TEST_F(AnnotationServices, TheClashAsTheServicesCreateIt) {
-  // TPS 5 gives the clash operator, TPS 7 names the plane-conversion operator
-  // that no module has registered yet.
+  // TPS 5 gives the clash operator, TPS 7 the plane-conversion operator.
   QORBaseUnknown* planeConversion = nullptr;
-  EXPECT_EQ(QORTPSInstantiateComponent(7, IID_QORBaseUnknown, reinterpret_cast<void**>(&planeConversion)), E_FAIL);
-  EXPECT_EQ(planeConversion, nullptr);
+  EXPECT_EQ(QORTPSInstantiateComponent(7, IID_QORBaseUnknown, reinterpret_cast<void**>(&planeConversion)), S_OK);
+  ASSERT_NE(planeConversion, nullptr);
+  EXPECT_TRUE(QORQuery<QORITPSOperatorPlaneConv>(planeConversion));
+  planeConversion->Release();
 }
