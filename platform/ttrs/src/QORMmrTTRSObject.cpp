@@ -12,6 +12,7 @@
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSCanonicityRespec.h"
 #include "QORITTRSFeatureType.h"
+#include "QORITTRSQuantitativeData.h"
 #include "QORITTRSRespecQuantDataManager.h"
 #include "QORIZEKTTRS.h"
 #include "QORMathComputeRGE.h"
@@ -224,6 +225,18 @@ class QORMmrTTRSObject::RespecFacet : public QORFacet<QORITTRSRespecQuantDataMan
     if (owner().measureFail_[2]) return E_FAIL;
     GiveOut(owner().high_[0], o1);
     GiveOut(owner().high_[1], o2);
+    return S_OK;
+  }
+};
+
+class QORMmrTTRSObject::QuantitativeFacet : public QORFacet<QORITTRSQuantitativeData, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLength(double* oLength) override {
+    owner().Record("GetLength");
+    if (!oLength) return E_POINTER;
+    if (FAILED(owner().lengthResult_)) return owner().lengthResult_;
+    *oLength = owner().length_;
     return S_OK;
   }
 };
@@ -476,6 +489,7 @@ HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITTRSAdvanced && (roles_ & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);
   if (iid == IID_QORITTRSFeatureType && (roles_ & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
   if (iid == IID_QORITTRSRespecQuantDataManager && (roles_ & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
+  if (iid == IID_QORITTRSQuantitativeData && hasLength_) return ProvideFacet<QuantitativeFacet>(oObject);
   if (iid == IID_QORILinkableObject && (roles_ & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
   if (iid == IID_QORISpecAttrAccess && !pointing_.empty()) return ProvideFacet<SpecAttrAccessFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
