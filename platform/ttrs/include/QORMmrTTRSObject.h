@@ -138,6 +138,11 @@ class QORMmrTTRSObject : public QORObject {
     canonicityClass_ = iClass;
     roles_ |= RoleCanonicityRespec;
   }
+  // The side of the set as a feature of size (QORITTRSCanonicityRespec).
+  void SetFeatureOfSizeSide(int iSide) {
+    featureOfSizeSide_ = iSide;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   // An object that points at the set (an annotation on it), kept by weak
@@ -244,6 +249,7 @@ class QORMmrTTRSObject : public QORObject {
   std::optional<double> coverage_[2], minor_[4], high_[2];
   bool measureFail_[3] = {false, false, false};
   bool hasLength_ = false;
+  int featureOfSizeSide_ = 0;
   double length_ = 0.0;
   HRESULT lengthResult_ = S_OK;
   double linearPrecision_ = 0.001, angularPrecision_ = 1.0e-5;

@@ -423,6 +423,12 @@ class QORMmrTTRSObject::CanonicityRespecFacet : public QORFacet<QORITTRSCanonici
     *oClass = owner().canonicityClass_;
     return S_OK;
   }
+  HRESULT GetFeatureOfSizeSide(int* oSide) override {
+    owner().Record("GetFeatureOfSizeSide");
+    if (!oSide) return E_POINTER;
+    *oSide = owner().featureOfSizeSide_;
+    return S_OK;
+  }
 };
 
 QORMmrTTRSObject* QORMmrTTRSObject::CreateOnShape(const QORGeomShape& iShape, int iClass) {
