@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "QORComponentFactory.h"
+#include "QORIAnnDimensionTexts.h"
+#include "QORIDrwDimDimension.h"
+#include "QORIDrwText.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPS.h"
 #include "QORITPSDimensionInterfaces.h"
@@ -329,4 +332,26 @@ HRESULT QORTPSExpertServices::GetDimensionValueType(QORBaseUnknown* iAnnotation,
     return E_FAIL;
   *oType = type;
   return S_OK;
+}
+
+HRESULT QORTPSExpertServices::GetDimensionLeadingText(QORBaseUnknown* iAnnotation, QORUnicodeString& oText) {
+  oText = QORUnicodeString();
+  if (!iAnnotation) return E_INVALIDARG;
+  if (QORVar<QORIAnnDimensionTexts> texts = QORQuery<QORIAnnDimensionTexts>(iAnnotation)) {
+    QORBaseUnknown_var leading;
+    if (FAILED(texts->GetText(1, 5, leading.Out())) || !leading) return E_FAIL;
+    QORVar<QORIDrwText> text = QORQuery<QORIDrwText>(leading.get());
+    if (!text) return E_FAIL;
+    return text->GetString(&oText, 0, 0);
+  }
+  QORVar<QORIDrwDimDimension> drafting = QORQuery<QORIDrwDimDimension>(iAnnotation);
+  if (!drafting) return E_FAIL;
+  QORIDrwDimValue_var value = drafting->GetValue();
+  QORIDrwDimValueComponent_var component = value ? value->GetMainComponent() : QORIDrwDimValueComponent_var();
+  QORIDrwDimTexts_var texts = component ? component->GetTexts() : QORIDrwDimTexts_var();
+  if (!texts) return E_FAIL;
+  QORUnicodeString before, after, upper, lower;
+  const HRESULT result = texts->GetTexts(before, after, upper, lower);
+  if (SUCCEEDED(result)) oText = before;
+  return result;
 }

@@ -70,4 +70,8 @@ class QORTPSExpertServices {
   HRESULT GetModifierManagementCodes(QORBaseUnknown* iAnnotation, int* oM1, int* oM2);
   HRESULT GetToleranceClass(QORBaseUnknown* iAnnotation, QORUnicodeString& oClass);
   HRESULT GetDimensionValueType(QORBaseUnknown* iAnnotation, int* oType);
+  // The text in front of the value: the leading text of the dimension texts,
+  // or the first of the drafting value's texts. Emptied first; E_INVALIDARG
+  // for null, E_FAIL when nothing was read.
+  HRESULT GetDimensionLeadingText(QORBaseUnknown* iAnnotation, QORUnicodeString& oText);
 };

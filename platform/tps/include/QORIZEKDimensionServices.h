@@ -5,6 +5,9 @@
 //       when it is not acceptable, the identifier of the reason. Either output
 //       may be null; the answer is S_OK when the area is acceptable, S_FALSE
 //       when it is not.
+//   IsIntersectionPlaneCheckApplicable(dimension, flag)
+//       whether the dimension's intersection plane indicator must be defined:
+//       S_OK yes, S_FALSE no.
 //   IsIntersectionPlaneDatumAccepted(M1, ttrs, datumTTRS, flag)
 //   IsDirectionFeatureDatumAccepted(M1, symbol, ttrs, datumTTRS, flag)
 //       whether a datum surface set may serve as the intersection plane or the
@@ -22,6 +25,7 @@
   OP(HRESULT, CheckRestrictedArea,                                                                            \
      (QORBaseUnknown * iDimension, QORBaseUnknown * iArea, int* oStatus, QORString* oRuleId),                  \
      (iDimension, iArea, oStatus, oRuleId))                                                                    \
+  OP(HRESULT, IsIntersectionPlaneCheckApplicable, (QORBaseUnknown * iDimension, int iFlag), (iDimension, iFlag)) \
   OP(HRESULT, IsIntersectionPlaneDatumAccepted,                                                               \
      (int* iM1, QORBaseUnknown* iTTRS, QORBaseUnknown* iDatumTTRS, int iFlag), (iM1, iTTRS, iDatumTTRS, iFlag)) \
   OP(HRESULT, IsDirectionFeatureDatumAccepted,                                                                \

@@ -39,10 +39,14 @@ QOR_DECLARE_INTERFACE(QORIZEKISOSizesModifiers, QORBaseUnknown, "QORTPSInterface
                       QORIZEKISOSizesModifiers_OPERATIONS)
 
 // The modifier management of a dimension with a common feature or a
-// repeated feature: GetModifierCodes (slot 19) gives the codes M1 and M2.
+// repeated feature: GetModifierCodes (slot 19) gives the codes M1 and M2;
+// IsRepetitionDisplayChecked (slot 23) answers 1 when the display of the
+// repetitive feature identifier is to be checked (asked with whether the
+// standard's ISO flag is 0).
 // clang-format off
 #define QORITPSUFCFNxDimModifierMngt_OPERATIONS(OP) \
-  OP(HRESULT, GetModifierCodes, (int* oM1, int* oM2), (oM1, oM2))
+  OP(HRESULT, GetModifierCodes, (int* oM1, int* oM2), (oM1, oM2)) \
+  OP(int, IsRepetitionDisplayChecked, (unsigned char iIsoFlagIsZero, int iReserved), (iIsoFlagIsZero, iReserved))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSUFCFNxDimModifierMngt, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSUFCFNxDimModifierMngt_OPERATIONS)

@@ -139,6 +139,11 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
     m1_ = iM1;
     m2_ = iM2;
   }
+  // What IsRepetitionDisplayChecked answers (1 unless set).
+  void SetRepetitionDisplayChecked(int iAnswer) {
+    GiveDimensionRoles(QORTPSDimRole::ModifierMngt);
+    repetitionDisplayChecked_ = iAnswer;
+  }
 
   static QORTPSDimensionStandIn* From(QORBaseUnknown* iObject);
 
@@ -177,4 +182,5 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   int modifierState_ = 0;
   HRESULT modifierStateResult_ = S_OK;
   int m1_ = 0, m2_ = 0;
+  int repetitionDisplayChecked_ = 1;
 };

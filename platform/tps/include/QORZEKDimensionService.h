@@ -6,7 +6,8 @@
 //
 // Its judgements are configured process-wide: a restricted area is acceptable
 // (status 1) unless a verdict was given for it; datums are accepted as
-// intersection planes and direction features unless refused.
+// intersection planes and direction features unless refused; the
+// intersection plane check applies unless said otherwise.
 #pragma once
 
 #include "QORBaseUnknown.h"
@@ -25,6 +26,7 @@ class QORZEKDimensionService : public QORObject {
   static void SetAreaVerdict(QORBaseUnknown* iArea, int iStatus, const char* iRuleId);
   static void SetIntersectionPlaneAccepted(bool iAccepted);
   static void SetDirectionFeatureAccepted(bool iAccepted);
+  static void SetIntersectionPlaneCheckApplicable(bool iApplicable);
 
  protected:
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;

@@ -169,6 +169,11 @@ class QORTPSDimensionStandIn::ModifierMngtFacet
     *oM2 = owner().m2_;
     return S_OK;
   }
+  int IsRepetitionDisplayChecked(unsigned char iIsoFlagIsZero, int iReserved) override {
+    owner().RecordedCalls().Record("QORITPSUFCFNxDimModifierMngt", "IsRepetitionDisplayChecked", iIsoFlagIsZero,
+                                   iReserved);
+    return owner().repetitionDisplayChecked_;
+  }
 };
 
 class QORTPSDimensionStandIn::AdvDimFacet : public QORFacet<QORITPSAdvDim, QORTPSDimensionStandIn> {

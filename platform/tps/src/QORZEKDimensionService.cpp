@@ -22,6 +22,7 @@ struct Judgements {
   std::map<const void*, AreaVerdict> areas;
   bool intersectionPlaneAccepted = true;
   bool directionFeatureAccepted = true;
+  bool intersectionPlaneCheckApplicable = true;
 };
 
 Judgements& Configured() {
@@ -58,6 +59,11 @@ class QORZEKDimensionService::ServicesFacet : public QORFacet<QORIZEKDimensionSe
     if (oRuleId && verdict.status != 1) *oRuleId = QORString(verdict.ruleId.c_str());
     return verdict.status == 1 ? S_OK : S_FALSE;
   }
+  HRESULT IsIntersectionPlaneCheckApplicable(QORBaseUnknown* iDimension, int iFlag) override {
+    Record().Record("QORIZEKDimensionServices", "IsIntersectionPlaneCheckApplicable", QORIdentityOf(iDimension), iFlag);
+    if (!iDimension) return E_INVALIDARG;
+    return Configured().intersectionPlaneCheckApplicable ? S_OK : S_FALSE;
+  }
   HRESULT IsIntersectionPlaneDatumAccepted(int* iM1, QORBaseUnknown* iTTRS, QORBaseUnknown* iDatumTTRS,
                                            int iFlag) override {
     Record().Record("QORIZEKDimensionServices", "IsIntersectionPlaneDatumAccepted", iM1 ? *iM1 : -999,
@@ -91,6 +97,10 @@ void QORZEKDimensionService::SetAreaVerdict(QORBaseUnknown* iArea, int iStatus, 
 
 void QORZEKDimensionService::SetIntersectionPlaneAccepted(bool iAccepted) {
   Configured().intersectionPlaneAccepted = iAccepted;
+}
+
+void QORZEKDimensionService::SetIntersectionPlaneCheckApplicable(bool iApplicable) {
+  Configured().intersectionPlaneCheckApplicable = iApplicable;
 }
 
 void QORZEKDimensionService::SetDirectionFeatureAccepted(bool iAccepted) {
