@@ -3,7 +3,8 @@
 // badly lettered one, a non-semantic datum repeating a label) are each asked
 // for their diagnosis, as an editor asks, and the status and the identifiers
 // of the violated rules are printed; then the label-unicity rule object is
-// asked about the non-semantic datum.
+// asked about the non-semantic datum. Last, size dimensions on the sample
+// cylinder: one whose limits are equal, one with sound limits.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "QORITPSExpertDiagnostic.h"
 #include "QORObject.h"
 #include "QORTPSAnnotationSet.h"
+#include "QORTPSAttrModelCste.h"
+#include "QORTPSDimensionStandIn.h"
 #include "QORTPSDatumObject.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORTTRSSampleModel.h"
@@ -83,6 +86,22 @@ void RunDiagnosisScenario() {
                 status);
   if (rule) rule->Release();
   ruleObject->Release();
+
+  auto dimension = [&](double iFirst, double iSecond) {
+    auto* created = new QORTPSDimensionStandIn("QORTPSDimension", QORTPSRole::TPS);
+    created->SetAdvanced(1, 0);
+    created->SetIntegerAttribute(TPSAttrModelCste_DimensionMainType, 1);
+    created->SetIntegerAttribute(TPSAttrModelCste_DimensionSubType, 1);
+    created->SetIntegerAttribute(TPSAttrModelCste_DimensionValueType, 0);
+    created->SetNominalValue(10.0);
+    created->SetLimits(iFirst, iSecond);
+    created->AddTTRS(part.Cylinder());
+    created->SetSet(set);
+    objects.push_back(created);
+    return created;
+  };
+  PrintDiagnosis("size dimension on the cylinder, limits (0.1, 0.1)", dimension(0.1, 0.1));
+  PrintDiagnosis("size dimension on the cylinder, limits (-0.1, 0.1)", dimension(-0.1, 0.1));
   for (QORBaseUnknown* object : objects) object->Release();
   set->Release();
 }

@@ -4,7 +4,8 @@
 //   model's units, radians for angles), GetNominalValue (slot 24); the kind
 //   of the limits (GetLimitsKind: 1 two values, 3 a single value), the two
 //   values written back (SetLimits), the single value read and written
-//   (GetSingleLimit, SetSingleLimit).
+//   (GetSingleLimit, SetSingleLimit); the tolerance class (GetToleranceClass,
+//   slot 23: a wide string for the caller, freed with free).
 // QORITPSAdvDim: an advanced dimension; GetKind, GetMode and SetMode.
 // QORITPSGenerativeDimension: a dimension generated from the geometry;
 //   OnDimensionTypeChange tells it that its drafting type changed.
@@ -33,7 +34,8 @@
   OP(HRESULT, GetLimitsKind, (int* oKind), (oKind)) \
   OP(HRESULT, SetLimits, (double iFirst, double iSecond), (iFirst, iSecond)) \
   OP(HRESULT, GetSingleLimit, (double* oValue), (oValue)) \
-  OP(HRESULT, SetSingleLimit, (double iValue), (iValue))
+  OP(HRESULT, SetSingleLimit, (double iValue), (iValue)) \
+  OP(HRESULT, GetToleranceClass, (char16_t** oClass), (oClass))
 QOR_DECLARE_INTERFACE(QORITPSDimensionLimits, QORBaseUnknown, "QORTPSInterfaces", QORITPSDimensionLimits_OPERATIONS)
 
 #define QORITPSAdvDim_OPERATIONS(OP) \

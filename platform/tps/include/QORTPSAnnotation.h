@@ -56,6 +56,8 @@
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
 //                     AddTypeInterface: the pattern's surface set (none:
 //                     GetTTRS fails).
+// Its versioning levels (QORTTRSVersionLevels) are what the versioning
+// services read of it.
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
 // and the sketch it is drawn in (SetSketch).
 // The setters of a role's data give the role. Whether the host's toolbox
@@ -73,6 +75,7 @@
 #include "QORMathPlane.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
+#include "QORTTRSVersionLevels.h"
 #include "QORUnicodeString.h"
 
 namespace QORTPSRole {
@@ -111,7 +114,7 @@ enum : unsigned {
 
 class QORRep;
 
-class QORTPSAnnotation : public QORObject {
+class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
  public:
   explicit QORTPSAnnotation(const char* iLateType, unsigned iRoles = 0);
   ~QORTPSAnnotation() override;
@@ -337,6 +340,8 @@ class QORTPSAnnotation : public QORObject {
   // Makes the annotation a dimension of a pattern whose surface set is this
   // one (held with a reference; null allowed).
   void SetPatternTTRS(QORBaseUnknown* iTTRS);
+  // How many features the pattern repeats (GetNumberOfFeatures; 1 unless set).
+  void SetPatternFeatureCount(int iCount);
   // The annotation model's tolerance number format of the annotation (what
   // QORETPSSemanticGDTToleranceAdapt reads and writes).
   QORTPSToleranceNumberFormat& ToleranceFormat() { return toleranceFormat_; }
@@ -477,6 +482,7 @@ class QORTPSAnnotation : public QORObject {
   QORTPSToleranceNumberFormat toleranceFormat_;
   std::vector<QORIID> types_;
   QORBaseUnknown_var patternTTRS_;
+  int patternFeatureCount_ = 1;
   std::vector<std::string> integerNames_;
   std::map<std::string, int> integers_;
   bool tpsParallelOnScreen_ = false;

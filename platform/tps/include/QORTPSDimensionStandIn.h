@@ -13,10 +13,20 @@
 //   Generative          QORITPSGenerativeDimension: records OnDimensionTypeChange.
 //   Oriented            QORIZEKOrientedDimension: records the surface set given.
 //   NumFormat           QORIZEKNumFormatMangement: writes the value with "%g".
+//   SizesModifiers      QORIZEKISOSizesModifiers: the modifier codes of both
+//                       specifications, the slash parameters, the restricted
+//                       areas, both indicators (symbol, datum, result of the
+//                       symbol's read) and the modifier state; a code read
+//                       can be made to fail.
+//   ModifierMngt        QORITPSUFCFNxDimModifierMngt: the codes M1 and M2.
+// The limits also give the tolerance class (SetToleranceClass).
 // Every call is recorded with the annotation's calls.
 #pragma once
 
+#include "QORListValQORBaseUnknown_var.h"
 #include "QORTPSAnnotation.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
 
 namespace QORTPSDimRole {
 enum : unsigned {
@@ -28,6 +38,8 @@ enum : unsigned {
   Oriented = 1u << 5,
   NumFormat = 1u << 6,
   Generative = 1u << 7,
+  SizesModifiers = 1u << 8,
+  ModifierMngt = 1u << 9,
 };
 }  // namespace QORTPSDimRole
 
@@ -78,6 +90,61 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
     advancedResult_ = iResult;
   }
 
+  void SetToleranceClass(const QORUnicodeString& iClass, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Limits);
+    toleranceClass_ = iClass;
+    toleranceClassResult_ = iResult;
+  }
+
+  // Size modifiers.
+  void SetModifierCodes(int iSpecification, int iCode0, int iCode1, int iCode2) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    codes_[iSpecification & 1][0] = iCode0;
+    codes_[iSpecification & 1][1] = iCode1;
+    codes_[iSpecification & 1][2] = iCode2;
+  }
+  // Makes the read of one code fail (E_FAIL).
+  void SetModifierCodeFail(int iSpecification, int iPosition) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    failingCode_ = iSpecification * 3 + iPosition;
+  }
+  void SetSlashParameter(int iIndex, QORBaseUnknown* iParameter) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    slash_[iIndex & 1] = iParameter;
+  }
+  void AddRestrictedArea(int iSpecification, QORBaseUnknown* iArea) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    areas_[iSpecification & 1].Append(QORBaseUnknown_var(iArea));
+  }
+  struct Indicator {
+    int symbol = -1;
+    QORBaseUnknown_var datum;
+    HRESULT result = S_OK;
+  };
+  void SetIntersectionPlane(int iSymbol, QORBaseUnknown* iDatum, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    intersectionPlane_ = Indicator{iSymbol, QORBaseUnknown_var(iDatum), iResult};
+  }
+  void SetDirectionFeature(int iSymbol, QORBaseUnknown* iDatum, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    directionFeature_ = Indicator{iSymbol, QORBaseUnknown_var(iDatum), iResult};
+  }
+  void SetModifierState(int iState, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::SizesModifiers);
+    modifierState_ = iState;
+    modifierStateResult_ = iResult;
+  }
+  void SetModifierManagementCodes(int iM1, int iM2) {
+    GiveDimensionRoles(QORTPSDimRole::ModifierMngt);
+    m1_ = iM1;
+    m2_ = iM2;
+  }
+  // What IsRepetitionDisplayChecked answers (1 unless set).
+  void SetRepetitionDisplayChecked(int iAnswer) {
+    GiveDimensionRoles(QORTPSDimRole::ModifierMngt);
+    repetitionDisplayChecked_ = iAnswer;
+  }
+
   static QORTPSDimensionStandIn* From(QORBaseUnknown* iObject);
 
  protected:
@@ -92,6 +159,8 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   class OrientedFacet;
   class NumFormatFacet;
   class GenerativeFacet;
+  class SizesModifiersFacet;
+  class ModifierMngtFacet;
 
   unsigned dimensionRoles_ = 0;
   double secondaryPrecision_ = 0.0;
@@ -103,4 +172,15 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   HRESULT singleLimitResult_ = S_OK;
   int advancedKind_ = 0, advancedMode_ = 0;
   HRESULT advancedResult_ = S_OK;
+  QORUnicodeString toleranceClass_;
+  HRESULT toleranceClassResult_ = E_FAIL;
+  int codes_[2][3] = {{0, 0, 0}, {0, 0, 0}};
+  int failingCode_ = -1;
+  QORBaseUnknown_var slash_[2];
+  QORListValQORBaseUnknown_var areas_[2];
+  Indicator intersectionPlane_, directionFeature_;
+  int modifierState_ = 0;
+  HRESULT modifierStateResult_ = S_OK;
+  int m1_ = 0, m2_ = 0;
+  int repetitionDisplayChecked_ = 1;
 };

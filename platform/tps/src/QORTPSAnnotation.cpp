@@ -664,6 +664,12 @@ class QORTPSAnnotation::DimensionPatternFacet : public QORFacet<QORITPSDimension
     (*oTTRS)->AddRef();
     return S_OK;
   }
+  HRESULT GetNumberOfFeatures(int* oCount) override {
+    owner().calls_.Record("QORITPSDimensionPattern", "GetNumberOfFeatures");
+    if (!oCount) return E_POINTER;
+    *oCount = owner().patternFeatureCount_;
+    return S_OK;
+  }
 };
 
 void QORTPSAnnotation::SetPatternTTRS(QORBaseUnknown* iTTRS) {
@@ -671,6 +677,13 @@ void QORTPSAnnotation::SetPatternTTRS(QORBaseUnknown* iTTRS) {
   for (const QORIID& type : types_) given = given || type == IID_QORITPSDimensionPattern;
   if (!given) types_.push_back(IID_QORITPSDimensionPattern);
   patternTTRS_ = iTTRS;
+}
+
+void QORTPSAnnotation::SetPatternFeatureCount(int iCount) {
+  bool given = false;
+  for (const QORIID& type : types_) given = given || type == IID_QORITPSDimensionPattern;
+  if (!given) types_.push_back(IID_QORITPSDimensionPattern);
+  patternFeatureCount_ = iCount;
 }
 
 HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) {

@@ -4,6 +4,8 @@
 
 #include "QORITPSDimVisu.h"
 #include "QORITPSDimensionInterfaces.h"
+#include "QORIZEKISOSizesModifiers.h"
+#include "QORWideString.h"
 
 QORTPSDimensionStandIn::QORTPSDimensionStandIn(const char* iLateType, unsigned iRoles, unsigned iDimensionRoles)
     : QORTPSAnnotation(iLateType, iRoles), dimensionRoles_(iDimensionRoles) {}
@@ -80,6 +82,98 @@ class QORTPSDimensionStandIn::LimitsFacet : public QORFacet<QORITPSDimensionLimi
     owner().singleLimit_ = iValue;
     return S_OK;
   }
+  HRESULT GetToleranceClass(char16_t** oClass) override {
+    owner().RecordedCalls().Record("QORITPSDimensionLimits", "GetToleranceClass");
+    if (!oClass) return E_POINTER;
+    *oClass = nullptr;
+    if (FAILED(owner().toleranceClassResult_)) return owner().toleranceClassResult_;
+    *oClass = QORAllocWideString(owner().toleranceClass_);
+    return S_OK;
+  }
+};
+
+namespace {
+HRESULT GiveObject(const QORBaseUnknown_var& iObject, QORBaseUnknown** oObject) {
+  if (!oObject) return E_POINTER;
+  *oObject = iObject.get();
+  if (!*oObject) return E_FAIL;
+  (*oObject)->AddRef();
+  return S_OK;
+}
+}  // namespace
+
+class QORTPSDimensionStandIn::SizesModifiersFacet
+    : public QORFacet<QORIZEKISOSizesModifiers, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetModifierCode(int iPosition, int* oCode, int iSpecification) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetModifierCode", iPosition, iSpecification);
+    if (!oCode) return E_POINTER;
+    if (iPosition < 0 || iPosition > 2 || iSpecification < 0 || iSpecification > 1) return E_INVALIDARG;
+    if (owner().failingCode_ == iSpecification * 3 + iPosition) return E_FAIL;
+    *oCode = owner().codes_[iSpecification][iPosition];
+    return S_OK;
+  }
+  HRESULT GetSlashParameter(int iIndex, QORBaseUnknown** oParameter) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetSlashParameter", iIndex);
+    if (oParameter) *oParameter = nullptr;
+    if (iIndex < 0 || iIndex > 1) return E_INVALIDARG;
+    return GiveObject(owner().slash_[iIndex], oParameter);
+  }
+  HRESULT GetRestrictedAreas(int iSpecification, QORListValQORBaseUnknown_var* oAreas) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetRestrictedAreas", iSpecification);
+    if (!oAreas) return E_POINTER;
+    if (iSpecification < 0 || iSpecification > 1) return E_INVALIDARG;
+    for (const QORBaseUnknown_var& area : owner().areas_[iSpecification]) oAreas->Append(area);
+    return S_OK;
+  }
+  HRESULT GetIntersectionPlaneSymbol(int* oSymbol) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetIntersectionPlaneSymbol");
+    return Symbol(owner().intersectionPlane_, oSymbol);
+  }
+  HRESULT GetIntersectionPlaneDatum(QORBaseUnknown** oDatum) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetIntersectionPlaneDatum");
+    return GiveObject(owner().intersectionPlane_.datum, oDatum);
+  }
+  HRESULT GetDirectionFeatureSymbol(int* oSymbol) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetDirectionFeatureSymbol");
+    return Symbol(owner().directionFeature_, oSymbol);
+  }
+  HRESULT GetDirectionFeatureDatum(QORBaseUnknown** oDatum) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetDirectionFeatureDatum");
+    return GiveObject(owner().directionFeature_.datum, oDatum);
+  }
+  HRESULT GetModifierState(int* oState) override {
+    owner().RecordedCalls().Record("QORIZEKISOSizesModifiers", "GetModifierState");
+    if (!oState) return E_POINTER;
+    if (SUCCEEDED(owner().modifierStateResult_)) *oState = owner().modifierState_;
+    return owner().modifierStateResult_;
+  }
+
+ private:
+  static HRESULT Symbol(const Indicator& iIndicator, int* oSymbol) {
+    if (!oSymbol) return E_POINTER;
+    if (SUCCEEDED(iIndicator.result)) *oSymbol = iIndicator.symbol;
+    return iIndicator.result;
+  }
+};
+
+class QORTPSDimensionStandIn::ModifierMngtFacet
+    : public QORFacet<QORITPSUFCFNxDimModifierMngt, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetModifierCodes(int* oM1, int* oM2) override {
+    owner().RecordedCalls().Record("QORITPSUFCFNxDimModifierMngt", "GetModifierCodes");
+    if (!oM1 || !oM2) return E_POINTER;
+    *oM1 = owner().m1_;
+    *oM2 = owner().m2_;
+    return S_OK;
+  }
+  int IsRepetitionDisplayChecked(unsigned char iIsoFlagIsZero, int iReserved) override {
+    owner().RecordedCalls().Record("QORITPSUFCFNxDimModifierMngt", "IsRepetitionDisplayChecked", iIsoFlagIsZero,
+                                   iReserved);
+    return owner().repetitionDisplayChecked_;
+  }
 };
 
 class QORTPSDimensionStandIn::AdvDimFacet : public QORFacet<QORITPSAdvDim, QORTPSDimensionStandIn> {
@@ -149,5 +243,9 @@ HRESULT QORTPSDimensionStandIn::QueryOwnInterface(const QORIID& iid, void** oObj
     return ProvideFacet<NumFormatFacet>(oObject);
   if (iid == IID_QORITPSGenerativeDimension && HasDimensionRoles(R::Generative))
     return ProvideFacet<GenerativeFacet>(oObject);
+  if (iid == IID_QORIZEKISOSizesModifiers && HasDimensionRoles(R::SizesModifiers))
+    return ProvideFacet<SizesModifiersFacet>(oObject);
+  if (iid == IID_QORITPSUFCFNxDimModifierMngt && HasDimensionRoles(R::ModifierMngt))
+    return ProvideFacet<ModifierMngtFacet>(oObject);
   return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
 }

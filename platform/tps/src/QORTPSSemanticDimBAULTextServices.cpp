@@ -1,5 +1,8 @@
 #include "QORTPSSemanticDimBAULTextServices.h"
 
+#include <map>
+#include <string>
+
 namespace {
 struct Configuration {
   QORUnicodeString user;
@@ -8,6 +11,7 @@ struct Configuration {
   QORUnicodeString extraBefore;
   QORUnicodeString extraAfter;
   bool onSphere = false;
+  std::map<std::string, QORUnicodeString> rewrites;
   QORStandInCalls calls;
 };
 Configuration& Config() {
@@ -41,6 +45,20 @@ HRESULT QORTPSSemanticDimBAULTextServices::GetUpdatedTextComponents(QORUnicodeSt
 bool QORTPSSemanticDimBAULTextServices::IsDimensionOnSphere() {
   Config().calls.Record("QORTPSSemanticDimBAULTextServices", "IsDimensionOnSphere", dimension_);
   return Config().onSphere;
+}
+
+HRESULT QORTPSSemanticDimBAULTextServices::CheckReplaceOrAddRepetitiveIdentifier(QORUnicodeString& ioText, int iCount,
+                                                                                const QORUnicodeString& iSeparator,
+                                                                                bool iFlag) {
+  Config().calls.Record("QORTPSSemanticDimBAULTextServices", "CheckReplaceOrAddRepetitiveIdentifier", iCount,
+                        iSeparator, iFlag);
+  auto found = Config().rewrites.find(iSeparator.ToUTF8());
+  if (found != Config().rewrites.end()) ioText = found->second;
+  return S_OK;
+}
+
+void QORTPSSemanticDimBAULTextServices::SetRewrite(const QORUnicodeString& iSeparator, const QORUnicodeString& iText) {
+  Config().rewrites[iSeparator.ToUTF8()] = iText;
 }
 
 void QORTPSSemanticDimBAULTextServices::SetUserText(const QORUnicodeString& iUser) { Config().user = iUser; }

@@ -11,6 +11,8 @@
 //   GetCanonicalSubType(oSubType)  the kind of canonical form (the host's codes).
 //   GetCanonicityClass(oClass)   (slot 28) the canonicity class the set was
 //                            re-specified to.
+//   GetFeatureOfSizeSide(oSide)  (slot 30) the side of the set as a feature of
+//                            size: 1 or 2 internal, -1 or -2 external, 0 none.
 //
 // Failures: a null out-pointer gives E_POINTER.
 #pragma once
@@ -22,6 +24,7 @@
   OP(HRESULT, GetCanonicalTTRS, (QORBaseUnknown * *oTTRS), (oTTRS)) \
   OP(HRESULT, GetCanonicityType, (int* oType), (oType))             \
   OP(HRESULT, GetCanonicalSubType, (int* oSubType), (oSubType))     \
-  OP(HRESULT, GetCanonicityClass, (int* oClass), (oClass))
+  OP(HRESULT, GetCanonicityClass, (int* oClass), (oClass))         \
+  OP(HRESULT, GetFeatureOfSizeSide, (int* oSide), (oSide))
 QOR_DECLARE_INTERFACE(QORITTRSCanonicityRespec, QORBaseUnknown, "QORTTRSInterfaces",
                       QORITTRSCanonicityRespec_OPERATIONS)

@@ -8,6 +8,7 @@
 //   QORITTRS, QORIZEKTTRS, QORITTRSAdvanced, QORITTRSFeatureType,
 //   QORITTRSRespecQuantDataManager (only once a measure is given),
 //   QORITTRSCanonicityRespec (only once a re-specification state is given),
+//   QORITTRSQuantitativeData (only once a length is given),
 //   QORISpecAttrAccess (only once an object pointing at it is given: the set
 //   has no named attribute, and ListPointingObjects lists those objects),
 //   QORILinkableObject and QORITPSTTRSProperties (only once an axis is given).
@@ -137,6 +138,11 @@ class QORMmrTTRSObject : public QORObject {
     canonicityClass_ = iClass;
     roles_ |= RoleCanonicityRespec;
   }
+  // The side of the set as a feature of size (QORITTRSCanonicityRespec).
+  void SetFeatureOfSizeSide(int iSide) {
+    featureOfSizeSide_ = iSide;
+    roles_ |= RoleCanonicityRespec;
+  }
   void SetLinkedTTRS(QORBaseUnknown* iLinked) { linked_ = iLinked; }
   void SetRelatedTTRS(QORBaseUnknown* iRelated) { related_ = iRelated; }
   // An object that points at the set (an annotation on it), kept by weak
@@ -156,6 +162,13 @@ class QORMmrTTRSObject : public QORObject {
   void SetHighAngles(double i1, double i2);
   // Makes a query fail (E_FAIL): 0 coverage, 1 minor angles, 2 high angles.
   void SetMeasureFail(int iWhich, bool iFail);
+  // The length QORITTRSQuantitativeData gives; giving one makes the set answer
+  // the interface, and a failing result makes GetLength answer it.
+  void SetLength(double iLength, HRESULT iResult = S_OK) {
+    length_ = iLength;
+    lengthResult_ = iResult;
+    hasLength_ = true;
+  }
 
   void SetModelPrecisions(double iLinear, double iAngular) {
     linearPrecision_ = iLinear;
@@ -207,6 +220,7 @@ class QORMmrTTRSObject : public QORObject {
   class AdvancedFacet;
   class FeatureTypeFacet;
   class RespecFacet;
+  class QuantitativeFacet;
   class LinkableFacet;
   class CanonicityRespecFacet;
   class PropertiesFacet;
@@ -234,6 +248,10 @@ class QORMmrTTRSObject : public QORObject {
   bool characteristicsFail_ = false, componentsFail_ = false, associationCaseFail_ = false;
   std::optional<double> coverage_[2], minor_[4], high_[2];
   bool measureFail_[3] = {false, false, false};
+  bool hasLength_ = false;
+  int featureOfSizeSide_ = 0;
+  double length_ = 0.0;
+  HRESULT lengthResult_ = S_OK;
   double linearPrecision_ = 0.001, angularPrecision_ = 1.0e-5;
   bool precisionFail_ = false;
   std::optional<Thread> thread_;

@@ -29,6 +29,9 @@ class QORTPSSetObject : public QORObject {
   // Whether the set's standard supports the ISO 14405 (2016) indications.
   void SetISO14405Supported(bool iSupported) { iso14405_ = iSupported; }
   bool ISO14405Supported() const { return iso14405_; }
+  // Whether the set complies with ISO 1101 and ISO 14405 together.
+  void SetISO1101_14405Compliant(bool iCompliant) { iso1101_14405_ = iCompliant; }
+  bool ISO1101_14405Compliant() const { return iso1101_14405_; }
   void SetActive(bool iActive) { active_ = iActive; }
   bool Active() const { return active_; }
   void SetVersioningLevels(int iFirst, int iLevel) {
@@ -67,6 +70,7 @@ class QORTPSSetObject : public QORObject {
   QORUnicodeString standardName_{"ISO"};
   int revisionYear_ = 2009;
   bool iso14405_ = false;
+  bool iso1101_14405_ = false;
   bool active_ = true;
   int firstLevel_ = 0;
   int level_ = 0;
@@ -77,3 +81,6 @@ class QORTPSSetObject : public QORObject {
 // the ASME reading whose revision year is 2018 or later; 0 otherwise (also for
 // a null object or an object that is not a set).
 int QORTPSConditionIsASME_14Dot5_2018Rev_Applied(QORBaseUnknown* iSet);
+// 1 when the annotation set complies with ISO 1101 and ISO 14405 (as its
+// stand-in was told); 0 otherwise, also for an object that is not a set.
+int QORTPSConditionIsISO1101_14405StandardCompliant(QORBaseUnknown* iSet);

@@ -7,6 +7,8 @@
 // feature asked about; the outputs are then left as they were.
 #pragma once
 
+#include <initializer_list>
+
 #include "QORBaseUnknown.h"
 #include "QORMathPoint.h"
 #include "QORVar.h"
@@ -36,6 +38,14 @@ class QORTTRSGeometryServices {
   // A revolute set with a conical face: the full angle at the apex (twice the
   // half angle, radians), the apex, and the axial height of the face.
   HRESULT GetConeAngleAndApex(double& oAngle, QORMathPoint& oApex, double& oHeight);
+  // The radius of the set's first face of the kind: spherical, cylindrical,
+  // toroidal (its first radius, the centre circle's).
+  HRESULT GetSphereRadius(double& oRadius);
+  HRESULT GetCylinderRadius(double& oRadius);
+  HRESULT GetFirstTorusRadius(double& oRadius);
+  // The radius of the set's first circular feature: a cylinder's or sphere's
+  // radius, a torus's centre circle.
+  HRESULT GetCircleRadius(double& oRadius);
   // Two coaxial cylindrical faces: the difference of their radii.
   HRESULT GetCylTabSlotDistance(double& oDistance);
   // Two cylindrical faces of one radius r and parallel planes: the length
@@ -53,5 +63,6 @@ class QORTTRSGeometryServices {
 
  private:
   QORMmrTTRSObject* Model() const;
+  HRESULT FirstRadius(std::initializer_list<int> iKinds, double& oRadius) const;
   QORBaseUnknown_var ttrs_;
 };

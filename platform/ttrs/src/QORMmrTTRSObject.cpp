@@ -12,6 +12,7 @@
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSCanonicityRespec.h"
 #include "QORITTRSFeatureType.h"
+#include "QORITTRSQuantitativeData.h"
 #include "QORITTRSRespecQuantDataManager.h"
 #include "QORIZEKTTRS.h"
 #include "QORMathComputeRGE.h"
@@ -228,6 +229,18 @@ class QORMmrTTRSObject::RespecFacet : public QORFacet<QORITTRSRespecQuantDataMan
   }
 };
 
+class QORMmrTTRSObject::QuantitativeFacet : public QORFacet<QORITTRSQuantitativeData, QORMmrTTRSObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLength(double* oLength) override {
+    owner().Record("GetLength");
+    if (!oLength) return E_POINTER;
+    if (FAILED(owner().lengthResult_)) return owner().lengthResult_;
+    *oLength = owner().length_;
+    return S_OK;
+  }
+};
+
 class QORMmrTTRSObject::LinkableFacet : public QORFacet<QORILinkableObject, QORMmrTTRSObject> {
  public:
   using QORFacet::QORFacet;
@@ -410,6 +423,12 @@ class QORMmrTTRSObject::CanonicityRespecFacet : public QORFacet<QORITTRSCanonici
     *oClass = owner().canonicityClass_;
     return S_OK;
   }
+  HRESULT GetFeatureOfSizeSide(int* oSide) override {
+    owner().Record("GetFeatureOfSizeSide");
+    if (!oSide) return E_POINTER;
+    *oSide = owner().featureOfSizeSide_;
+    return S_OK;
+  }
 };
 
 QORMmrTTRSObject* QORMmrTTRSObject::CreateOnShape(const QORGeomShape& iShape, int iClass) {
@@ -476,6 +495,7 @@ HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITTRSAdvanced && (roles_ & RoleAdvanced)) return ProvideFacet<AdvancedFacet>(oObject);
   if (iid == IID_QORITTRSFeatureType && (roles_ & RoleFeatureType)) return ProvideFacet<FeatureTypeFacet>(oObject);
   if (iid == IID_QORITTRSRespecQuantDataManager && (roles_ & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
+  if (iid == IID_QORITTRSQuantitativeData && hasLength_) return ProvideFacet<QuantitativeFacet>(oObject);
   if (iid == IID_QORILinkableObject && (roles_ & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
   if (iid == IID_QORISpecAttrAccess && !pointing_.empty()) return ProvideFacet<SpecAttrAccessFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);

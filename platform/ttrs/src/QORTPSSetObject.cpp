@@ -98,3 +98,8 @@ int QORTPSConditionIsASME_14Dot5_2018Rev_Applied(QORBaseUnknown* iSet) {
   const QORTPSSetObject* set = QORTPSSetObject::FromObject(iSet);
   return (set && set->IsAsmeOrAnsi() && set->GetRevisionYear() >= 2018) ? 1 : 0;
 }
+
+int QORTPSConditionIsISO1101_14405StandardCompliant(QORBaseUnknown* iSet) {
+  const QORTPSSetObject* set = QORTPSSetObject::FromObject(iSet);
+  return set && set->ISO1101_14405Compliant() ? 1 : 0;
+}

@@ -52,6 +52,39 @@ HRESULT QORTTRSGeometryServices::GetModelPrecision(double& oValue, QORResolution
   return S_OK;
 }
 
+HRESULT QORTTRSGeometryServices::FirstRadius(std::initializer_list<int> iKinds, double& oRadius) const {
+  QORMmrTTRSObject* model = Model();
+  if (!model) return E_FAIL;
+  for (QORFace* face : model->Faces()) {
+    const QORSurface* surface = face->GetSurface();
+    if (!surface) continue;
+    for (int kind : iKinds)
+      if (static_cast<int>(surface->GetKind()) == kind) {
+        oRadius = surface->GetRadius();
+        return S_OK;
+      }
+  }
+  return E_FAIL;
+}
+
+HRESULT QORTTRSGeometryServices::GetSphereRadius(double& oRadius) {
+  return FirstRadius({static_cast<int>(QORSurface::Kind::Sphere)}, oRadius);
+}
+
+HRESULT QORTTRSGeometryServices::GetCylinderRadius(double& oRadius) {
+  return FirstRadius({static_cast<int>(QORSurface::Kind::Cylinder)}, oRadius);
+}
+
+HRESULT QORTTRSGeometryServices::GetFirstTorusRadius(double& oRadius) {
+  return FirstRadius({static_cast<int>(QORSurface::Kind::Torus)}, oRadius);
+}
+
+HRESULT QORTTRSGeometryServices::GetCircleRadius(double& oRadius) {
+  return FirstRadius({static_cast<int>(QORSurface::Kind::Cylinder), static_cast<int>(QORSurface::Kind::Sphere),
+                      static_cast<int>(QORSurface::Kind::Torus)},
+                     oRadius);
+}
+
 HRESULT QORTTRSGeometryServices::GetConeAngleAndApex(double& oAngle, QORMathPoint& oApex, double& oHeight) {
   QORMmrTTRSObject* model = Model();
   if (!model) return E_FAIL;
