@@ -68,6 +68,7 @@
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKDraftingDimensionService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -165,6 +166,7 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  QORZEKDraftingDimensionService::Reset();
   QORSetTTRSFactory::Reset();
   QORZEKLabelAnalyser::Reset();
   QORTPSDatumReferenceFrameServices::Reset();
