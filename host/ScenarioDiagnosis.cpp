@@ -4,12 +4,14 @@
 // for their diagnosis, as an editor asks, and the status and the identifiers
 // of the violated rules are printed; then the label-unicity rule object is
 // asked about the non-semantic datum. Last, size dimensions on the sample
-// cylinder: one whose limits are equal, one with sound limits.
+// cylinder: one whose limits are equal, one with sound limits, and a
+// non-semantic one whose drafting tolerance is ±0.05.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "QORDrwComponent.h"
+#include "QORDrwDimensionPart.h"
 #include "QORITPSCheckRule.h"
 #include "QORITPSExpertDiagnostic.h"
 #include "QORObject.h"
@@ -19,6 +21,7 @@
 #include "QORTPSDatumObject.h"
 #include "QORTPSTypeInterfaces.h"
 #include "QORTTRSSampleModel.h"
+#include "QORZEKDraftingDimensionService.h"
 #include "Scenarios.h"
 
 namespace {
@@ -102,6 +105,25 @@ void RunDiagnosisScenario() {
   };
   PrintDiagnosis("size dimension on the cylinder, limits (0.1, 0.1)", dimension(0.1, 0.1));
   PrintDiagnosis("size dimension on the cylinder, limits (-0.1, 0.1)", dimension(-0.1, 0.1));
+
+  // The drafting dimension of type 5 stands for a size dimension.
+  QORZEKDraftingDimensionService::SetConversion(5, 0, 1, 1);
+  auto* drafted = new QORTPSAnnotation("QORTPSNonSemanticDimension", QORTPSRole::TPS | QORTPSRole::Drawable);
+  auto* drafting = new QORDrwComponent(QORDrwRole::DraftingDimension);
+  drafting->SetAnswer("GetDimensionType", 5);
+  auto* value = new QORDrwDimensionPart(QORDrwDimPartRole::Value);
+  auto* main = new QORDrwDimensionPart(QORDrwDimPartRole::ValueComponent);
+  auto* tolerance = new QORDrwDimensionPart(QORDrwDimPartRole::Tolerance);
+  tolerance->kind_ = 1;
+  tolerance->limit24_ = 0.05;
+  tolerance->limit25_ = -0.05;
+  main->SetTolerance(tolerance);
+  value->SetMainComponent(main);
+  drafting->SetHandleAnswer("GetValue", value);
+  drafted->SetDrawingComponent(drafting);
+  drafted->AddTTRS(part.Cylinder());
+  objects.insert(objects.end(), {drafted, drafting, value, main, tolerance});
+  PrintDiagnosis("non-semantic dimension on the cylinder, tolerance (-0.05, 0.05)", drafted);
   for (QORBaseUnknown* object : objects) object->Release();
   set->Release();
 }

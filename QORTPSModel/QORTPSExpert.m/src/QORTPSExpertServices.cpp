@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "QORComponentFactory.h"
+#include "QORAnnBlockValueInterfaces.h"
+#include "QORIAnnDimension.h"
 #include "QORIAnnDimensionTexts.h"
 #include "QORIDrwDimDimension.h"
 #include "QORIDrwText.h"
@@ -17,6 +19,7 @@
 #include "QORITTRSList.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORIJvdParm.h"
+#include "QORIZEKDraftingDimensionServices.h"
 #include "QORIZEKISOSizesModifiers.h"
 #include "QORIZEKStandardServices.h"
 #include "QORTPSAttrModelCste.h"
@@ -354,4 +357,68 @@ HRESULT QORTPSExpertServices::GetDimensionLeadingText(QORBaseUnknown* iAnnotatio
   const HRESULT result = texts->GetTexts(before, after, upper, lower);
   if (SUCCEEDED(result)) oText = before;
   return result;
+}
+
+HRESULT QORTPSExpertServices::GetDraftingDimensionKind(QORBaseUnknown* iAnnotation, int* oKind, int* oSecond) {
+  if (!iAnnotation || !oKind || !oSecond) return E_INVALIDARG;
+  QORVar<QORIDrwDimDimension> drafting = QORQuery<QORIDrwDimDimension>(iAnnotation);
+  QORVar<QORIZEKDraftingDimensionServices> services;
+  if (!drafting ||
+      FAILED(QORZEKInstantiateComponent(52, IID_QORIZEKDraftingDimensionServices, services.OutPointer())) ||
+      !services)
+    return E_FAIL;
+  int kind = 20, second = 0;
+  const HRESULT result = services->GetDimensionKind(drafting.get(), &kind, &second);
+  if (SUCCEEDED(result)) {
+    *oKind = kind;
+    *oSecond = second;
+  }
+  return result;
+}
+
+HRESULT QORTPSExpertServices::GetNonSemanticLimits(QORBaseUnknown* iAnnotation, int* oKind, double* oFirst,
+                                                   double* oSecond, QORUnicodeString* oText) {
+  if (!iAnnotation || !oKind || !oFirst || !oSecond || !oText) return E_INVALIDARG;
+  if (QORVar<QORIAnnDimension> dimension = QORQuery<QORIAnnDimension>(iAnnotation)) {
+    QORBaseUnknown_var list = QORBaseUnknown_var::Adopt(dimension->GetValueList());
+    QORVar<QORIAnnDimensionBlockValue> values = QORQuery<QORIAnnDimensionBlockValue>(list.get());
+    QORIAnnValueElement_var element = values ? values->GetElement(1) : QORIAnnValueElement_var();
+    if (!element) return E_FAIL;
+    *oKind = element->GetToleranceKind();
+    if (*oKind == 2 || *oKind == 4) *oText = element->GetToleranceText();
+    if (*oKind == 1 || *oKind == 2 || *oKind == 4) {
+      *oSecond = element->GetSecondLimit();
+      *oFirst = element->GetFirstLimit();
+      return S_OK;
+    }
+    *oFirst = *oSecond = 0.0;
+    return E_FAIL;
+  }
+  QORVar<QORIDrwDimDimension> drafting = QORQuery<QORIDrwDimDimension>(iAnnotation);
+  QORIDrwDimValue_var value = drafting ? drafting->GetValue() : QORIDrwDimValue_var();
+  QORIDrwDimValueComponent_var component = value ? value->GetMainComponent() : QORIDrwDimValueComponent_var();
+  QORIDrwDimTolerance_var tolerance = component ? component->GetTolerance() : QORIDrwDimTolerance_var();
+  int kind = 0;
+  if (!tolerance || FAILED(tolerance->GetToleranceKind(&kind))) return E_FAIL;
+  *oKind = kind;
+  if (kind == 1) {
+    double first = 0.0, second = 0.0;
+    tolerance->GetSecondLimit(&second);
+    tolerance->GetFirstLimit(&first);
+    *oSecond = second;
+    *oFirst = first;
+    return S_OK;
+  }
+  if (kind == 2 || kind == 4) {
+    // An alphanumeric tolerance counts as the limits 0 and 0.1, so that the
+    // limits of size hold for it.
+    QORVar<QORIDrwDimToleranceAlphaNum> alphanumeric = QORQuery<QORIDrwDimToleranceAlphaNum>(tolerance.get());
+    if (!alphanumeric) return E_FAIL;
+    *oText = alphanumeric->GetValueText();
+    *oSecond = 0.1;
+    *oFirst = 0.0;
+    return S_OK;
+  }
+  *oFirst = *oSecond = 0.0;
+  return E_FAIL;
 }

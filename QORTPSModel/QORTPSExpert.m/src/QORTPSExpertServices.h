@@ -74,4 +74,14 @@ class QORTPSExpertServices {
   // or the first of the drafting value's texts. Emptied first; E_INVALIDARG
   // for null, E_FAIL when nothing was read.
   HRESULT GetDimensionLeadingText(QORBaseUnknown* iAnnotation, QORUnicodeString& oText);
+  // The kind and second code of the drafting dimension (component 52, kind
+  // preset 20). E_INVALIDARG for null; E_FAIL without drafting dimension or
+  // component; the component's result otherwise.
+  HRESULT GetDraftingDimensionKind(QORBaseUnknown* iAnnotation, int* oKind, int* oSecond);
+  // The tolerance of a non-semantic dimension: its kind, its limits and, for
+  // an alphanumeric tolerance (kinds 2 and 4), its text, read from the
+  // annotation layer's value list or else from the drafting value. E_FAIL
+  // (limits 0) for another kind; E_INVALIDARG for a null argument.
+  HRESULT GetNonSemanticLimits(QORBaseUnknown* iAnnotation, int* oKind, double* oFirst, double* oSecond,
+                               QORUnicodeString* oText);
 };

@@ -7,8 +7,9 @@
 //   GetDisplayFactor (21), GetAvailableDisplayFactor (22), SetFormatName (23),
 //   SetPrecision (25), SetDisplayFactor (27).
 // QORIDrwDimTolerance, the tolerance of a value component:
-//   GetToleranceKind (17), SetFormatName (22), Operation24 and Operation25
-//   (its two limits, doubles).
+//   GetToleranceKind (17), GetSecondLimit (18), GetFirstLimit (19),
+//   SetFormatName (22), Operation24 and Operation25 (its two limits, doubles,
+//   read back by slots 18 and 19).
 // QORIDrwDimToleranceAlphaNum, an alphanumeric (tabulated) tolerance:
 //   GetValueText (16), SetValueText (19).
 // QORIDrwDimTextBlock, the block of texts that a texts object opens with
@@ -47,6 +48,8 @@ QOR_DECLARE_INTERFACE(QORIDrwDimValueFormat, QORBaseUnknown, "QORDraftingInterfa
 
 #define QORIDrwDimTolerance_OPERATIONS(OP) \
   OP(HRESULT, GetToleranceKind, (int* oKind), (oKind)) \
+  OP(HRESULT, GetSecondLimit, (double* oValue), (oValue)) \
+  OP(HRESULT, GetFirstLimit, (double* oValue), (oValue)) \
   OP(HRESULT, SetFormatName, (const QORUnicodeString& iName), (iName)) \
   OP(HRESULT, Operation24, (double iValue), (iValue)) \
   OP(HRESULT, Operation25, (double iValue), (iValue))

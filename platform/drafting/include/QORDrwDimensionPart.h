@@ -72,10 +72,10 @@ class QORDrwDimensionPart : public QORObject {
   double precision_ = 0.0;
   int displayFactor_ = 0;
   int availableDisplayFactor_ = 0;
-  int kind_ = 0;  // the tolerance's or the substitute's kind
-  double limit24_ = 0.0;
-  double limit25_ = 0.0;
-  QORUnicodeString valueText_;  // alphanumeric tolerance
+  int kind_ = 0;  // the tolerance's, the value element's or the substitute's kind
+  double limit24_ = 0.0;  // the second limit of a tolerance or value element
+  double limit25_ = 0.0;  // the first limit
+  QORUnicodeString valueText_;  // alphanumeric tolerance, a value element's tolerance text
   int substituteMode_ = 0;
   QORUnicodeString substituteText_;
   QORUnicodeString before_, after_, upper_, lower_;

@@ -124,6 +124,14 @@ class QORDrwDimensionPart::ToleranceFacet : public QORFacet<QORIDrwDimTolerance,
     if (oKind) *oKind = owner().kind_;
     return owner().Receive(kI, "GetToleranceKind");
   }
+  HRESULT GetSecondLimit(double* oValue) override {
+    if (oValue) *oValue = owner().limit24_;
+    return owner().Receive(kI, "GetSecondLimit");
+  }
+  HRESULT GetFirstLimit(double* oValue) override {
+    if (oValue) *oValue = owner().limit25_;
+    return owner().Receive(kI, "GetFirstLimit");
+  }
   HRESULT SetFormatName(const QORUnicodeString& iName) override {
     owner().formatName_ = iName;
     return owner().Receive(kI, "SetFormatName", iName);
@@ -229,6 +237,22 @@ class QORDrwDimensionPart::DimensionBlockValueFacet : public QORFacet<QORIAnnDim
 class QORDrwDimensionPart::ValueElementFacet : public QORFacet<QORIAnnValueElement, QORDrwDimensionPart> {
  public:
   using QORFacet::QORFacet;
+  int GetToleranceKind() override {
+    owner().Receive("QORIAnnValueElement", "GetToleranceKind");
+    return owner().kind_;
+  }
+  double GetSecondLimit() override {
+    owner().Receive("QORIAnnValueElement", "GetSecondLimit");
+    return owner().limit24_;
+  }
+  double GetFirstLimit() override {
+    owner().Receive("QORIAnnValueElement", "GetFirstLimit");
+    return owner().limit25_;
+  }
+  QORUnicodeString GetToleranceText() override {
+    owner().Receive("QORIAnnValueElement", "GetToleranceText");
+    return owner().valueText_;
+  }
   HRESULT SetValue(double iValue) override {
     owner().elementValue_ = iValue;
     return owner().Receive("QORIAnnValueElement", "SetValue", iValue);

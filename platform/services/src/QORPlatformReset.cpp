@@ -71,6 +71,7 @@
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKDraftingDimensionService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -171,6 +172,7 @@ void QORResetPlatform() {
   QORZEKGeometryResolver::Reset();
   QORAnnDimensionSwap::Reset();
   QORZEKDimensionService::Reset();
+  QORZEKDraftingDimensionService::Reset();
   QORSetTTRSFactory::Reset();
   QORZEKLabelAnalyser::Reset();
   QORTPSDatumReferenceFrameServices::Reset();

@@ -16,6 +16,7 @@
 #include "QORTPSViewModelServices.h"
 #include "QORTPSViewService.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKDraftingDimensionService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -46,6 +47,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {QORTPSGeometricalReqServices::Name, QORFactory::TPS, 0, &QORTPSGeometricalReqServices::Create},
       {nullptr, QORFactory::ZEKBase, 0, &QORZEKGeometryResolver::Create},
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
+      {nullptr, QORFactory::ZEK, 52, &QORZEKDraftingDimensionService::Create},
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
       {QORTPSViewModelServices::Name, QORFactory::TPS, 0, &QORTPSViewModelServices::Create},

@@ -100,8 +100,8 @@ TEST_F(DiagnosisTest, TextLikeAnnotationsAreNeverDiagnosedButTheirChecksWork) {
   }
   // Classes whose rule checks are not built yet answer E_NOTIMPL and stay
   // not diagnosed.
-  QORTPSAnnotation* dimension = Keep(new QORTPSAnnotation("QORTPSDimension"));
-  const DiagnosisResult result = Diagnose(dimension);
+  QORTPSAnnotation* area = Keep(new QORTPSAnnotation("QORTPSRestrictedArea"));
+  const DiagnosisResult result = Diagnose(area);
   EXPECT_EQ(result.diagnose, E_NOTIMPL);
   EXPECT_EQ(result.statusResult, E_FAIL);
 }

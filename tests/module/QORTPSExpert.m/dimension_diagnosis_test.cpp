@@ -1,16 +1,20 @@
-// The diagnosis of semantic dimensions: the order of its checks, the value
-// and limits, the texts, the ISO 14405 modifiers and indicators, the
-// common-feature modifiers and the specific cross sections.
+// The diagnoses of dimensions. Semantic ones: the order of the checks, the
+// value and limits, the texts, the ISO 14405 modifiers and indicators, the
+// common-feature modifiers and the specific cross sections. Non-semantic ones:
+// the drafting type against the surface set, and the limits of size of the
+// drafting tolerance.
 #include <functional>
 #include <string>
 
 #include "DiagnosisFixture.h"
 #include "QORComponentFactory.h"
+#include "QORDrwDimensionPart.h"
 #include "QORJvdParmStandIn.h"
 #include "QORTPSAttrModelCste.h"
 #include "QORTPSDimensionStandIn.h"
 #include "QORTPSSemanticDimBAULTextServices.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKDraftingDimensionService.h"
 #include "QORZEKStandardService.h"
 
 namespace {
@@ -328,5 +332,117 @@ TEST_F(DimensionDiagnosis, DisplayAndRepetitiveIdentifier) {
   pattern->AddTypeInterface(IID_QORIZEKDefaultAnnotation);
   // A newer default annotation is checked.
   ExpectResult(Diagnose(pattern), Violates({"TPSRuleRepetitiveFeatureIdentifier"}));
+}
+}  // namespace
+
+// ---- non-semantic dimensions -----------------------------------------------
+
+
+namespace {
+class NonSemanticDimensionDiagnosis : public DimensionDiagnosis {
+ protected:
+  // A non-semantic dimension of drafting type 5 on the cylinder; the drafting
+  // dimension stands for a size dimension (1, 1). Its drafting value's
+  // tolerance is given by the test.
+  QORTPSAnnotation* NonSemantic(bool iOnCylinder = true) {
+    auto* dimension =
+        Keep(new QORTPSAnnotation("QORTPSNonSemanticDimension", QORTPSRole::TPS | QORTPSRole::Drawable));
+    component_ = Keep(new QORDrwComponent(QORDrwRole::DraftingDimension | QORDrwRole::DimDimensionMdl));
+    component_->SetAnswer("GetDimensionType", 5);
+    dimension->SetDrawingComponent(component_);
+    QORZEKDraftingDimensionService::SetConversion(5, 0, 1, 1);
+    if (iOnCylinder) {
+      QORMmrTTRSObject* cylinder = Keep(new QORMmrTTRSObject(1));
+      cylinder->AddFace(QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
+      cylinder->SetFeatureTypes(0, {24});
+      cylinder->SetFeatureTypes(1, {24});
+      cylinder->SetCharacteristics(0, 0x4000, 0);
+      dimension->AddTTRS(cylinder);
+    }
+    return dimension;
+  }
+  // The drafting value's main component with a tolerance of a kind.
+  QORDrwDimensionPart* DraftingTolerance(int iKind, double iSecond, double iFirst) {
+    auto* value = Keep(new QORDrwDimensionPart(QORDrwDimPartRole::Value));
+    auto* main = Keep(new QORDrwDimensionPart(QORDrwDimPartRole::ValueComponent));
+    auto* tolerance =
+        Keep(new QORDrwDimensionPart(QORDrwDimPartRole::Tolerance | QORDrwDimPartRole::ToleranceAlphaNum));
+    tolerance->kind_ = iKind;
+    tolerance->limit24_ = iSecond;
+    tolerance->limit25_ = iFirst;
+    value->SetMainComponent(main);
+    main->SetTolerance(tolerance);
+    component_->SetHandleAnswer("GetValue", value);
+    return tolerance;
+  }
+  QORDrwComponent* component_ = nullptr;
+};
+
+TEST_F(NonSemanticDimensionDiagnosis, LimitsOfTheDraftingTolerance) {
+  struct Case {
+    const char* name;
+    int kind;
+    double second, first;
+    DiagnosisResult expected;
+  };
+  for (const Case& c : {Case{"numeric", 1, 0.05, -0.05, Holds()}, Case{"numeric_equal", 1, 0.05, 0.05,
+                                                                        Violates({"TPSRuleLimitsOfSize"})},
+                        Case{"alphanumeric", 4, 0.0, 0.0, Holds()},
+                        Case{"other_kind", 3, 0.05, -0.05, Violates({"UnexpectedErrorInSemanticDiagnostic"})}}) {
+    SCOPED_TRACE(c.name);
+    QORTPSAnnotation* dimension = NonSemantic();
+    DraftingTolerance(c.kind, c.second, c.first)->valueText_ = QORUnicodeString("k6");
+    ExpectResult(Diagnose(dimension), c.expected);
+  }
+  EXPECT_EQ(QORZEKDraftingDimensionService::Calls().Last("ConvertToDimensionTypes")->arguments,
+            (std::vector<std::string>{"5", "0"}));
+}
+
+TEST_F(NonSemanticDimensionDiagnosis, LimitsOfTheValueList) {
+  QORTPSAnnotation* dimension = NonSemantic();
+  component_->Give(QORDrwRole::AnnDimension);
+  auto* list = Keep(new QORDrwDimensionPart(QORDrwDimPartRole::DimensionBlockValue));
+  auto* element = Keep(new QORDrwDimensionPart(QORDrwDimPartRole::ValueElement));
+  list->SetElement(1, element);
+  component_->SetHandleAnswer("GetValueList", list);
+  element->kind_ = 2;
+  element->limit24_ = 0.02;
+  element->limit25_ = 0.02;
+  ExpectResult(Diagnose(dimension), Violates({"TPSRuleLimitsOfSize"}));
+  QORTPSAnnotation* sound = NonSemantic();
+  component_->Give(QORDrwRole::AnnDimension);
+  component_->SetHandleAnswer("GetValueList", list);
+  element->limit25_ = -0.02;
+  ExpectResult(Diagnose(sound), Holds());
+}
+
+TEST_F(NonSemanticDimensionDiagnosis, TypeOfTheDraftingDimension) {
+  // A drafting type standing for no kind the cylinder admits.
+  QORTPSAnnotation* dimension = NonSemantic();
+  DraftingTolerance(1, 0.05, -0.05);
+  QORZEKDraftingDimensionService::SetConversion(5, 0, 8, 0);
+  ExpectResult(Diagnose(dimension), Violates({"TPSRuleTypeNotAllowedRegardingTTRS"}));
+  // Without surface set the type rule is not satisfied.
+  QORTPSAnnotation* alone = NonSemantic(false);
+  DraftingTolerance(1, 0.05, -0.05);
+  ExpectResult(Diagnose(alone), Violates({"UnexpectedErrorInSemanticDiagnostic"}));
+}
+
+TEST_F(NonSemanticDimensionDiagnosis, DraftingTypeNotSuitingItsSurfaceSet) {
+  QORTPSAnnotation* dimension = NonSemantic();
+  QORITPSExpertDiagnostic* diagnosis = DiagnosisOf(dimension);
+  ASSERT_NE(diagnosis, nullptr);
+  QORListValQORString* list = nullptr;
+  int status = 0;
+  EXPECT_EQ(diagnosis->CheckTypeRegardingTTRSOrPlane(&list, &status), S_OK);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(list, nullptr);
+  component_->SetAnswer("Operation6", 1);
+  EXPECT_EQ(diagnosis->CheckTypeRegardingTTRSOrPlane(&list, &status), S_OK);
+  EXPECT_EQ(status, 2);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(RuleIdsOf(*list), RuleIds{"TPSRuleTypeKORegardingTTRSOrPlane"});
+  delete list;
+  EXPECT_EQ(diagnosis->CheckTypeRegardingTTRSOrPlane(nullptr, &status), E_FAIL);
 }
 }  // namespace
