@@ -31,6 +31,7 @@
 #include "QORLog.h"
 #include "QORMathComputeRGE.h"
 #include "QORTPSExpertDRFAdapter.h"
+#include "QORTPSSemanticGDTAdvance.h"
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
@@ -157,6 +158,7 @@ void QORResetPlatform() {
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
   QORTPSExpertDRFAdapterReset();
+  QORTPSSemanticGDTAdvanceReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();
