@@ -630,8 +630,10 @@ HRESULT QORTPSExpertToleranceQueries::GetRefFrameFirstTTRS(QORBaseUnknown* iAnno
   if (!list || FAILED(list->Count(&count)) || count == 0) return E_FAIL;
   QORITTRS_var first;
   result = list->Item(0, first.Out());
-  if (SUCCEEDED(result) && first) *oTTRS = first.Detach();
-  return first || FAILED(result) ? result : E_FAIL;
+  if (FAILED(result)) return result;
+  if (!first) return E_FAIL;
+  *oTTRS = first.Detach();
+  return result;
 }
 
 HRESULT QORTPSExpertToleranceQueries::GetRefFrameActivation(QORBaseUnknown* iAnnotation, bool* oActive) {
