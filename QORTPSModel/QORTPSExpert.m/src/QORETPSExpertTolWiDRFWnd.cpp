@@ -4,6 +4,7 @@
 
 #include "IsOneOf.h"
 #include "QORComponentFactory.h"
+#include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPSDimensionInterfaces.h"
 #include "QORITPSExpertTolWiDRFWnd.h"
@@ -396,8 +397,12 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice15(bool* oAdvice) {
   QORITTRS_var asTTRS = QORQuery<QORITTRS>(ttrs);
   QORListValQORBaseUnknown_var components;
   if (!asTTRS || FAILED(asTTRS->GetComponents(&components)) || components.Size() == 0) return S_OK;
+  // The first component's class: a surface set's, else a geometric element's.
   int componentClass = 6;
-  if (QORITTRS_var component = QORQuery<QORITTRS>(components[1].get())) component->GetClass(&componentClass);
+  if (QORITTRS_var component = QORQuery<QORITTRS>(components[1].get()))
+    component->GetClass(&componentClass);
+  else if (QORIRGE_var element = QORQuery<QORIRGE>(components[1].get()))
+    element->GetClass(&componentClass);
   if (componentClass == 2) *oAdvice = true;
   return S_OK;
 }

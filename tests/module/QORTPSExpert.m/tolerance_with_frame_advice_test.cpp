@@ -365,3 +365,31 @@ TEST_F(ToleranceWithFrameAdvice, UnequalZoneOfAShiftedProfile) {
     EXPECT_EQ(answer, row.answer) << row.level << ", type " << row.type << ", " << (row.message ? row.message : "");
   }
 }
+
+TEST_F(ToleranceWithFrameAdvice, AnAreaUnitBasisOnAPlanarFirstComponent) {
+  // Advice 15: for the types of advice 13, the first component of the first
+  // surface set is planar (a surface set's class, or a geometric element's).
+  struct Case {
+    int type;
+    int componentClass;  // 0: the planar set's own face element
+    bool expected;
+  };
+  for (const Case& row : {Case{0, 0, true}, Case{20, 0, true}, Case{12, 0, false}, Case{0, 2, true},
+                          Case{0, 1, false}}) {
+    QORTPSToleranceObject* tolerance = nullptr;
+    if (row.componentClass) {
+      QORMmrTTRSObject* composite = Keep(new QORMmrTTRSObject(5));
+      composite->SetComposite(true);
+      composite->AddComponent(PlanarSet(row.componentClass));
+      tolerance = Keep(new QORTPSToleranceObject("QORTPSToleranceWithDRF"));
+      tolerance->Give(QORTPSRole::TPS);
+      tolerance->SetIntegerAttribute("ToleranceType", row.type);
+      tolerance->AddTTRS(composite);
+    } else {
+      tolerance = NewTolerance(row.type, 2, 0);
+    }
+    bool answer = false;
+    EXPECT_EQ(Advice(tolerance)->GetAdvice15(&answer), S_OK);
+    EXPECT_EQ(answer, row.expected) << "type " << row.type << ", component class " << row.componentClass;
+  }
+}
