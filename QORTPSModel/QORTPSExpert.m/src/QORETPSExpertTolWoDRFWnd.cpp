@@ -1,5 +1,7 @@
 #include "QORETPSExpertTolWoDRFWnd.h"
 
+#include <optional>
+
 #include "IsOneOf.h"
 #include "QORComponentFactory.h"
 #include "QORIBRepAccess.h"
@@ -131,14 +133,14 @@ QORPathElement* PathOf(QORBaseUnknown* iElement) {
 
 // The dimension of a geometric element from its father in its path: its
 // B-rep cell's, then its feature's, 2 for a plane; 0 for a father that
-// tells none of them; -1 when the path or the father cannot be had.
-int ElementDimension(QORBaseUnknown* iElement) {
+// tells none of them; none when the path or the father cannot be had.
+std::optional<int> ElementDimension(QORBaseUnknown* iElement) {
   QORPathElement* path = PathOf(iElement);
-  if (!path) return -1;
+  if (!path) return std::nullopt;
   path->InitToLeafElement();
   QORBaseUnknown_var father(path->NextFatherElement());
   path->Release();
-  if (!father) return -1;
+  if (!father) return std::nullopt;
   int dimension = 0;
   if (QORIBRepAccess_var access = QORQuery<QORIBRepAccess>(father)) dimension = access->Operation61();
   if (QORIMfBRep_var brep = QORQuery<QORIMfBRep>(father)) dimension = brep->Operation57();
@@ -166,9 +168,9 @@ bool PlanarTest(QORBaseUnknown* iTTRS) {
       planar = false;
       continue;
     }
-    const int dimension = ElementDimension(element.get());
+    const std::optional<int> dimension = ElementDimension(element.get());
     planar = dimension == 2;
-    if (dimension >= 0 && !planar) break;
+    if (dimension && !planar) break;
   }
   elements->Release();
   return planar;

@@ -177,7 +177,7 @@ TEST_F(ToleranceWithoutFrameAdvice, AnswersReadAtEachCall) {
 
 class ToleranceWithoutFramePlanarAdvice : public ToleranceWithoutFrameAdvice {
  protected:
-  enum Father { Plane, TPSPlane, FaceOfCurve, NoKind, NoPath, BuiltPlane };
+  enum Father { Plane, TPSPlane, FaceOfCurve, CellLess, NoKind, NoPath, BuiltPlane };
   // A surface set whose geometric elements have the fathers given.
   QORMmrTTRSObject* SetOf(const std::vector<Father>& iFathers) {
     QORMmrTTRSObject* set = Keep(new QORMmrTTRSObject(2));
@@ -197,6 +197,13 @@ class ToleranceWithoutFramePlanarAdvice : public ToleranceWithoutFrameAdvice {
           QORFace* face = Keep(new QORFace(Keep(new QORPlane(QORMathPoint(), QORMathVector(0, 0, 1)))));
           geometry->SetBRep(face, nullptr);
           geometry->SetMfGeometry(1, nullptr, {});
+          father = geometry;
+          break;
+        }
+        case CellLess: {
+          // A B-rep access without a cell: its dimension is none.
+          auto* geometry = Keep(new QORModelGeometryObject());
+          geometry->SetBRep(nullptr, nullptr);
           father = geometry;
           break;
         }
@@ -247,6 +254,8 @@ TEST_F(ToleranceWithoutFramePlanarAdvice, PlanarFirstSetOrUnitBasis) {
       // A father that tells nothing of its element is not planar, whatever
       // the element before it was.
       {{Plane, NoKind}, false, false},
+      // A father that was found ends the walk when it tells no plane.
+      {{CellLess, Plane}, false, false},
       {{}, false, false},
   };
   for (const Case& row : cases) {
