@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "DiagnosisFixture.h"
@@ -12,7 +13,7 @@
 #include "QOREDrwComponent.h"
 #include "QORExtensionMacros.h"
 #include "QORIDrwGDT.h"
-#include "QORJvdParmStandIn.h"
+#include "QORIJvdParm.h"
 #include "QORMathComputeRGE.h"
 #include "QORPerObject.h"
 #include "QORTPSExpertToleranceQueries.h"
@@ -20,6 +21,45 @@
 #include "QORTPSReferenceFrameObject.h"
 #include "QORTPSSemanticGDTAdvance.h"
 #include "QORTPSToleranceObject.h"
+
+// A knowledge parameter: its value as text, and itself as its value object
+// (a number in the model's units); an operation made to fail answers E_FAIL.
+class TestParameter : public QORObject {
+ public:
+  TestParameter() : QORObject("TestParameter") {}
+  void SetValueText(const QORUnicodeString& iText) { text_ = iText; }
+  void SetRealValue(double iValue) { value_ = iValue; }
+  void Fail(const std::string& iOperation) { failing_ = iOperation; }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid == IID_QORIJvdParm) return ProvideFacet<Parm>(oObject);
+    if (iid == IID_QORIJvdValue) return ProvideFacet<Value>(oObject);
+    return QORObject::QueryOwnInterface(iid, oObject);
+  }
+
+ private:
+  struct Parm : QORFacet<QORIJvdParm, TestParameter> {
+    using QORFacet::QORFacet;
+    HRESULT GetMagnitude(QORUnicodeString* oMagnitude) override {
+      return *oMagnitude = QORUnicodeString(QORParmDictionary::LengthType), S_OK;
+    }
+    HRESULT GetValueText(QORUnicodeString* oText) override {
+      if (owner().failing_ == "GetValueText") return E_FAIL;
+      return *oText = owner().text_, S_OK;
+    }
+    HRESULT GetValueObject(QORBaseUnknown** oValue) override {
+      return owner().QueryInterface(IID_QORIJvdValue, reinterpret_cast<void**>(oValue));
+    }
+  };
+  struct Value : QORFacet<QORIJvdValue, TestParameter> {
+    using QORFacet::QORFacet;
+    HRESULT GetRealValue(double* oValue) override { return *oValue = owner().value_, S_OK; }
+  };
+  QORUnicodeString text_;
+  double value_ = 0.0;
+  std::string failing_;
+};
 
 // A tolerance's drafting frame until the module answers QORIDrwGDT on
 // tolerances: the annotation-component operations through the drafting base,
@@ -392,9 +432,9 @@ unsigned RefsOf(QORBaseUnknown* iObject) {
 }  // namespace
 
 TEST_F(ToleranceQueriesTest, ValuesHeldByKnowledgeParameters) {
-  QORJvdParmStandIn* tabulated = Keep(new QORJvdParmStandIn());
+  TestParameter* tabulated = Keep(new TestParameter());
   tabulated->SetValueText(QORUnicodeString("H7"));
-  QORJvdParmStandIn* profile = Keep(new QORJvdParmStandIn());
+  TestParameter* profile = Keep(new TestParameter());
   profile->SetValueText(QORUnicodeString("P2"));
 
   // A tabulated value needs "TolValueType" 1; a profile's any type but 0.
@@ -448,7 +488,7 @@ TEST_F(ToleranceQueriesTest, ValuesHeldByKnowledgeParameters) {
     else
       tolerance->SetValuelessAttribute("ShiftedProf");
     if (row.valued) {
-      QORJvdParmStandIn* value = Keep(new QORJvdParmStandIn());
+      TestParameter* value = Keep(new TestParameter());
       value->SetRealValue(row.metres);
       tolerance->SetObjectAttribute("ProfNumValue", value);
     } else {
