@@ -2,13 +2,16 @@
 // sample part's plane and a position tolerance on its cylinder, in an
 // annotation set under "ISO" and then under "ANSI", are each asked for their
 // dialog advices as the tolerance dialog asks, and every answer is printed
-// with its result.
+// with its result; then the position tolerance once more, its cylinder sized
+// by a dimension.
 #include <cstddef>
 #include <cstdio>
 
 #include "QORITPSExpertTolWiDRFWnd.h"
 #include "QORITPSExpertTolWoDRFWnd.h"
 #include "QORTPSAnnotationSet.h"
+#include "QORTPSDimensionStandIn.h"
+#include "QORTPSExpertDRFAdapter.h"
 #include "QORTPSToleranceObject.h"
 #include "QORTTRSSampleModel.h"
 #include "Scenarios.h"
@@ -46,7 +49,8 @@ void PrintWithoutFrame(QORBaseUnknown* iTolerance) {
       {"1", &QORITPSExpertTolWoDRFWnd::GetAdvice1},   {"3", &QORITPSExpertTolWoDRFWnd::GetAdvice3},
       {"4", &QORITPSExpertTolWoDRFWnd::GetAdvice4},   {"5", &QORITPSExpertTolWoDRFWnd::GetAdvice5},
       {"6", &QORITPSExpertTolWoDRFWnd::GetAdvice6},   {"7", &QORITPSExpertTolWoDRFWnd::GetAdvice7},
-      {"9", &QORITPSExpertTolWoDRFWnd::GetAdvice9},   {"11", &QORITPSExpertTolWoDRFWnd::GetAdvice11},
+      {"8", &QORITPSExpertTolWoDRFWnd::GetAdvice8},   {"9", &QORITPSExpertTolWoDRFWnd::GetAdvice9},
+      {"10", &QORITPSExpertTolWoDRFWnd::GetAdvice10}, {"11", &QORITPSExpertTolWoDRFWnd::GetAdvice11},
       {"12", &QORITPSExpertTolWoDRFWnd::GetAdvice12}, {"13", &QORITPSExpertTolWoDRFWnd::GetAdvice13}};
   int modifier = 0;
   const HRESULT result = advice->GetAdvice2(&modifier);
@@ -104,4 +108,23 @@ void RunToleranceAdviceScenario() {
     flatness->Release();
     set->Release();
   }
+
+  // A size dimension on the cylinder: a material modifier may be given.
+  auto* set = new QORTPSAnnotationSet("QORTPSSet", QORTPSSetRole::ZEKSet);
+  set->SetStandardName(QORUnicodeString("ISO"));
+  auto* dimension = new QORTPSDimensionStandIn("QORTPSDimension", QORTPSRole::TPS, QORTPSDimRole::AdvDim);
+  dimension->AddTTRS(part.Cylinder());
+  QORTPSExpertDRFAdapter::MarkDimension(dimension);
+  part.Cylinder()->AddLinkedObject(dimension);
+  auto* position = new QORTPSToleranceObject("QORTPSToleranceWithDRF");
+  position->Give(QORTPSRole::TPS);
+  position->SetIntegerAttribute("ToleranceType", 12);
+  position->AddTTRS(part.Cylinder());
+  position->SetSet(set);
+  std::printf("  position on the cylinder sized by a dimension, under ISO:\n");
+  PrintWithFrame(position);
+  position->Release();
+  dimension->Release();
+  set->Release();
+  QORTPSExpertDRFAdapterReset();
 }

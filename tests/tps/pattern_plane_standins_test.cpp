@@ -101,3 +101,31 @@ TEST(SurfaceSetStandIn, ListsTheLiveObjectsPointingAtItThatAnswerTheInterface) {
   EXPECT_EQ(access->GetIntegerByKey(1, &value), E_INVALIDARG);
   EXPECT_EQ(stand->CallCount("ListPointingObjects"), 1);
 }
+
+TEST(SurfaceSetStandIn, ListsTheLiveObjectsLinkedToIt) {
+  QORBaseUnknown_var set = QORBaseUnknown_var::Adopt(new QORMmrTTRSObject(2));
+  QORBaseUnknown_var other = QORBaseUnknown_var::Adopt(new QORMmrTTRSObject(1));
+  auto* stand = QORMmrTTRSObject::FromObject(set.get());
+  QORBaseUnknown_var dimension = QORBaseUnknown_var::Adopt(new QORTPSAnnotation("QORTPSDimension"));
+  QORBaseUnknown_var gone = QORBaseUnknown_var::Adopt(new QORTPSAnnotation("QORTPSDimension"));
+  for (QORBaseUnknown* object : {dimension.get(), gone.get(), other.get()}) stand->AddLinkedObject(object);
+  // Two sets linking each other keep each other alive no longer than their holders.
+  QORMmrTTRSObject::FromObject(other.get())->AddLinkedObject(set.get());
+  gone = nullptr;
+
+  QORISpecAttrAccess_var access = QORQuery<QORISpecAttrAccess>(set.get());
+  ASSERT_TRUE(access) << "a set with links answers the attribute access";
+  std::unique_ptr<QORListValQORBaseUnknown_var> list(access->ListLinkedObjects());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Size(), 2) << "the gone one is no longer there";
+  EXPECT_TRUE(QORComCmp((*list)[1].get(), dimension.get()));
+  EXPECT_TRUE(QORComCmp((*list)[2].get(), other.get()));
+  EXPECT_EQ(stand->CallCount("ListLinkedObjects"), 1);
+
+  // A set with only pointing objects keeps no links.
+  QORBaseUnknown_var pointed = QORBaseUnknown_var::Adopt(new QORMmrTTRSObject(2));
+  QORMmrTTRSObject::FromObject(pointed.get())->AddPointingObject(dimension.get());
+  QORISpecAttrAccess_var pointedAccess = QORQuery<QORISpecAttrAccess>(pointed.get());
+  ASSERT_TRUE(pointedAccess);
+  EXPECT_EQ(pointedAccess->ListLinkedObjects(), nullptr);
+}

@@ -4,6 +4,7 @@
 
 #include "IsOneOf.h"
 #include "QORComponentFactory.h"
+#include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPSDimensionInterfaces.h"
 #include "QORITPSExpertTolWiDRFWnd.h"
@@ -396,8 +397,12 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice15(bool* oAdvice) {
   QORITTRS_var asTTRS = QORQuery<QORITTRS>(ttrs);
   QORListValQORBaseUnknown_var components;
   if (!asTTRS || FAILED(asTTRS->GetComponents(&components)) || components.Size() == 0) return S_OK;
+  // The first component's class: a surface set's, else a geometric element's.
   int componentClass = 6;
-  if (QORITTRS_var component = QORQuery<QORITTRS>(components[1].get())) component->GetClass(&componentClass);
+  if (QORITTRS_var component = QORQuery<QORITTRS>(components[1].get()))
+    component->GetClass(&componentClass);
+  else if (QORIRGE_var element = QORQuery<QORIRGE>(components[1].get()))
+    element->GetClass(&componentClass);
   if (componentClass == 2) *oAdvice = true;
   return S_OK;
 }
@@ -425,14 +430,20 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice17(bool* oAdvice) {
   if (QORTPSAnnotationSecondLevel(GetImpl()) < 26) {
     answer = IsPatternType(t) || t == 44;
   } else {
-    answer = IsPatternType(t);
-    if (!answer && IsOneOf(t, {9, 10, 12, 29, 30})) {
+    if (IsOneOf(t, {9, 10, 12, 29, 30})) {
       unsigned char isoFlag = 0;
       int standard = 0, version = 0, advancedClass = 0;
       QORIZEKStandardServices_var service = StandardService();
       queries.GetFirstTTRSAdvancedClass(GetImpl(), &advancedClass);
       answer = service && SUCCEEDED(service->GetObjectStandard(GetImpl(), &standard, &isoFlag, &version)) && isoFlag &&
                advancedClass == 7;
+    }
+    if (!answer) answer = IsPatternType(t);
+    // Otherwise a shifted profile made invalid by an unequal-zone rule; an
+    // answer the caller already holds true is not given again.
+    if (!answer) {
+      if (*oAdvice) return E_FAIL;
+      answer = QORTPSIsShiftedProfileOfUnequalZone(GetImpl());
     }
   }
   if (!answer) return E_FAIL;
@@ -466,15 +477,8 @@ HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice20(bool* oAdvice) {
 HRESULT QORETPSExpertTolWiDRFWnd::GetAdvice21(bool* oAdvice) {
   if (!oAdvice) return E_FAIL;
   QORTPSExpertToleranceQueries queries;
-  QORBaseUnknown_var frame;
-  if (FAILED(queries.GetReferenceFrame(GetImpl(), frame.Out())) || !frame) return S_OK;
-  QORITPSReferenceFrame_var reference = QORQuery<QORITPSReferenceFrame>(frame);
-  if (!reference) return S_OK;
-  bool any = false;
-  for (int compartment = 1; compartment <= 3; ++compartment) {
-    int value = 0;
-    if (SUCCEEDED(reference->GetCompartmentValue(compartment, &value)) && value != 0) any = true;
-  }
-  if (any) *oAdvice = true;
-  return S_OK;
+  int first = 0, second = 0, third = 0;
+  HRESULT result = queries.GetRefFrameCustomization(GetImpl(), &first, &second, &third);
+  if (SUCCEEDED(result) && (first || second || third)) *oAdvice = true;
+  return result;
 }

@@ -1,15 +1,27 @@
 #include "QORETPSExpertTolWoDRFWnd.h"
 
+#include <optional>
+
 #include "IsOneOf.h"
+#include "QORComponentFactory.h"
+#include "QORIBRepAccess.h"
+#include "QORIBuildPath.h"
+#include "QORIMfBRep.h"
+#include "QORIPathAccess.h"
+#include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPS.h"
 #include "QORITPSDimVisu.h"
 #include "QORITPSDimensionInterfaces.h"
 #include "QORITPSExpertTolWoDRFWnd.h"
+#include "QORITPSTTRSElementServices.h"
+#include "QORITPSToleranceInterfaces.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSList.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORPlacementInterfaces.h"
+#include "QORPlane.h"
 #include "QORTPSExpertSetQueries.h"
 #include "QORTPSExpertToleranceQueries.h"
 #include "QORTPSTypeInterfaces.h"
@@ -105,6 +117,64 @@ QORITTRS_var FirstTTRS(QORITPS* iTPS) {
 }
 
 bool IsUnequalZoneType(int iType) { return IsOneOf(iType, {13, 14, 15, 16, 26, 28, 30, 31}); }
+
+// The path of a geometric element of a surface set: its own (through its
+// QORIRGE), else the one it builds; null when it has none.
+QORPathElement* PathOf(QORBaseUnknown* iElement) {
+  QORPathElement* path = nullptr;
+  if (QORIPathAccess_var access = QORQuery<QORIPathAccess>(QORQuery<QORIRGE>(iElement))) {
+    if (SUCCEEDED(access->GetPathElement(&path)) && path) return path;
+  } else if (QORIBuildPath_var builder = QORQuery<QORIBuildPath>(iElement)) {
+    if (SUCCEEDED(builder->Operation16(0, &path)) && path) return path;
+  }
+  if (path) path->Release();
+  return nullptr;
+}
+
+// The dimension of a geometric element from its father in its path: its
+// B-rep cell's, then its feature's, 2 for a plane; 0 for a father that
+// tells none of them; none when the path or the father cannot be had.
+std::optional<int> ElementDimension(QORBaseUnknown* iElement) {
+  QORPathElement* path = PathOf(iElement);
+  if (!path) return std::nullopt;
+  path->InitToLeafElement();
+  QORBaseUnknown_var father(path->NextFatherElement());
+  path->Release();
+  if (!father) return std::nullopt;
+  int dimension = 0;
+  if (QORIBRepAccess_var access = QORQuery<QORIBRepAccess>(father)) dimension = access->Operation61();
+  if (QORIMfBRep_var brep = QORQuery<QORIMfBRep>(father)) dimension = brep->Operation57();
+  if (QORQuery<QORITPSPlane>(father) || father->IsAKindOf(QORPlane::ClassName())) dimension = 2;
+  return dimension;
+}
+
+// Whether the geometric elements of the surface set (the element service's
+// mode 3) are planar: the answer of the last element examined; an element
+// whose father tells another dimension ends the walk; an element without
+// path or father is not planar and the walk goes on. Each element is judged
+// by its own father alone.
+bool PlanarTest(QORBaseUnknown* iTTRS) {
+  QORITPSTTRSElementServices_var service;
+  if (FAILED(QORTPSInstantiateComponent(17, IID_QORITPSTTRSElementServices, service.OutPointer())) || !service)
+    return false;
+  QORIUnknownList* elements = nullptr;
+  if (FAILED(service->ListElements(iTTRS, 3, &elements, 0)) || !elements) return false;
+  bool planar = false;
+  unsigned count = 0;
+  elements->Count(&count);
+  for (unsigned index = 0; index < count; ++index) {
+    QORBaseUnknown_var element;
+    if (FAILED(elements->Item(index, element.Out()))) {
+      planar = false;
+      continue;
+    }
+    const std::optional<int> dimension = ElementDimension(element.get());
+    planar = dimension == 2;
+    if (dimension && !planar) break;
+  }
+  elements->Release();
+  return planar;
+}
 
 }  // namespace
 
@@ -245,10 +315,27 @@ HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice7(bool* oAdvice) {
   return StoredByte(advice7_, oAdvice);
 }
 
+bool QORETPSExpertTolWoDRFWnd::PlanarOrUnitBasis() {
+  QORBaseUnknown* tolerance = GetImpl();
+  QORITPS_var tps = QORQuery<QORITPS>(tolerance);
+  if (!tps) return true;
+  QORITTRS_var ttrs = FirstTTRS(tps.get());
+  if (!ttrs) return true;
+  return PlanarTest(ttrs.get()) || QORQuery<QORITPSToleranceUnitBasisValue>(tolerance);
+}
+
 HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice8(bool* oAdvice) {
-  // The planar test of the first surface set is not available here.
-  (void)oAdvice;
-  return E_NOTIMPL;
+  // Written only when true; a null pointer is refused rather than written.
+  if (!oAdvice) return E_FAIL;
+  QORTPSExpertToleranceQueries queries;
+  int t = -1;
+  queries.ReadToleranceType(GetImpl(), &t);
+  if (IsOneOf(t, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 24, 25})) {
+    if (PlanarOrUnitBasis()) *oAdvice = true;
+  } else if (IsOneOf(t, {13, 14, 15, 16, 21, 22, 23, 26, 28, 30, 31, 33})) {
+    *oAdvice = true;
+  }
+  return S_OK;
 }
 
 HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice9(bool* oAdvice) {
@@ -265,9 +352,17 @@ HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice9(bool* oAdvice) {
 }
 
 HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice10(bool* oAdvice) {
-  // The planar test of the first surface set is not available here.
-  (void)oAdvice;
-  return E_NOTIMPL;
+  // Written only when true; a null pointer is refused rather than written.
+  if (!oAdvice) return E_FAIL;
+  QORTPSExpertToleranceQueries queries;
+  int t = -1;
+  queries.ReadToleranceType(GetImpl(), &t);
+  if (IsOneOf(t, {6, 7, 8, 24})) {
+    if (PlanarOrUnitBasis()) *oAdvice = true;
+  } else if (IsOneOf(t, {15, 16, 23, 30, 31})) {
+    *oAdvice = true;
+  }
+  return S_OK;
 }
 
 HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice11(bool* oAdvice) {
@@ -285,8 +380,11 @@ HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice11(bool* oAdvice) {
     *oAdvice = true;
     return S_OK;
   }
-  // The shifted-profile reading of the validity message is not available here.
-  return E_FAIL;
+  // Otherwise a shifted profile made invalid by an unequal-zone rule; an
+  // answer the caller already holds true is not given again.
+  if (*oAdvice || !QORTPSIsShiftedProfileOfUnequalZone(GetImpl())) return E_FAIL;
+  *oAdvice = true;
+  return S_OK;
 }
 
 HRESULT QORETPSExpertTolWoDRFWnd::GetAdvice12(bool* oAdvice) {

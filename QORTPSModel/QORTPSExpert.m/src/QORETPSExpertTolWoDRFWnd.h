@@ -32,6 +32,9 @@ class QORETPSExpertTolWoDRFWnd : public QORBaseUnknown {
   // Computes the stored answers unless done; S_OK.
   HRESULT Compute();
   HRESULT StoredByte(bool iValue, bool* oAdvice);
+  // Advices 8 and 10: true without a first surface set, else when it is
+  // planar or the tolerance has a unit basis.
+  bool PlanarOrUnitBasis();
 
   unsigned char advice1_ = 0;
   int advice2_ = 0;

@@ -4,16 +4,26 @@
 #include <memory>
 
 #include "IsOneOf.h"
+#include "QORDrwSymbolList.h"
+#include "QORIDrwGDT.h"
+#include "QORIJvdParm.h"
 #include "QORISpecAttrAccess.h"
 #include "QORITPS.h"
+#include "QORITPSDimensionInterfaces.h"
 #include "QORITPSMaterialCondition.h"
+#include "QORITPSReferenceFrame.h"
+#include "QORITPSSemanticValidity.h"
 #include "QORITPSToleranceInterfaces.h"
+#include "QORITPSView.h"
 #include "QORITTRS.h"
 #include "QORITTRSAdvanced.h"
 #include "QORITTRSList.h"
+#include "QORIZEKActivateDeactivate.h"
+#include "QORIZEKDrawable.h"
 #include "QORMathComputeRGE.h"
 #include "QORMathRGE.h"
 #include "QORTPSExpertAnnotationQueries.h"
+#include "QORTPSSemanticGDTAdvance.h"
 #include "QORVar.h"
 
 namespace {
@@ -130,6 +140,23 @@ QORBaseUnknown_var ReadObject(QORISpecAttrAccess* iAttributes, const char* iName
   return object;
 }
 
+// The value of an integer attribute when it holds one.
+bool ReadInteger(QORISpecAttrAccess* iAttributes, const char* iName, int* oValue) {
+  int key = 0, value = 0;
+  if (!KeyOf(iAttributes, iName, &key) || FAILED(iAttributes->GetIntegerByKey(key, &value))) return false;
+  *oValue = value;
+  return true;
+}
+
+// The text of the knowledge parameter an attribute holds.
+HRESULT ParameterText(QORISpecAttrAccess* iAttributes, const char* iName, QORUnicodeString& oText) {
+  QORIJvdParm_var parameter = QORQuery<QORIJvdParm>(ReadObject(iAttributes, iName));
+  QORUnicodeString text;
+  if (!parameter || FAILED(parameter->GetValueText(&text))) return E_FAIL;
+  oText = text;
+  return S_OK;
+}
+
 // Sets the flags of a type code from a table; S_OK when the attribute exists.
 template <std::size_t N>
 HRESULT FillFromTable(QORBaseUnknown* iAnnotation, const TypeFlags (&iTable)[N], QORTPSExpertTolerances& ioTolerances) {
@@ -172,6 +199,20 @@ Geometry GeometryOf(QORITTRS* iTTRS) {
     return nullptr;
   }
   return Geometry(geometry);
+}
+
+// The surface set that "PerpendicularDirection" holds (null when none).
+QORITTRS_var PerpendicularDirectionTTRS(QORBaseUnknown* iAnnotation) {
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  return QORQuery<QORITTRS>(ReadObject(attributes.get(), "PerpendicularDirection"));
+}
+
+// The tolerance's reference frame (null when none).
+QORBaseUnknown_var FrameOf(QORBaseUnknown* iAnnotation) {
+  QORBaseUnknown_var frame;
+  QORITPSAssociatedRefFrame_var associated = QORQuery<QORITPSAssociatedRefFrame>(iAnnotation);
+  if (!associated || FAILED(associated->GetReferenceFrame(frame.Out()))) frame = nullptr;
+  return frame;
 }
 
 }  // namespace
@@ -396,5 +437,224 @@ HRESULT QORTPSExpertToleranceQueries::ComputeZoneDefinitionDirection(QORBaseUnkn
   oDirection[0] = direction.GetX();
   oDirection[1] = direction.GetY();
   oDirection[2] = direction.GetZ();
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetZoneFormFlagOnNewServices(QORBaseUnknown* iAnnotation, bool* ioFlag) {
+  QORTPSExpertToleranceQueries services;
+  return services.GetZoneFormFlag(iAnnotation, ioFlag);
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetMaterialCondition(QORBaseUnknown* iAnnotation, int* oCondition) {
+  QORITPSMaterialCondition_var condition = QORQuery<QORITPSMaterialCondition>(iAnnotation);
+  if (!condition || !oCondition) return E_FAIL;
+  int value = 0;
+  HRESULT result = condition->GetMaterialCondition(0, &value);
+  if (SUCCEEDED(result)) *oCondition = value;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetTabulatedValueName(QORBaseUnknown* iAnnotation, QORUnicodeString& oName) {
+  if (!iAnnotation) return E_FAIL;
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  int valueType = 0;
+  if (!ReadInteger(attributes.get(), "TolValueType", &valueType) || valueType != 1) return E_FAIL;
+  return ParameterText(attributes.get(), "TolTabValue", oName);
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetProfileTabulatedValueName(QORBaseUnknown* iAnnotation,
+                                                                   QORUnicodeString& oName) {
+  if (!iAnnotation) return E_FAIL;
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  int valueType = 0;
+  if (!ReadInteger(attributes.get(), "ProfTolValueType", &valueType) || valueType == 0) return E_FAIL;
+  return ParameterText(attributes.get(), "ProfTabValue", oName);
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetShiftedProfileValue(QORBaseUnknown* iAnnotation, double* oValue) {
+  if (!iAnnotation || !oValue) return E_FAIL;
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  bool shifted = false;
+  if (!ReadBoolean(attributes.get(), "ShiftedProf", &shifted) || !shifted) return E_FAIL;
+  QORIJvdParm_var parameter = QORQuery<QORIJvdParm>(ReadObject(attributes.get(), "ProfNumValue"));
+  QORBaseUnknown_var valueObject;
+  if (!parameter || FAILED(parameter->GetValueObject(valueObject.Out()))) return E_FAIL;
+  QORIJvdValue_var value = QORQuery<QORIJvdValue>(valueObject);
+  double real = 0.0;
+  if (!value || FAILED(value->GetRealValue(&real))) return E_FAIL;
+  // The parameter is a length in metres; the shift is given in millimetres.
+  *oValue = real * 1000.0;
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetFrameSymbolFlag(QORBaseUnknown* iAnnotation, bool* ioFlag) {
+  QORIDrwGDT_var frame = QORQuery<QORIDrwGDT>(iAnnotation);
+  if (!frame || !ioFlag) return E_FAIL;
+  int valueType = 0, modifier = 0;
+  QORUnicodeString text;
+  frame->Operation58(1, &valueType, &text, &modifier);
+  if (valueType == 1) {
+    *ioFlag = true;
+    return S_OK;
+  }
+  if (text.GetLengthInChar() == 0) return E_FAIL;
+  const char16_t symbol[] = {SymbolList[0].glyph, u'\0'};
+  if (text.GetUTF16().find(symbol) != std::u16string::npos) *ioFlag = true;
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetFrameSymbolFlagOnNewServices(QORBaseUnknown* iAnnotation, bool* ioFlag) {
+  QORTPSExpertToleranceQueries services;
+  return services.GetFrameSymbolFlag(iAnnotation, ioFlag);
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetRestrictiveValue(QORBaseUnknown* iAnnotation, double* oValue) {
+  QORITPSTolerancePerUnitBasisRestrictiveValue_var restrictive =
+      QORQuery<QORITPSTolerancePerUnitBasisRestrictiveValue>(iAnnotation);
+  if (!restrictive || !oValue) return E_FAIL;
+  double value = 0.0;
+  HRESULT result = restrictive->GetValue(&value);
+  if (SUCCEEDED(result)) *oValue = value;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetUnitBasisValueName(QORBaseUnknown* iAnnotation, QORUnicodeString& oName) {
+  QORITPSUnitBasisRefinement_var refinement = QORQuery<QORITPSUnitBasisRefinement>(iAnnotation);
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  if (!refinement || !attributes) return E_FAIL;
+  unsigned char refined = 0;
+  refinement->GetRefinementFlag(&refined);
+  if (refined) {
+    int valueType = 0;
+    if (FAILED(refinement->GetRefinementValueType(&valueType)) || valueType != 1) return E_FAIL;
+  }
+  return QORTPSSemanticGDTAdvance::GetUnitBasisValueRef(attributes.get(), oName);
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetUnitBasisLength(QORBaseUnknown* iAnnotation, double* oLength) {
+  QORITPSToleranceUnitBasisValue_var unitBasis = QORQuery<QORITPSToleranceUnitBasisValue>(iAnnotation);
+  if (!unitBasis || !oLength) return E_FAIL;
+  double length = 0.0, width = 0.0;
+  HRESULT result = unitBasis->GetValues(&length, &width);
+  if (SUCCEEDED(result)) *oLength = length;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetProjectedLength(QORBaseUnknown* iAnnotation, double* oLength) {
+  QORITPSProjectedToleranceZone_var zone = QORQuery<QORITPSProjectedToleranceZone>(iAnnotation);
+  if (!zone || !oLength) return E_FAIL;
+  double length = 0.0;
+  HRESULT result = zone->GetLength(&length);
+  if (SUCCEEDED(result)) *oLength = length;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::HasProjectedZoneDimension(QORBaseUnknown* iAnnotation,
+                                                                QORBaseUnknown** oDimension) {
+  if (!iAnnotation || !oDimension) return E_FAIL;
+  QORISpecAttrAccess_var attributes = QORISpecAttrAccess_var::FromQuery(iAnnotation);
+  QORITPS_var dimension = QORQuery<QORITPS>(ReadObject(attributes.get(), "Dimension1"));
+  if (!dimension) return E_FAIL;
+  *oDimension = dimension.Detach();
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetPerpendicularDirectionClass(QORBaseUnknown* iAnnotation, int* oClass) {
+  if (!iAnnotation || !oClass) return E_FAIL;
+  QORITTRS_var ttrs = PerpendicularDirectionTTRS(iAnnotation);
+  if (!ttrs) return E_FAIL;
+  int ttrsClass = 0;
+  if (SUCCEEDED(ttrs->GetClass(&ttrsClass))) *oClass = ttrsClass;
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetPerpendicularDirectionPlane(QORBaseUnknown* iAnnotation,
+                                                                     QORMathPlane& oPlane) {
+  if (!iAnnotation) return E_FAIL;
+  QORITTRS_var ttrs = PerpendicularDirectionTTRS(iAnnotation);
+  if (!ttrs) return E_FAIL;
+  Geometry geometry = GeometryOf(ttrs.get());
+  if (!geometry) return E_FAIL;
+  QORMathPlane plane;
+  HRESULT result = geometry->GetPlane(plane);
+  if (SUCCEEDED(result)) oPlane = plane;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetPerpendicularDirection(QORBaseUnknown* iAnnotation, double oDirection[3]) {
+  if (!iAnnotation || !oDirection) return E_FAIL;
+  QORITTRS_var ttrs = PerpendicularDirectionTTRS(iAnnotation);
+  if (!ttrs) return E_FAIL;
+  Geometry geometry = GeometryOf(ttrs.get());
+  QORMathLine line;
+  if (!geometry || FAILED(geometry->GetLine(line))) return E_FAIL;
+  const QORMathVector direction = line.GetDirection();
+  oDirection[0] = direction.GetX();
+  oDirection[1] = direction.GetY();
+  oDirection[2] = direction.GetZ();
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetViewPlane(QORBaseUnknown* iAnnotation, QORMathPlane& oPlane) {
+  QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iAnnotation);
+  QORBaseUnknown_var view;
+  if (!drawable || FAILED(drawable->GetView(view.Out()))) return E_FAIL;
+  QORITPSView_var asView = QORQuery<QORITPSView>(view);
+  QORMathPlane* plane = nullptr;
+  if (!asView) return E_FAIL;
+  asView->GetPlane(&plane);
+  if (!plane) return E_FAIL;
+  oPlane = *plane;
+  delete plane;
+  return S_OK;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetRefFrameValidityStatus(QORBaseUnknown* iAnnotation, int* oStatus) {
+  if (!iAnnotation || !oStatus) return E_FAIL;
+  QORITPSSemanticValidity_var validity = QORQuery<QORITPSSemanticValidity>(FrameOf(iAnnotation));
+  if (!validity) return E_FAIL;
+  int status = 0;
+  HRESULT result = validity->GetValidityStatus(&status);
+  if (SUCCEEDED(result)) *oStatus = status;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetRefFrameFirstTTRS(QORBaseUnknown* iAnnotation, QORBaseUnknown** oTTRS) {
+  if (!iAnnotation || !oTTRS) return E_FAIL;
+  QORITPS_var frame = QORQuery<QORITPS>(FrameOf(iAnnotation));
+  if (!frame) return E_FAIL;
+  QORITTRSList_var list;
+  HRESULT result = frame->GetTTRS(list.Out());
+  if (FAILED(result)) return result;
+  int count = 0;
+  if (!list || FAILED(list->Count(&count)) || count == 0) return E_FAIL;
+  QORITTRS_var first;
+  result = list->Item(0, first.Out());
+  if (FAILED(result)) return result;
+  if (!first) return E_FAIL;
+  *oTTRS = first.Detach();
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetRefFrameActivation(QORBaseUnknown* iAnnotation, bool* oActive) {
+  if (!iAnnotation || !oActive) return E_FAIL;
+  QORIZEKActivateDeactivate_var activation = QORQuery<QORIZEKActivateDeactivate>(FrameOf(iAnnotation));
+  if (!activation) return E_FAIL;
+  int active = 0;
+  HRESULT result = activation->IsActivated(&active);
+  if (SUCCEEDED(result)) *oActive = active != 0;
+  return result;
+}
+
+HRESULT QORTPSExpertToleranceQueries::GetRefFrameCustomization(QORBaseUnknown* iAnnotation, int* oFirst,
+                                                               int* oSecond, int* oThird) {
+  if (!iAnnotation || !oFirst || !oSecond || !oThird) return E_FAIL;
+  QORITPSReferenceFrame_var frame = QORQuery<QORITPSReferenceFrame>(FrameOf(iAnnotation));
+  if (!frame) return S_OK;
+  int* values[3] = {oFirst, oSecond, oThird};
+  for (int compartment = 1; compartment <= 3; ++compartment) {
+    int value = 0;
+    if (SUCCEEDED(frame->GetCompartmentValue(compartment, &value))) *values[compartment - 1] = value;
+  }
   return S_OK;
 }

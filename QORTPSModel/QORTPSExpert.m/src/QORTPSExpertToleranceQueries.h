@@ -8,7 +8,9 @@
 #pragma once
 
 #include "QORBaseUnknown.h"
+#include "QORMathPlane.h"
 #include "QORTPSExpertTolerances.h"
+#include "QORUnicodeString.h"
 
 class QORMathRGE;
 
@@ -36,6 +38,36 @@ class QORTPSExpertToleranceQueries {
   HRESULT GetThirdSegmentValue(QORBaseUnknown* iAnnotation, double* oValue);
   // True for the zone forms 2, 7, 11, 17, 18 and 20; never written false.
   HRESULT GetZoneFormFlag(QORBaseUnknown* iAnnotation, bool* ioFlag);
+  // The same, on a service object of its own.
+  HRESULT GetZoneFormFlagOnNewServices(QORBaseUnknown* iAnnotation, bool* ioFlag);
+  // The tolerance's own material modifier (index 0).
+  HRESULT GetMaterialCondition(QORBaseUnknown* iAnnotation, int* oCondition);
+  // The text of the tabulated value's parameter: "TolTabValue" when
+  // "TolValueType" is 1; "ProfTabValue" when "ProfTolValueType" is not 0.
+  // E_FAIL when no text was read.
+  HRESULT GetTabulatedValueName(QORBaseUnknown* iAnnotation, QORUnicodeString& oName);
+  HRESULT GetProfileTabulatedValueName(QORBaseUnknown* iAnnotation, QORUnicodeString& oName);
+  // The shift of a shifted profile in millimetres ("ProfNumValue"'s real
+  // value, in metres, times 1000) when "ShiftedProf" holds true; E_FAIL
+  // otherwise (also for a null out).
+  HRESULT GetShiftedProfileValue(QORBaseUnknown* iAnnotation, double* oValue);
+  // The frame row's symbol: true when row 1's value type is 1, or when its
+  // text holds the glyph of symbol 0; S_OK. E_FAIL when the type is not 1
+  // and the text is empty, or without the drafting frame (flag untouched).
+  HRESULT GetFrameSymbolFlag(QORBaseUnknown* iAnnotation, bool* ioFlag);
+  HRESULT GetFrameSymbolFlagOnNewServices(QORBaseUnknown* iAnnotation, bool* ioFlag);
+
+  // ---- unit basis and projected zone -----------------------------------------
+  HRESULT GetRestrictiveValue(QORBaseUnknown* iAnnotation, double* oValue);
+  // The name of the unit basis's value: a refined unit basis must be of
+  // value type 1; the name is the host's reference of the tolerance's
+  // attributes.
+  HRESULT GetUnitBasisValueName(QORBaseUnknown* iAnnotation, QORUnicodeString& oName);
+  HRESULT GetUnitBasisLength(QORBaseUnknown* iAnnotation, double* oLength);
+  HRESULT GetProjectedLength(QORBaseUnknown* iAnnotation, double* oLength);
+  // The annotation held by "Dimension1" (its QORITPS, a reference for the
+  // caller); E_FAIL when none.
+  HRESULT HasProjectedZoneDimension(QORBaseUnknown* iAnnotation, QORBaseUnknown** oDimension);
   // Each flag of a dynamic profile that is 1 sets its bool; S_OK, also for a
   // tolerance that is no dynamic profile (bools untouched).
   HRESULT GetDynamicProfileFlags(QORBaseUnknown* iAnnotation, bool* ioFirst, bool* ioSecond, bool* ioThird);
@@ -50,6 +82,15 @@ class QORTPSExpertToleranceQueries {
   HRESULT IsPerpendicularDirectionValuated(QORBaseUnknown* iAnnotation, bool* oValuated);
   // "PerpendicularDirectionValuated" alone; S_OK.
   HRESULT GetPerpendicularDirectionValuated(QORBaseUnknown* iAnnotation, bool* oValuated);
+  // Of the surface set that "PerpendicularDirection" holds: its class (S_OK
+  // once the set was found), the plane and the direction of its line.
+  HRESULT GetPerpendicularDirectionClass(QORBaseUnknown* iAnnotation, int* oClass);
+  HRESULT GetPerpendicularDirectionPlane(QORBaseUnknown* iAnnotation, QORMathPlane& oPlane);
+  HRESULT GetPerpendicularDirection(QORBaseUnknown* iAnnotation, double oDirection[3]);
+
+  // ---- view -------------------------------------------------------------------
+  // The plane of the view that holds the annotation; S_OK when the view gave one.
+  HRESULT GetViewPlane(QORBaseUnknown* iAnnotation, QORMathPlane& oPlane);
 
   // ---- first surface set --------------------------------------------------------
   HRESULT GetTTRSClass(QORBaseUnknown* iAnnotation, int* oClass);
@@ -59,6 +100,14 @@ class QORTPSExpertToleranceQueries {
   // ---- reference frame ------------------------------------------------------------
   // The tolerance's reference frame (a reference for the caller).
   HRESULT GetReferenceFrame(QORBaseUnknown* iAnnotation, QORBaseUnknown** oFrame);
+  // Of the reference frame: its validity status, its first surface set (a
+  // reference for the caller), whether it is active.
+  HRESULT GetRefFrameValidityStatus(QORBaseUnknown* iAnnotation, int* oStatus);
+  HRESULT GetRefFrameFirstTTRS(QORBaseUnknown* iAnnotation, QORBaseUnknown** oTTRS);
+  HRESULT GetRefFrameActivation(QORBaseUnknown* iAnnotation, bool* oActive);
+  // The frame's customisation of compartments 1, 2 and 3; S_OK, also without
+  // a frame (values untouched).
+  HRESULT GetRefFrameCustomization(QORBaseUnknown* iAnnotation, int* oFirst, int* oSecond, int* oThird);
   // True at the first datum of compartments 1 to 3 whose material modifier is
   // 1 or 2. E_INVALIDARG for a null annotation; E_FAIL without a frame or
   // its material conditions; S_OK otherwise.

@@ -32,6 +32,7 @@
 #include "QORMsgCatalog.h"
 #include "QORMathComputeRGE.h"
 #include "QORTPSExpertDRFAdapter.h"
+#include "QORTPSSemanticGDTAdvance.h"
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
@@ -164,6 +165,7 @@ void QORResetPlatform() {
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
   QORTPSExpertDRFAdapterReset();
+  QORTPSSemanticGDTAdvanceReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();

@@ -18,7 +18,9 @@
 //   dimension's number format (value, two options, out text).
 // QORITPSAssociatedBasicDim: GetAssociatedBasicDims (slot 17), the basic
 //   dimensions associated with a feature, as a new host list.
-// QORIZEKExtendedCylinder, QORITPSProjectedToleranceZone: presence only.
+// QORIZEKExtendedCylinder: presence only.
+// QORITPSProjectedToleranceZone: GetLength(oLength), the length of a
+//   projected tolerance zone.
 // QORITPSCurve: GetCurveValue (slot 18), a flag and a value of a curve.
 #pragma once
 
@@ -73,7 +75,7 @@ QOR_DECLARE_INTERFACE(QORITPSAssociatedBasicDim, QORBaseUnknown, "QORTPSInterfac
 #define QORIZEKExtendedCylinder_OPERATIONS(OP)
 QOR_DECLARE_INTERFACE(QORIZEKExtendedCylinder, QORBaseUnknown, "QORTPSInterfaces", QORIZEKExtendedCylinder_OPERATIONS)
 
-#define QORITPSProjectedToleranceZone_OPERATIONS(OP)
+#define QORITPSProjectedToleranceZone_OPERATIONS(OP) OP(HRESULT, GetLength, (double* oLength), (oLength))
 QOR_DECLARE_INTERFACE(QORITPSProjectedToleranceZone, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSProjectedToleranceZone_OPERATIONS)
 

@@ -7,9 +7,14 @@
 //   GetDatumMaterialCondition(iCompartment, iDatum, oModifier)
 //                                   the modifier of the iDatum-th (from 1) datum
 //                                   of the compartment.
+//   GetMaterialCondition(iIndex, oModifier)
+//                                   the object's own modifier at the index
+//                                   (index 0: a tolerance's modifier of its
+//                                   zone).
 //
 // Failures: a null out-pointer gives E_POINTER; a compartment that the frame
-// does not have, or a datum outside it, gives E_INVALIDARG.
+// does not have, a datum outside it, or an index without modifier, gives
+// E_INVALIDARG.
 #pragma once
 
 #include "QORInterface.h"
@@ -17,5 +22,6 @@
 #define QORITPSMaterialCondition_OPERATIONS(OP)                                           \
   OP(HRESULT, GetNumberOfDatums, (int iCompartment, int* oCount), (iCompartment, oCount)) \
   OP(HRESULT, GetDatumMaterialCondition, (int iCompartment, int iDatum, int* oModifier),  \
-     (iCompartment, iDatum, oModifier))
+     (iCompartment, iDatum, oModifier))                                                 \
+  OP(HRESULT, GetMaterialCondition, (int iIndex, int* oModifier), (iIndex, oModifier))
 QOR_DECLARE_INTERFACE(QORITPSMaterialCondition, QORBaseUnknown, "QORTPSInterfaces", QORITPSMaterialCondition_OPERATIONS)

@@ -11,6 +11,13 @@
 // QORITPSDynamicProfile: GetFirstFlag, GetSecondFlag, GetThirdFlag (oFlag),
 //   the three flags of a dynamic profile (1 set).
 // QORITPSShiftedProfileTolerance: presence only.
+// QORITPSTolerancePerUnitBasisRestrictiveValue: GetValue(oValue), the
+//   restrictive value of a tolerance per unit basis.
+// QORITPSUnitBasisRefinement: GetRefinementFlag(oFlag) (1: the unit basis is
+//   refined), GetRefinementValueType(oType) (1: a named value).
+// QORITPSToleranceUnitBasisValue: GetValues(oLength, oWidth), the length and
+//   the width of the unit basis.
+// E_POINTER for a null out-pointer.
 #pragma once
 
 #include "QORInterface.h"
@@ -41,4 +48,20 @@ QOR_DECLARE_INTERFACE(QORITPSDynamicProfile, QORBaseUnknown, "QORTPSInterfaces",
 #define QORITPSShiftedProfileTolerance_OPERATIONS(OP)
 QOR_DECLARE_INTERFACE(QORITPSShiftedProfileTolerance, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSShiftedProfileTolerance_OPERATIONS)
+
+#define QORITPSTolerancePerUnitBasisRestrictiveValue_OPERATIONS(OP)           \
+  OP(HRESULT, GetValue, (double* oValue), (oValue))
+QOR_DECLARE_INTERFACE(QORITPSTolerancePerUnitBasisRestrictiveValue, QORBaseUnknown, "QORTPSInterfaces",
+                      QORITPSTolerancePerUnitBasisRestrictiveValue_OPERATIONS)
+
+#define QORITPSUnitBasisRefinement_OPERATIONS(OP)                             \
+  OP(HRESULT, GetRefinementFlag, (unsigned char* oFlag), (oFlag))             \
+  OP(HRESULT, GetRefinementValueType, (int* oType), (oType))
+QOR_DECLARE_INTERFACE(QORITPSUnitBasisRefinement, QORBaseUnknown, "QORTPSInterfaces",
+                      QORITPSUnitBasisRefinement_OPERATIONS)
+
+#define QORITPSToleranceUnitBasisValue_OPERATIONS(OP)                         \
+  OP(HRESULT, GetValues, (double* oLength, double* oWidth), (oLength, oWidth))
+QOR_DECLARE_INTERFACE(QORITPSToleranceUnitBasisValue, QORBaseUnknown, "QORTPSInterfaces",
+                      QORITPSToleranceUnitBasisValue_OPERATIONS)
 // clang-format on

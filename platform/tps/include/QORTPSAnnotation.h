@@ -31,7 +31,7 @@
 //   WorkModeStatus    QORITTRSWorkModeStatus: the statuses of the work modes.
 //   NoaRepresentation QORITPSNoaRepresentation: the representation mode, the ditto.
 //   BasicDim          QORITPSBasicDim (presence only).
-//   SemanticValidity  QORITPSSemanticValidity: the validity status and the
+//   SemanticValidity  QORITPSSemanticValidity: the validity status, the message and the
 //                     semantic type (none until set).
 //   MajorVersion      QORIZEKMajorVersion: written by a newer version or not,
 //                     and whether that version is its reference feature's.
@@ -243,6 +243,14 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
     Give(QORTPSRole::SemanticValidity);
     semanticType_ = iType;
     hasSemanticType_ = true;
+  }
+  // Semantic validity: the message and its int (GetValidityMessage; none
+  // until set).
+  void SetValidityMessage(const QORUnicodeString& iText, int iValue = 0) {
+    Give(QORTPSRole::SemanticValidity);
+    validityMessage_ = iText;
+    validityMessageValue_ = iValue;
+    hasValidityMessage_ = true;
   }
   // Semantic validity: the family (GetSuperType; none until set).
   void SetSuperType(const QORIID& iType) {
@@ -464,6 +472,9 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   bool hasSemanticType_ = false;
   QORIID superType_{};
   bool hasSuperType_ = false;
+  QORUnicodeString validityMessage_;
+  int validityMessageValue_ = 0;
+  bool hasValidityMessage_ = false;
   int newerVersion_ = 0;
   int newerOfReference_ = 0;
   int proxy_ = 0;

@@ -6,9 +6,14 @@
 // (SetToleranceAnswers, or a setter below): QORITPSToleranceZone (value by
 // index, zone form), QORITPSCompositeTolerance (second and third segment
 // values), QORITPSAssociatedRefFrame (the frame, held with a reference),
-// QORITPSDynamicProfile (three flags) and QORITPSShiftedProfileTolerance
-// (presence only). Every call received is recorded (ToleranceCalls) and any
-// operation can be made to fail by name (Fail: E_FAIL).
+// QORITPSDynamicProfile (three flags), QORITPSShiftedProfileTolerance
+// (presence only), QORITPSTolerancePerUnitBasisRestrictiveValue (a value),
+// QORITPSUnitBasisRefinement (flag and value type), QORITPSToleranceUnitBasisValue
+// (length and width), QORITPSProjectedToleranceZone (a length) and
+// QORITPSMaterialCondition (the tolerance's own modifiers by index; it has no
+// datum compartments: E_INVALIDARG). Every call received is recorded
+// (ToleranceCalls) and any operation can be made to fail by name (Fail:
+// E_FAIL).
 #pragma once
 
 #include <map>
@@ -27,6 +32,11 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
     RoleAssociatedRefFrame = 1u << 2,
     RoleDynamicProfile = 1u << 3,
     RoleShiftedProfile = 1u << 4,
+    RoleRestrictiveValue = 1u << 5,
+    RoleUnitBasisRefinement = 1u << 6,
+    RoleUnitBasisValue = 1u << 7,
+    RoleProjectedZone = 1u << 8,
+    RoleMaterialCondition = 1u << 9,
   };
 
   // A tolerance of the late type (for example "QORTPSToleranceWithDRF").
@@ -47,6 +57,17 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   void SetReferenceFrame(QORBaseUnknown* iFrame);
   // QORITPSDynamicProfile.
   void SetDynamicProfileFlags(int iFirst, int iSecond, int iThird);
+  // QORITPSTolerancePerUnitBasisRestrictiveValue.
+  void SetRestrictiveValue(double iValue);
+  // QORITPSUnitBasisRefinement.
+  void SetUnitBasisRefinement(unsigned char iFlag, int iValueType);
+  // QORITPSToleranceUnitBasisValue.
+  void SetUnitBasisValues(double iLength, double iWidth);
+  // QORITPSProjectedToleranceZone.
+  void SetProjectedLength(double iLength);
+  // QORITPSMaterialCondition: the modifier at an index (another index fails
+  // with E_INVALIDARG).
+  void SetMaterialConditionAt(int iIndex, int iModifier);
 
   void Fail(const std::string& iOperation) { failures_.insert(iOperation); }
   bool Fails(const std::string& iOperation) const { return failures_.count(iOperation) != 0; }
@@ -63,6 +84,11 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   class AssociatedRefFrameFacet;
   class DynamicProfileFacet;
   class ShiftedProfileFacet;
+  class RestrictiveValueFacet;
+  class UnitBasisRefinementFacet;
+  class UnitBasisValueFacet;
+  class ProjectedZoneFacet;
+  class MaterialConditionFacet;
 
   unsigned toleranceRoles_ = 0;
   std::map<int, double> zoneValues_;
@@ -70,6 +96,12 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   double segments_[2] = {0.0, 0.0};
   QORBaseUnknown_var frame_;
   int dynamicFlags_[3] = {0, 0, 0};
+  double restrictiveValue_ = 0.0;
+  unsigned char refinementFlag_ = 0;
+  int refinementValueType_ = 0;
+  double unitBasis_[2] = {0.0, 0.0};
+  double projectedLength_ = 0.0;
+  std::map<int, int> materialConditions_;
   std::set<std::string> failures_;
   QORStandInCalls toleranceCalls_;
 };

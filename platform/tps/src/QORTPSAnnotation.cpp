@@ -21,6 +21,7 @@
 #include "QORITPSParallelOnScreen.h"
 #include "QORITPSRoughness.h"
 #include "QORITPSSemanticValidity.h"
+#include "QORWideString.h"
 #include "QORITTRS.h"
 #include "QORITTRSWorkModeStatus.h"
 #include "QORIZEKActivateDeactivate.h"
@@ -415,6 +416,16 @@ class QORTPSAnnotation::SemanticValidityFacet : public QORFacet<QORITPSSemanticV
     if (!oType) return E_POINTER;
     if (!owner().hasSuperType_) return E_FAIL;
     *oType = owner().superType_;
+    return S_OK;
+  }
+  HRESULT GetValidityMessage(char16_t** oText, int* oValue, int iReserved) override {
+    owner().calls_.Record("QORITPSSemanticValidity", "GetValidityMessage", iReserved);
+    if (!oText || !oValue) return E_POINTER;
+    *oText = nullptr;
+    if (!owner().hasValidityMessage_) return E_FAIL;
+    *oText = QORAllocWideString(owner().validityMessage_);
+    if (!*oText) return E_OUTOFMEMORY;
+    *oValue = owner().validityMessageValue_;
     return S_OK;
   }
 };

@@ -25,6 +25,7 @@
 #include "QORIDifSupplementalGeometry.h"
 #include "QORIEarlySpec.h"
 #include "QORIMfBRep.h"
+#include "QORIMfGeom.h"
 #include "QORIModelEvents.h"
 #include "QORIPLMNavReference.h"
 #include "QORIPathAccess.h"
@@ -351,6 +352,14 @@ class QORTPSModelNode::MfBRepFacet : public QORFacet<QORIMfBRep, QORTPSModelNode
   HRESULT GetFeature(QORBaseUnknown** oFeature) override {
     owner().calls_.Record("QORIMfBRep", "GetFeature");
     return Hand(owner().feature_, oFeature);
+  }
+  // The dimension of the feature's geometry when it answers QORIMfGeom.
+  short Operation57() override {
+    owner().calls_.Record("QORIMfBRep", "Operation57");
+    int dimension = -1;
+    QORIMfGeom_var geometry = QORQuery<QORIMfGeom>(owner().feature_.Lock());
+    if (!geometry || FAILED(geometry->GetDimension(&dimension))) return -1;
+    return static_cast<short>(dimension);
   }
 };
 

@@ -123,6 +123,12 @@ class QORTPSReferenceFrameObject::MaterialConditionFacet
       *oModifier = iDatum == 1 ? found->second.firstModifier : 0;
     return S_OK;
   }
+  // A frame has no modifier of its own (its datums carry them).
+  HRESULT GetMaterialCondition(int iIndex, int* oModifier) override {
+    owner().frameCalls_.Record("QORITPSMaterialCondition", "GetMaterialCondition", iIndex);
+    if (!oModifier) return E_POINTER;
+    return E_INVALIDARG;
+  }
 };
 
 class QORTPSReferenceFrameObject::ZEKReferenceFrameFacet

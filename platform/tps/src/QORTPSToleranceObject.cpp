@@ -1,5 +1,7 @@
 #include "QORTPSToleranceObject.h"
 
+#include "QORITPSDimensionInterfaces.h"
+#include "QORITPSMaterialCondition.h"
 #include "QORITPSToleranceInterfaces.h"
 
 class QORTPSToleranceObject::ToleranceZoneFacet : public QORFacet<QORITPSToleranceZone, QORTPSToleranceObject> {
@@ -80,6 +82,82 @@ class QORTPSToleranceObject::ShiftedProfileFacet
   using QORFacet::QORFacet;
 };
 
+// Records the call and answers a failure made by name, or writes the value.
+#define QOR_TOLERANCE_ANSWER(Itf, Operation, Out, Value)            \
+  owner().toleranceCalls_.Record(#Itf, #Operation);                \
+  if (!(Out)) return E_POINTER;                                     \
+  if (owner().Fails(#Operation)) return E_FAIL;                     \
+  *(Out) = (Value);
+
+class QORTPSToleranceObject::RestrictiveValueFacet
+    : public QORFacet<QORITPSTolerancePerUnitBasisRestrictiveValue, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetValue(double* oValue) override {
+    QOR_TOLERANCE_ANSWER(QORITPSTolerancePerUnitBasisRestrictiveValue, GetValue, oValue, owner().restrictiveValue_)
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::UnitBasisRefinementFacet
+    : public QORFacet<QORITPSUnitBasisRefinement, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetRefinementFlag(unsigned char* oFlag) override {
+    QOR_TOLERANCE_ANSWER(QORITPSUnitBasisRefinement, GetRefinementFlag, oFlag, owner().refinementFlag_)
+    return S_OK;
+  }
+  HRESULT GetRefinementValueType(int* oType) override {
+    QOR_TOLERANCE_ANSWER(QORITPSUnitBasisRefinement, GetRefinementValueType, oType, owner().refinementValueType_)
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::UnitBasisValueFacet
+    : public QORFacet<QORITPSToleranceUnitBasisValue, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetValues(double* oLength, double* oWidth) override {
+    QOR_TOLERANCE_ANSWER(QORITPSToleranceUnitBasisValue, GetValues, oLength, owner().unitBasis_[0])
+    if (oWidth) *oWidth = owner().unitBasis_[1];
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::ProjectedZoneFacet
+    : public QORFacet<QORITPSProjectedToleranceZone, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLength(double* oLength) override {
+    QOR_TOLERANCE_ANSWER(QORITPSProjectedToleranceZone, GetLength, oLength, owner().projectedLength_)
+    return S_OK;
+  }
+};
+
+class QORTPSToleranceObject::MaterialConditionFacet
+    : public QORFacet<QORITPSMaterialCondition, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetNumberOfDatums(int iCompartment, int* oCount) override {
+    owner().toleranceCalls_.Record("QORITPSMaterialCondition", "GetNumberOfDatums", iCompartment);
+    return oCount ? E_INVALIDARG : E_POINTER;
+  }
+  HRESULT GetDatumMaterialCondition(int iCompartment, int iDatum, int* oModifier) override {
+    owner().toleranceCalls_.Record("QORITPSMaterialCondition", "GetDatumMaterialCondition", iCompartment, iDatum);
+    return oModifier ? E_INVALIDARG : E_POINTER;
+  }
+  HRESULT GetMaterialCondition(int iIndex, int* oModifier) override {
+    owner().toleranceCalls_.Record("QORITPSMaterialCondition", "GetMaterialCondition", iIndex);
+    if (!oModifier) return E_POINTER;
+    if (owner().Fails("GetMaterialCondition")) return E_FAIL;
+    auto found = owner().materialConditions_.find(iIndex);
+    if (found == owner().materialConditions_.end()) return E_INVALIDARG;
+    *oModifier = found->second;
+    return S_OK;
+  }
+};
+#undef QOR_TOLERANCE_ANSWER
+
 QORTPSToleranceObject::QORTPSToleranceObject(const char* iLateType) : QORTPSAnnotation(iLateType) {}
 
 void QORTPSToleranceObject::SetZoneValue(int iIndex, double iValue) {
@@ -110,6 +188,33 @@ void QORTPSToleranceObject::SetDynamicProfileFlags(int iFirst, int iSecond, int 
   dynamicFlags_[2] = iThird;
 }
 
+void QORTPSToleranceObject::SetRestrictiveValue(double iValue) {
+  GiveToleranceRole(RoleRestrictiveValue);
+  restrictiveValue_ = iValue;
+}
+
+void QORTPSToleranceObject::SetUnitBasisRefinement(unsigned char iFlag, int iValueType) {
+  GiveToleranceRole(RoleUnitBasisRefinement);
+  refinementFlag_ = iFlag;
+  refinementValueType_ = iValueType;
+}
+
+void QORTPSToleranceObject::SetUnitBasisValues(double iLength, double iWidth) {
+  GiveToleranceRole(RoleUnitBasisValue);
+  unitBasis_[0] = iLength;
+  unitBasis_[1] = iWidth;
+}
+
+void QORTPSToleranceObject::SetProjectedLength(double iLength) {
+  GiveToleranceRole(RoleProjectedZone);
+  projectedLength_ = iLength;
+}
+
+void QORTPSToleranceObject::SetMaterialConditionAt(int iIndex, int iModifier) {
+  GiveToleranceRole(RoleMaterialCondition);
+  materialConditions_[iIndex] = iModifier;
+}
+
 HRESULT QORTPSToleranceObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSToleranceZone && (toleranceRoles_ & RoleToleranceZone))
     return ProvideFacet<ToleranceZoneFacet>(oObject);
@@ -121,5 +226,15 @@ HRESULT QORTPSToleranceObject::QueryOwnInterface(const QORIID& iid, void** oObje
     return ProvideFacet<DynamicProfileFacet>(oObject);
   if (iid == IID_QORITPSShiftedProfileTolerance && (toleranceRoles_ & RoleShiftedProfile))
     return ProvideFacet<ShiftedProfileFacet>(oObject);
+  if (iid == IID_QORITPSTolerancePerUnitBasisRestrictiveValue && (toleranceRoles_ & RoleRestrictiveValue))
+    return ProvideFacet<RestrictiveValueFacet>(oObject);
+  if (iid == IID_QORITPSUnitBasisRefinement && (toleranceRoles_ & RoleUnitBasisRefinement))
+    return ProvideFacet<UnitBasisRefinementFacet>(oObject);
+  if (iid == IID_QORITPSToleranceUnitBasisValue && (toleranceRoles_ & RoleUnitBasisValue))
+    return ProvideFacet<UnitBasisValueFacet>(oObject);
+  if (iid == IID_QORITPSProjectedToleranceZone && (toleranceRoles_ & RoleProjectedZone))
+    return ProvideFacet<ProjectedZoneFacet>(oObject);
+  if (iid == IID_QORITPSMaterialCondition && (toleranceRoles_ & RoleMaterialCondition))
+    return ProvideFacet<MaterialConditionFacet>(oObject);
   return QORTPSAnnotation::QueryOwnInterface(iid, oObject);
 }

@@ -9,8 +9,9 @@
 //   QORITTRSRespecQuantDataManager (only once a measure is given),
 //   QORITTRSCanonicityRespec (only once a re-specification state is given),
 //   QORITTRSQuantitativeData (only once a length is given),
-//   QORISpecAttrAccess (only once an object pointing at it is given: the set
-//   has no named attribute, and ListPointingObjects lists those objects),
+//   QORISpecAttrAccess (only once an object pointing at it or linked to it
+//   is given: the set has no named attribute, ListPointingObjects lists the
+//   objects pointing at it and ListLinkedObjects those linked to it),
 //   QORILinkableObject and QORITPSTTRSProperties (only once an axis is given).
 // It never answers the interfaces that the module answers on its late type
 // (the tolerancing engines). Every operation received through a facet is
@@ -149,6 +150,11 @@ class QORMmrTTRSObject : public QORObject {
   // reference (an annotation holds its surface sets); the set then answers
   // QORISpecAttrAccess.
   void AddPointingObject(QORBaseUnknown* iObject) { pointing_.emplace_back(iObject); }
+  // An object linked to the set (a dimension on it, another surface set),
+  // kept by weak reference (a dimension holds its surface sets; two sets may
+  // link each other); the set then answers QORISpecAttrAccess, whose
+  // ListLinkedObjects gives the live ones in order.
+  void AddLinkedObject(QORBaseUnknown* iObject) { linkedObjects_.emplace_back(iObject); }
   void SetGeometry(const QORMathRGE& iGeometry) { geometry_ = iGeometry; }
   // Failing queries, for tests: GetCharacteristics, GetComponents, GetGeometry.
   void SetCharacteristicsFail(bool iFail) { characteristicsFail_ = iFail; }
@@ -259,4 +265,5 @@ class QORMmrTTRSObject : public QORObject {
   bool axisFail_ = false;
   std::vector<std::string> calls_;
   std::vector<QORWeakRef<QORBaseUnknown>> pointing_;
+  std::vector<QORWeakRef<QORBaseUnknown>> linkedObjects_;
 };

@@ -9,7 +9,9 @@
 //   - QORIAnnAnnotable and QORIAnnApplicativeConnectorBase (SetConnectedElement:
 //     the element GetConnectedElement gives, held with a reference);
 //   - QORIMfGeom (SetMfGeometry: its dimension, its body and its bodies, each
-//     held with a reference);
+//     held with a reference), and with it QORIMfBRep (no feature; Operation57
+//     the same dimension); QORIBRepAccess::Operation61 gives the cell's
+//     dimension;
 //   - QORITTRSGeometry (SetElements: its elements, held), and with it
 //     QORIZEKGeometry when SetZEKType gives a type code (GetGeometryType;
 //     E_FAIL with SetZEKTypeFails).
@@ -53,6 +55,7 @@ class QORModelGeometryObject : public QORObject {
   class GeometryFacet;
   class ZEKFacet;
   class MfFacet;
+  class MfBRepFacet;
   class AnnotableFacet;
   class ConnectorFacet;
   bool connector_ = false;

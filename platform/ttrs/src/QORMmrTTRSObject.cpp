@@ -288,10 +288,15 @@ class QORMmrTTRSObject::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess
     return Unknown("GetObjectByKey", E_FAIL);
   }
   HRESULT SetBooleanByKey(int, int, int) override { return Unknown("SetBooleanByKey", E_INVALIDARG); }
-  // This stand-in keeps no links (no list).
+  // The live linked objects in order; no list when none was ever given.
   QORListValQORBaseUnknown_var* ListLinkedObjects() override {
     owner().Record("ListLinkedObjects");
-    return nullptr;
+    if (owner().linkedObjects_.empty()) return nullptr;
+    auto* list = new (std::nothrow) QORListValQORBaseUnknown_var();
+    if (!list) return nullptr;
+    for (const QORWeakRef<QORBaseUnknown>& linked : owner().linkedObjects_)
+      if (QORBaseUnknown_var object = linked.Lock()) list->Append(object);
+    return list;
   }
 
  private:
@@ -497,6 +502,7 @@ HRESULT QORMmrTTRSObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITTRSRespecQuantDataManager && (roles_ & RoleRespec)) return ProvideFacet<RespecFacet>(oObject);
   if (iid == IID_QORITTRSQuantitativeData && hasLength_) return ProvideFacet<QuantitativeFacet>(oObject);
   if (iid == IID_QORILinkableObject && (roles_ & RoleLinkable)) return ProvideFacet<LinkableFacet>(oObject);
-  if (iid == IID_QORISpecAttrAccess && !pointing_.empty()) return ProvideFacet<SpecAttrAccessFacet>(oObject);
+  if (iid == IID_QORISpecAttrAccess && (!pointing_.empty() || !linkedObjects_.empty()))
+    return ProvideFacet<SpecAttrAccessFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -3,6 +3,7 @@
 #include "QORIAnnConnectors.h"
 #include "QORIBRepAccess.h"
 #include "QORIGSMFeatures.h"
+#include "QORIMfBRep.h"
 #include "QORIMfGeom.h"
 #include "QORITTRSGeometry.h"
 #include "QORIZEKGeometry.h"
@@ -63,6 +64,24 @@ class QORModelGeometryObject::BRepFacet : public QORFacet<QORIBRepAccess, QORMod
   HRESULT GetBody(QORBody** oBody) override {
     owner().calls_.Record("QORIBRepAccess", "GetBody");
     return HandOut(owner().body_, oBody);
+  }
+  int Operation61() override {
+    owner().calls_.Record("QORIBRepAccess", "Operation61");
+    return owner().cell_ ? owner().cell_->GetDimension() : -1;
+  }
+};
+class QORModelGeometryObject::MfBRepFacet : public QORFacet<QORIMfBRep, QORModelGeometryObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetFeature(QORBaseUnknown** oFeature) override {
+    owner().calls_.Record("QORIMfBRep", "GetFeature");
+    if (!oFeature) return E_POINTER;
+    *oFeature = nullptr;
+    return S_OK;
+  }
+  short Operation57() override {
+    owner().calls_.Record("QORIMfBRep", "Operation57");
+    return static_cast<short>(owner().mfDimension_);
   }
 };
 class QORModelGeometryObject::GeometryFacet : public QORFacet<QORITTRSGeometry, QORModelGeometryObject> {
@@ -189,6 +208,7 @@ HRESULT QORModelGeometryObject::QueryOwnInterface(const QORIID& iid, void** oObj
   if (iid == IID_QORIAnnAnnotable && connector_) return ProvideFacet<AnnotableFacet>(oObject);
   if (iid == IID_QORIAnnApplicativeConnectorBase && connector_) return ProvideFacet<ConnectorFacet>(oObject);
   if (iid == IID_QORIMfGeom && mf_) return ProvideFacet<MfFacet>(oObject);
+  if (iid == IID_QORIMfBRep && mf_) return ProvideFacet<MfBRepFacet>(oObject);
   if (iid == IID_QORITTRSGeometry && geometry_) return ProvideFacet<GeometryFacet>(oObject);
   if (iid == IID_QORIZEKGeometry && geometry_ && answersZEK_) return ProvideFacet<ZEKFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);

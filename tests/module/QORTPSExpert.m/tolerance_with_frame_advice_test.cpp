@@ -8,6 +8,7 @@
 
 #include "QORITPSExpertTolWiDRFWnd.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORTPSDimensionStandIn.h"
 #include "QORTPSExpertDRFAdapter.h"
 #include "QORTPSReferenceFrameObject.h"
 #include "QORZEKStandardService.h"
@@ -230,4 +231,165 @@ TEST_F(ToleranceWithFrameAdvice, AnswersReadAtEachCall) {
   frame->SetCompartmentValue(2, 1);
   EXPECT_EQ(advice->GetAdvice21(&answer), S_OK);
   EXPECT_TRUE(answer);
+}
+
+namespace {
+// A dimension on a surface set that the advice's analysis of dimensions
+// counts as sizing it.
+QORTPSDimensionStandIn* SizingDimension() {
+  auto* dimension = new QORTPSDimensionStandIn("QORTPSDimension", QORTPSRole::TPS, QORTPSDimRole::AdvDim);
+  QORTPSExpertDRFAdapter::MarkDimension(dimension);
+  return dimension;
+}
+std::vector<std::string> AnalysisCalls() {
+  std::vector<std::string> calls;
+  for (const QORStandInCall& call : QORTPSExpertDRFAdapter::Calls().All())
+    if (call.operation == "AnalyseListOfDimension") calls.push_back(call.arguments.at(0) + "," + call.arguments.at(1));
+  return calls;
+}
+}  // namespace
+
+TEST_F(ToleranceWithFrameAdvice, ADimensionedFeatureOfSize) {
+  struct Case {
+    const char* standard;
+    int level[3];
+    const char* bytes;
+  };
+  for (const Case& row : {Case{"ASME", {0, 0, 0}, "00001010"}, Case{"ISO", {0, 0, 0}, "01001010"},
+                          Case{"ISO", {5, 22, 5}, "01000000"}, Case{"ISO", {5, 22, 3}, "01001010"},
+                          Case{"ISO", {5, 22, 6}, "01001010"}}) {
+    QORTPSExpertDRFAdapterReset();
+    QORTPSToleranceObject* tolerance = NewTolerance(15, 1, 1, row.standard);
+    if (row.level[0])
+      QORTTRSVersionningServicesSetCreationLevel(tolerance, row.level[0], row.level[1], row.level[2], 0);
+    ttrs_->AddLinkedObject(Keep(SizingDimension()));
+    QORITPSExpertTolWiDRFWnd* advice = Advice(tolerance);
+    int value = -1;
+    EXPECT_EQ(advice->GetAdvice4(&value), S_OK);
+    EXPECT_EQ(value, 2) << row.standard;
+    EXPECT_EQ(Bytes(advice), row.bytes) << row.standard << " " << row.level[0] << "." << row.level[1] << "."
+                                        << row.level[2];
+    EXPECT_EQ(advice->GetAdvice8(&value), S_OK);
+    EXPECT_EQ(value, 0);
+    bool compartments[3] = {true, true, true};
+    EXPECT_EQ(advice->GetAdvice7(&compartments[0], &compartments[1], &compartments[2]), S_OK);
+    EXPECT_FALSE(compartments[0] || compartments[1] || compartments[2]);
+    EXPECT_EQ(AnalysisCalls(), std::vector<std::string>{"1,0"}) << "one analysis, of one dimension, not strict";
+    EXPECT_EQ(advice->GetAdvice4(nullptr), E_FAIL);
+    EXPECT_EQ(advice->GetAdvice8(nullptr), E_FAIL);
+    EXPECT_EQ(advice->GetAdvice7(nullptr, &compartments[1], &compartments[2]), E_FAIL);
+    EXPECT_EQ(advice->GetAdvice7(&compartments[0], &compartments[1], nullptr), E_FAIL);
+  }
+}
+
+TEST_F(ToleranceWithFrameAdvice, SurfaceSetsLinkingEachOther) {
+  // A set without dimension linked to a set linked back to it: the test of
+  // the linked sets ends; a dimension on the other set sizes the first.
+  for (bool dimensioned : {false, true}) {
+    for (int type : {0, 12}) {
+      QORTPSExpertDRFAdapterReset();
+      QORTPSToleranceObject* tolerance = NewTolerance(type, 1, 1);
+      QORMmrTTRSObject* other = PlanarSet(1);
+      ttrs_->AddLinkedObject(other);
+      other->AddLinkedObject(ttrs_);
+      if (dimensioned) other->AddLinkedObject(Keep(SizingDimension()));
+      int advice4 = -1;
+      EXPECT_EQ(Advice(tolerance)->GetAdvice4(&advice4), S_OK);
+      EXPECT_EQ(advice4, dimensioned ? 2 : 1) << "type " << type;
+      EXPECT_EQ(AnalysisCalls().size(), dimensioned ? 1u : 0u) << "type " << type;
+    }
+  }
+}
+
+TEST_F(ToleranceWithFrameAdvice, AContextSizedByItsDimension) {
+  QORTPSToleranceObject* tolerance = NewTolerance(0, 2, 0);
+  QORMmrTTRSObject* cylinder = PlanarSet(1);
+  cylinder->SetSizeKind(1);
+  cylinder->AddLinkedObject(Keep(SizingDimension()));
+  const unsigned refs = (cylinder->AddRef(), cylinder->Release());
+  QORITPSExpertTolWiDRFWnd* advice = nullptr;
+  tolerance->QueryInterface(IID_QORITPSExpertTolWiDRFWnd, reinterpret_cast<void**>(&advice));
+  ASSERT_NE(advice, nullptr);
+  EXPECT_EQ(advice->SetContext(cylinder), S_OK);
+  EXPECT_EQ(Bytes(advice), "01001010") << "advices 2, 9 and 11 of the cylinder";
+  int advice4 = -1;
+  EXPECT_EQ(advice->GetAdvice4(&advice4), S_OK);
+  EXPECT_EQ(advice4, 2);
+  // Advice 14 reads the tolerance's own (planar) set at each call.
+  bool advice14 = false;
+  EXPECT_EQ(advice->GetAdvice14(&advice14), S_OK);
+  EXPECT_FALSE(advice14) << "the preset kept";
+  EXPECT_EQ(advice->SetContext(PlanarSet()), S_OK);
+  EXPECT_EQ(advice->SetContext(nullptr), E_INVALIDARG);
+  EXPECT_EQ(Bytes(advice), "01001010") << "a later context changes nothing";
+  advice->Release();
+  EXPECT_EQ((cylinder->AddRef(), cylinder->Release()), refs) << "the context given back";
+
+  // The cylinder first: advice 14 holds.
+  QORTPSToleranceObject* onCylinder = NewTolerance(0, 1, 1);
+  bool first = false;
+  EXPECT_EQ(Advice(onCylinder)->GetAdvice14(&first), S_OK);
+  EXPECT_TRUE(first);
+}
+
+TEST_F(ToleranceWithFrameAdvice, UnequalZoneOfAShiftedProfile) {
+  struct Case {
+    int level, type;
+    bool shifted;
+    int status;
+    const char* message;
+    bool preset;
+    HRESULT result;
+    bool answer;
+  };
+  const Case cases[] = {
+      {25, 44, false, 1, nullptr, false, S_OK, true},
+      {26, 44, false, 1, nullptr, false, E_FAIL, false},
+      {26, 44, true, 4, "TPSRuleGTUZTolISO;", false, S_OK, true},
+      {26, 0, true, 4, "rule TPSRuleUZTolASME", false, S_OK, true},
+      {26, 44, true, 4, "TPSRuleGTUZTolISO", true, E_FAIL, true},
+      {26, 44, true, 2, "TPSRuleGTUZTolISO", false, E_FAIL, false},
+      {26, 44, true, 4, "TPSRuleUZTol", false, E_FAIL, false},
+      {26, 44, false, 4, "TPSRuleGTUZTolISO", false, E_FAIL, false},
+      {26, 21, true, 1, nullptr, true, S_OK, true},
+  };
+  for (const Case& row : cases) {
+    QORTPSToleranceObject* tolerance = NewTolerance(row.type, 2, 0);
+    set_->SetVersioningLevels(0, row.level);
+    if (row.shifted) tolerance->GiveToleranceRole(QORTPSToleranceObject::RoleShiftedProfile);
+    tolerance->SetValidityStatus(row.status);
+    if (row.message) tolerance->SetValidityMessage(QORUnicodeString(row.message), 3);
+    bool answer = row.preset;
+    EXPECT_EQ(Advice(tolerance)->GetAdvice17(&answer), row.result)
+        << row.level << ", type " << row.type << ", " << (row.message ? row.message : "");
+    EXPECT_EQ(answer, row.answer) << row.level << ", type " << row.type << ", " << (row.message ? row.message : "");
+  }
+}
+
+TEST_F(ToleranceWithFrameAdvice, AnAreaUnitBasisOnAPlanarFirstComponent) {
+  // Advice 15: for the types of advice 13, the first component of the first
+  // surface set is planar (a surface set's class, or a geometric element's).
+  struct Case {
+    int type;
+    int componentClass;  // 0: the planar set's own face element
+    bool expected;
+  };
+  for (const Case& row : {Case{0, 0, true}, Case{20, 0, true}, Case{12, 0, false}, Case{0, 2, true},
+                          Case{0, 1, false}}) {
+    QORTPSToleranceObject* tolerance = nullptr;
+    if (row.componentClass) {
+      QORMmrTTRSObject* composite = Keep(new QORMmrTTRSObject(5));
+      composite->SetComposite(true);
+      composite->AddComponent(PlanarSet(row.componentClass));
+      tolerance = Keep(new QORTPSToleranceObject("QORTPSToleranceWithDRF"));
+      tolerance->Give(QORTPSRole::TPS);
+      tolerance->SetIntegerAttribute("ToleranceType", row.type);
+      tolerance->AddTTRS(composite);
+    } else {
+      tolerance = NewTolerance(row.type, 2, 0);
+    }
+    bool answer = false;
+    EXPECT_EQ(Advice(tolerance)->GetAdvice15(&answer), S_OK);
+    EXPECT_EQ(answer, row.expected) << "type " << row.type << ", component class " << row.componentClass;
+  }
 }

@@ -39,6 +39,7 @@
 #include "QORTPSShowAttributWithoutModify.h"
 #include "QORVisManager.h"
 #include "QORZEKNonSemanticUnderline2DRep.h"
+#include "QueryDrawingComponentInterface.h"
 #include "Visu3DFixture.h"
 
 // The kind interfaces that later parts of the module answer on annotations
@@ -76,9 +77,13 @@ QOR_DEFINE_TIE(QORIDftWelding, QORETestKinds, QORTieNew)
 QOR_DEFINE_TIE(QORIDftRough, QORETestKinds, QORTieNew)
 QOR_DEFINE_TIE(QORIAnnIndicatorEdge, QORETestKinds, QORTieNew)
 
-// A GDT answers the annotation-component operations through the drafting base.
+// A GDT answers the annotation-component operations through the drafting base
+// and its own operations by the drawing component's.
 class QORETestGDT : public QOREDrwComponent {
   QOR_DECLARE_CLASS(QORETestGDT)
+ public:
+  using GDTImplementation = QORDrawingComponentDelegation<QORIDrwGDT, E_FAIL>;
+  QOR_IMPLEMENTATION_FOR(QORETestGDT, QORIDrwGDT, GDTImplementation)
 };
 QOR_DEFINE_CLASS(QORETestGDT, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSLabel")
 QOR_DEFINE_TIE(QORIDrwGDT, QORETestGDT, QORTieNew)

@@ -33,6 +33,11 @@ class TestFeature : public QORObject {
  private:
   struct Projected : QORFacet<QORITPSProjectedToleranceZone, TestFeature> {
     using QORFacet::QORFacet;
+    HRESULT GetLength(double* oLength) override {
+      if (!oLength) return E_POINTER;
+      *oLength = owner().value_;
+      return S_OK;
+    }
   };
   struct Extended : QORFacet<QORIZEKExtendedCylinder, TestFeature> {
     using QORFacet::QORFacet;
