@@ -4,6 +4,12 @@
 //   Get3DViewContext(oContext)           the view's 3D context (reference for
 //                                        the caller); E_FAIL when it has none.
 //   GetViewPlane(oPlane)                 the view's plane.
+//   GetSupportElement(oElement)          the element the view is placed on
+//                                        (reference for the caller); E_FAIL
+//                                        and null when it has none.
+//   GetPlane(oPlane)                     the view's plane as a new block (the
+//                                        caller deletes it); E_FAIL and null
+//                                        when it has none.
 #pragma once
 
 #include "QORIDft3DViewContext.h"
@@ -13,5 +19,7 @@
 #define QORIZEKView_OPERATIONS(OP)                                              \
   OP(HRESULT, GetViewScale, (double* oScale), (oScale))                         \
   OP(HRESULT, Get3DViewContext, (QORIDft3DViewContext * *oContext), (oContext)) \
-  OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))
+  OP(HRESULT, GetViewPlane, (QORMathPlane * oPlane), (oPlane))                 \
+  OP(HRESULT, GetSupportElement, (QORBaseUnknown * *oElement), (oElement))      \
+  OP(HRESULT, GetPlane, (QORMathPlane * *oPlane), (oPlane))
 QOR_DECLARE_INTERFACE(QORIZEKView, QORBaseUnknown, "QORTPSInterfaces", QORIZEKView_OPERATIONS)

@@ -1,6 +1,7 @@
 #include "QORDibSupportPlaneStandIn.h"
 
 #include "QORIDibSupportPlane.h"
+#include "QORITPSAnnotSetLayoutShuttle.h"
 
 class QORDibSupportPlaneStandIn::SupportPlaneFacet : public QORFacet<QORIDibSupportPlane, QORDibSupportPlaneStandIn> {
  public:
@@ -14,7 +15,18 @@ class QORDibSupportPlaneStandIn::SupportPlaneFacet : public QORFacet<QORIDibSupp
   }
 };
 
+class QORDibSupportPlaneStandIn::LayoutFacet : public QORFacet<QORITPSAnnotSetLayoutShuttle, QORDibSupportPlaneStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetLayoutMode(int* oMode) override {
+    QORDibSupportPlaneStandIn& plane = owner();
+    if (oMode && SUCCEEDED(plane.layoutResult_)) *oMode = plane.layoutMode_;
+    return plane.layoutResult_;
+  }
+};
+
 HRESULT QORDibSupportPlaneStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDibSupportPlane) return ProvideFacet<SupportPlaneFacet>(oObject);
+  if (iid == IID_QORITPSAnnotSetLayoutShuttle && answersLayout_) return ProvideFacet<LayoutFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

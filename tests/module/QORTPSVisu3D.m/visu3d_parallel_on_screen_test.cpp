@@ -89,6 +89,8 @@ class View : public QORObject {
     HRESULT GetViewPlane(QORMathPlane* oPlane) override {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
+    HRESULT GetSupportElement(QORBaseUnknown**) override { return E_FAIL; }
+    HRESULT GetPlane(QORMathPlane**) override { return E_FAIL; }
   };
   class ContextFacet : public QORFacet<QORIDft3DViewContext, View> {
    public:

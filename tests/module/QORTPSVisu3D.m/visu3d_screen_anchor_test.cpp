@@ -56,6 +56,8 @@ class ScaledView : public QORObject {
     HRESULT GetViewPlane(QORMathPlane* oPlane) override {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
+    HRESULT GetSupportElement(QORBaseUnknown**) override { return E_FAIL; }
+    HRESULT GetPlane(QORMathPlane**) override { return E_FAIL; }
   };
   double scale_;
 };
