@@ -255,6 +255,28 @@ TEST(SurfaceOperators, ElementGeometryServicesByType) {
   ASSERT_EQ(services.GetPlaneAxis(axis), S_OK);
   EXPECT_NEAR(axis.GetOrigin().GetZ(), 7.0, 1e-9);
 
+  // A B-spline cylinder: mode 0 sees the cylinder it lies on.
+  const QORGeomShape spline = QORGeomSurface::MakeFreeFormFace(
+      QORGeomShape::Surface::Cylinder, QORMathPoint(6, 0, 4), QORMathVector(0, 0, 1), QORMathVector(1, 0, 0), 2.0, 0.0,
+      kPi, 0.0, 5.0);
+  ASSERT_EQ(spline.GetSurface(), QORGeomShape::Surface::Other);
+  QORSurface* freeForm = QORSurface::CreateOnKernelFace(spline);
+  QORRGEObject* onFreeForm = QORRGEObject::CreateOnSurface(freeForm);
+  EXPECT_EQ(services.SearchGeometry(onFreeForm, 1), E_FAIL);
+  ASSERT_EQ(services.SearchGeometry(onFreeForm, 0), S_OK);
+  EXPECT_EQ(services.GetFoundType(), QORRGEGeometryServices::Cylinder);
+  EXPECT_EQ(services.GetCylinderRadius(radius), S_OK);
+  EXPECT_NEAR(radius, 2.0, 1e-6);
+  ASSERT_EQ(services.GetSurfaceAxis(axis), S_OK);
+  EXPECT_NEAR(axis.GetOrigin().GetX(), 6.0, 1e-6);
+  EXPECT_NEAR(axis.GetOrigin().GetY(), 0.0, 1e-6);
+  EXPECT_NEAR(std::fabs(axis.GetThirdDirection().GetZ()), 1.0, 1e-9);
+  // The plane is no cylinder.
+  EXPECT_EQ(services.SetSearchedType(QORRGEGeometryServices::Cylinder), S_OK);
+  EXPECT_EQ(services.SearchGeometry(onKernel, 0), E_FAIL);
+
+  onFreeForm->Release();
+  freeForm->Release();
   onKernel->Release();
   kernel->Release();
   onPlane->Release();

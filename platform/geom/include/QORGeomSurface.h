@@ -22,6 +22,14 @@
 //                         the plane that a free-form surface lies in within
 //                         the tolerance (the modeler's planarity test), in
 //                         the frame of QORSurface's plane; E_FAIL otherwise.
+//   RecognizeCylinder(tolerance, out)
+//                         the cylinder that a free-form surface lies on
+//                         within the tolerance: its normals at a grid of the
+//                         box all square to one axis, its points all at one
+//                         distance from it; E_FAIL otherwise.
+//   MakeFreeFormFace(...) a face on the B-spline form of the analytic surface
+//                         (MakeAnalytic's arguments) over the box: the same
+//                         points, a free-form surface of the modeler.
 // A null surface (default-constructed, or a failed construction) answers
 // E_FAIL everywhere.
 #pragma once
@@ -51,6 +59,10 @@ class QORGeomSurface {
   HRESULT Project(const QORMathPoint& iPoint, std::vector<QORMathPoint2D>& oParams) const;
   QORCurve* IsoCurve(bool iAlongU, double iFixed, double iLow, double iHigh) const;
   HRESULT RecognizePlane(double iTolerance, QORGeomShape::Analytic& oAnalytic) const;
+  HRESULT RecognizeCylinder(double iTolerance, QORGeomShape::Analytic& oAnalytic) const;
+  static QORGeomShape MakeFreeFormFace(QORGeomShape::Surface iKind, const QORMathPoint& iOrigin,
+                                       const QORMathVector& iAxis, const QORMathVector& iReference, double iRadius,
+                                       double iUMin, double iUMax, double iVMin, double iVMax);
 
   struct Native;
 

@@ -4,7 +4,11 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <GeomAPI_IntCS.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <GeomConvert.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -18,6 +22,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
+#include <cmath>
 #include <new>
 
 #include "QORGeomNative.h"
@@ -189,6 +194,88 @@ HRESULT QORGeomSurface::RecognizePlane(double iTolerance, QORGeomShape::Analytic
     return S_OK;
   } catch (const Standard_Failure&) {
     return E_FAIL;
+  }
+}
+
+HRESULT QORGeomSurface::RecognizeCylinder(double iTolerance, QORGeomShape::Analytic& oAnalytic) const {
+  if (!native_) return E_FAIL;
+  constexpr int kGrid = 5;
+  std::vector<QORMathPoint> points;
+  std::vector<QORMathVector> normals;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const double u = native_->u0 + (native_->u1 - native_->u0) * i / (kGrid - 1);
+      const double v = native_->v0 + (native_->v1 - native_->v0) * j / (kGrid - 1);
+      QORMathPoint point;
+      QORMathVector normal;
+      if (FAILED(Eval(u, v, &point, nullptr, nullptr, &normal)) || normal.Norm() <= 0.0) return E_FAIL;
+      points.push_back(point);
+      normals.push_back(normal);
+    }
+  }
+  // The axis: square to the two normals that differ most.
+  size_t first = 0, second = 0;
+  double widest = 0.0;
+  for (size_t a = 0; a < normals.size(); ++a)
+    for (size_t b = a + 1; b < normals.size(); ++b) {
+      const double sine = (normals[a] ^ normals[b]).Norm();
+      if (sine > widest) {
+        widest = sine, first = a, second = b;
+      }
+    }
+  if (widest < 1e-3) return E_FAIL;
+  const QORMathVector axis = (normals[first] ^ normals[second]).Normalized();
+  for (const QORMathVector& normal : normals)
+    if (std::fabs(normal * axis) > 1e-6) return E_FAIL;
+  // The centre: where the two normal lines meet, across the axis.
+  const QORMathVector n1 = normals[first], n2 = normals[second];
+  const QORMathVector w = points[second] - points[first];
+  const double c = n1 * n2;
+  const double denominator = 1.0 - c * c;
+  const double t = ((w * n1) - c * (w * n2)) / denominator;
+  QORMathPoint centre = points[first] + t * n1;
+  centre = centre - ((centre - points[first]) * axis) * axis;
+  const auto fromAxis = [&](const QORMathPoint& iPoint) {
+    const QORMathVector d = iPoint - centre;
+    return (d - (d * axis) * axis).Norm();
+  };
+  const double radius = fromAxis(points[first]);
+  if (!(radius > iTolerance)) return E_FAIL;
+  for (const QORMathPoint& point : points)
+    if (std::fabs(fromAxis(point) - radius) > iTolerance) return E_FAIL;
+  QORGeomShape::Analytic result;
+  result.surface = QORGeomShape::Surface::Cylinder;
+  result.origin = centre;
+  result.axis = axis;
+  const QORMathVector radial = points[0] - centre;
+  result.reference = (radial - (radial * axis) * axis).Normalized();
+  result.radius = radius;
+  result.u0 = 0.0;
+  result.u1 = 2.0 * M_PI;
+  result.v0 = native_->v0;
+  result.v1 = native_->v1;
+  oAnalytic = result;
+  return S_OK;
+}
+
+QORGeomShape QORGeomSurface::MakeFreeFormFace(QORGeomShape::Surface iKind, const QORMathPoint& iOrigin,
+                                              const QORMathVector& iAxis, const QORMathVector& iReference,
+                                              double iRadius, double iUMin, double iUMax, double iVMin,
+                                              double iVMax) {
+  const QORGeomSurface analytic = MakeAnalytic(iKind, iOrigin, iAxis, iReference, iRadius, 0.0, 0.0);
+  if (analytic.IsNull()) return QORGeomShape();
+  try {
+    Handle(Geom_RectangularTrimmedSurface) trimmed =
+        new Geom_RectangularTrimmedSurface(analytic.native_->surface, iUMin, iUMax, iVMin, iVMax);
+    Handle(Geom_BSplineSurface) spline = GeomConvert::SurfaceToBSplineSurface(trimmed);
+    if (spline.IsNull()) return QORGeomShape();
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    spline->Bounds(u0, u1, v0, v1);
+    BRepBuilderAPI_MakeFace face(spline, u0, u1, v0, v1, 1e-7);
+    if (!face.IsDone()) return QORGeomShape();
+    return QORWrapShape(face.Face());
+  } catch (const Standard_Failure&) {
+    return QORGeomShape();
   }
 }
 

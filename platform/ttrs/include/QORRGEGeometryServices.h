@@ -11,8 +11,8 @@
 //                               its surface's type.
 //   SearchGeometry(rge, mode)   finds the surface of the element's face. Mode
 //                               1 sees the analytic surfaces only; mode 0 also
-//                               recognises a plane in a free-form (kernel)
-//                               surface. E_INVALIDARG for a null element or
+//                               recognises a plane or a cylinder in a
+//                               free-form (kernel) surface. E_INVALIDARG for a null element or
 //                               another mode, E_FAIL when the object is no
 //                               element, has no face or surface, or its
 //                               surface is not of the searched type.

@@ -73,7 +73,7 @@ HRESULT QORRGEGeometryServices::SearchGeometry(QORBaseUnknown* iRGE, int iMode) 
   int type = TypeOf(*surface);
   QORSurface* seen = surface;
   if (type == 0 && iMode == 0) {
-    // A free-form surface that lies in a plane is seen as that plane.
+    // A free-form surface that lies in a plane is seen as that plane...
     QORGeomShape::Analytic analytic;
     if (SUCCEEDED(surface->GetKernelSurface().RecognizePlane(QORGetDefaultTolerance().EpsgForLengthTest(),
                                                              analytic))) {
@@ -81,6 +81,13 @@ HRESULT QORRGEGeometryServices::SearchGeometry(QORBaseUnknown* iRGE, int iMode) 
       seen->SetFrame(analytic.origin, analytic.axis, analytic.reference);
       seen->SetParamBox(analytic.u0, analytic.u1, analytic.v0, analytic.v1);
       type = Plane;
+    } else if (SUCCEEDED(surface->GetKernelSurface().RecognizeCylinder(
+                   QORGetDefaultTolerance().EpsgForLengthTest(), analytic))) {
+      // And one that lies on a cylinder as that cylinder.
+      seen = QORSurface::CreateCylinder(analytic.origin, analytic.axis, analytic.radius);
+      seen->SetFrame(analytic.origin, analytic.axis, analytic.reference);
+      seen->SetParamBox(analytic.u0, analytic.u1, analytic.v0, analytic.v1);
+      type = Cylinder;
     }
   }
   if (type == 0 || (searchedType_ != Any && type != searchedType_)) {

@@ -8,6 +8,7 @@
 
 #include "OperatorFixture.h"
 #include "QORComponentFactory.h"
+#include "QORGeomSurface.h"
 #include "QORExtensionMacros.h"
 #include "QORITPSOperatorPlaneOfDimOnGSM.h"
 #include "QORIZEKDimOnGSMData.h"
@@ -204,6 +205,23 @@ TEST_F(GSMPlaneOperator, TwoCylindersAndTheTwoDCheck) {
     EXPECT_EQ(op->GetOffset(&offset), S_OK);
     EXPECT_NEAR(offset, c.offset, 1e-9) << c.what;
   }
+}
+
+TEST_F(GSMPlaneOperator, ACylinderSeenOnlyInTheSecondPassTakesTheDirectionCheck) {
+  // The second cylinder is a free-form surface of the modeler: the first pass
+  // (analytic surfaces only) does not see it, the second one does.
+  const QORGeomShape spline = QORGeomSurface::MakeFreeFormFace(
+      QORGeomShape::Surface::Cylinder, QORMathPoint(6, 0, 4), QORMathVector(0, 0, 1), QORMathVector(1, 0, 0), 2.0, 0.0,
+      QORPI, 0.0, 5.0);
+  QORSurface* freeForm = QORSurface::CreateOnKernelFace(spline);
+  ASSERT_NE(freeForm, nullptr);
+  QORMmrTTRSObject* set = Set(14, {Cylinder(QORMathPoint(0, 0, 0), 1.0), freeForm});
+  QORITPSOperatorPlaneOfDimOnGSM_var op =
+      Computed(Dimension(set, Plane(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 0, 1))));
+  unsigned char flag = 0;
+  EXPECT_EQ(op->GetFlag(&flag), S_OK);
+  EXPECT_EQ(flag, 1);
+  ExpectEnds(op.get(), -1.5, 0.0, 7.5, 0.0, "second pass");
 }
 
 TEST_F(GSMPlaneOperator, TwoPlanesGiveTheirDistanceAlongTheFirstNormal) {
