@@ -104,3 +104,35 @@ TEST_F(AnnotPlaneFillet, TheNewPlaneOfAFilletDimensionIsItsCrossSectionAtThePosi
   Impl(second.get())->BuildPlaneForCase(kept);
   EXPECT_EQ(kept.GetOrigin(), QORMathPoint(1, 2, 3));
 }
+
+TEST_F(AnnotPlaneFillet, ALineFitThatFailsFallsBackOnTheGeneralSurfaceOperator) {
+  // A linear dimension on a cylinder element (code 4, advanced class 8) about
+  // the line x = 2, y = 3: the candidate is neither square nor parallel to
+  // the axis, so the general-surface operator decides: the dimension's plane
+  // is the candidate through its middle (2, 3, 0).
+  QORMmrTTRSObject* set = Single(4, 2, 0, 0, LineElement(QORMathPoint(2, 3, 0), QORMathVector(0, 0, 1)));
+  set->SetCanonicity(0, 0, nullptr);
+  QORSurface* surface = QORSurface::CreateCylinder(QORMathPoint(2, 3, 0), QORMathVector(0, 0, 1), 1.5);
+  surface->SetParamBox(0.0, 2.0 * QORPI, 0.0, 10.0);
+  set->AddFace(surface);
+  surface->Release();
+  QORTPSAnnotation* dimension = Annotation(Linear, set);
+  Place(dimension, ThroughY(3.0));
+  QORITPSOperatorAnnotPlane_var op = NewOperator();
+  ASSERT_TRUE(SUCCEEDED(op->Init(TPS(dimension).get(), 0)));
+  QORTPSOperatorAnnotPlane* impl = Impl(op.get());
+  ASSERT_EQ(impl->CaseCode(), 2);
+  const QORMathPlane tilted(QORMathPoint(0, 3, 1), QORMathVector(1, 0, 0), QORMathVector(0, 1, 1));
+  struct Row {
+    int viewCode;
+    unsigned char fits;
+  } rows[] = {{3, 1}, {10, 0}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(impl->FitCandidate(tilted, row.viewCode), row.fits) << row.viewCode;
+    EXPECT_NEAR(impl->Offset(), -std::sqrt(0.5), 1e-9) << row.viewCode;
+  }
+  // A candidate square to the axis fits by the line alone.
+  EXPECT_EQ(impl->FitCandidate(QORMathPlane(QORMathPoint(0, 0, 4), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0)), 3),
+            1);
+  EXPECT_NEAR(impl->Offset(), -4.0, 1e-9);
+}
