@@ -276,3 +276,28 @@ TEST_F(FilletPlaneOperator, TheSectionPlaneAtAPosition) {
     EXPECT_EQ(op.GetFlag(&flag), E_FAIL) << "the result bits stay clear";
   }
 }
+
+TEST_F(FilletPlaneOperator, WithoutAViewThePlanesAreTheDimensionsOwn) {
+  // First a dimension in the view y = 3, then one in no view whose own plane
+  // is y = 5: its planes are its own, not those of the dimension before.
+  QORITPSOperatorPlaneOfDimOnFillet_var op = NewOperator();
+  op->SetDimension(TPS(Dimension(FilletSet(QuarterCylinder(), 2.0))).get());
+  ASSERT_EQ(op->Compute(), S_OK);
+  auto* noView =
+      Keep(new QORTPSAnnotation("QORTPSDimension", QORTPSRole::TPS | QORTPSRole::Drawable | QORTPSRole::ZEKDrawable));
+  noView->AddTTRS(FilletSet(QuarterCylinder(), 2.0));
+  noView->SetPlane(ThroughY(5.0));
+  noView->AddIntegerAttribute("DimensionMainType", true, 1);
+  noView->AddIntegerAttribute("DimensionSubType", true, 2);
+  op->SetDimension(TPS(noView).get());
+  ASSERT_EQ(op->Compute(), S_OK);
+  QORMathPlane plane;
+  ASSERT_EQ(op->GetPlane(&plane), S_OK);
+  ExpectPoint(plane.GetOrigin(), 0, 5, 0, "the dimension's own plane");
+  double offset = 1.0;
+  EXPECT_EQ(op->GetOffset(&offset), S_OK);
+  EXPECT_NEAR(offset, 0.0, 1e-12) << "plane B is plane A";
+  QORMathPoint2D p1, p2, p3;
+  ASSERT_EQ(op->GetPoints2D(&p1, &p2, &p3), S_OK);
+  ExpectPoint(p2, 9.41421, 9.41421, "second");
+}
