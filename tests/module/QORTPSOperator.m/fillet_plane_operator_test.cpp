@@ -301,3 +301,16 @@ TEST_F(FilletPlaneOperator, WithoutAViewThePlanesAreTheDimensionsOwn) {
   ASSERT_EQ(op->GetPoints2D(&p1, &p2, &p3), S_OK);
   ExpectPoint(p2, 9.41421, 9.41421, "second");
 }
+
+TEST_F(FilletPlaneOperator, APlaneThatMissesTheSpineTakesACornerOfTheDomain) {
+  // The view y = -10 does not cross the spine (y in [0, 10]) and its origin
+  // projects outside the box: the low corner (8, 0, 10) carries the section.
+  QORITPSOperatorPlaneOfDimOnFillet_var op = NewOperator();
+  op->SetDimension(TPS(Dimension(FilletSet(QuarterCylinder(), 2.0), -10.0)).get());
+  ASSERT_EQ(op->Compute(), S_OK);
+  QORMathPoint2D p1, p2, p3;
+  ASSERT_EQ(op->GetPoints2D(&p1, &p2, &p3), S_OK);
+  ExpectPoint(p1, 9.41421, 9.41421, "first");
+  ExpectPoint(p2, 8.0, 10.0, "second");
+  ExpectPoint(p3, 6.58579, 9.41421, "third");
+}
