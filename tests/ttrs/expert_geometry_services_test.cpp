@@ -64,7 +64,7 @@ TEST_F(ExpertGeometryServices, FindsTheSurfaceOfAnElementByType) {
 
   EXPECT_EQ(services.SetSearchedType(6), E_INVALIDARG);
   EXPECT_EQ(services.SearchGeometry(nullptr, 0), E_INVALIDARG);
-  EXPECT_EQ(services.SearchGeometry(FirstElement(cone), 1), E_INVALIDARG);
+  EXPECT_EQ(services.SearchGeometry(FirstElement(cone), 2), E_INVALIDARG);
   EXPECT_EQ(services.SearchGeometry(cone.get(), 0), E_FAIL) << "a set is no element";
 }
 

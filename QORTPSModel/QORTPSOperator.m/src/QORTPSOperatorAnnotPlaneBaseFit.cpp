@@ -27,6 +27,8 @@
 #include "QORPoint.h"
 #include "QORSurface.h"
 #include "QORTPSOperatorAnnotPlaneBase.h"
+#include "QORTPSOperatorPlaneOfDimOnFillet.h"
+#include "QORTPSOperatorPlaneOfDimOnGSM.h"
 #include "QORTPSOperatorPtVector.h"
 #include "QORTolerance.h"
 #include "RepBoundingSphere.h"
@@ -53,13 +55,6 @@ QORMathPlane MovedTo(const QORMathPlane& iPlane, const QORMathPoint& iPoint) {
   moved.SetOrigin(iPoint);
   return moved;
 }
-
-// The operators the fit builds on the stack that this module does not give
-// yet (the fillet and general-surface plane operators): their Compute fails,
-// so the steps that rely on them fail.
-struct PendingOperator {
-  HRESULT Compute() const { return E_FAIL; }
-};
 
 }  // namespace
 
@@ -465,9 +460,14 @@ void QORTPSOperatorAnnotPlaneBase::SplitByCode5(const ElementSlot*& oFive, const
 }
 
 unsigned char QORTPSOperatorAnnotPlaneBase::GeneralSurfaceStep() {
-  // The general-surface plane operator is pending (its Compute fails).
-  PendingOperator generalSurface;
-  if (FAILED(generalSurface.Compute())) return 0;
+  QORTPSOperatorPlaneOfDimOnGSM generalSurface;
+  double offset = 0.0;
+  QORMathPlane plane;
+  if (FAILED(generalSurface.SetDimension(annotation_)) || FAILED(generalSurface.SetPlane(&candidate_)) ||
+      FAILED(generalSurface.Compute()) || FAILED(generalSurface.GetOffset(&offset)) ||
+      FAILED(generalSurface.GetPlane(&plane)))
+    return 0;
+  offset_ = offset;
   return Accept();
 }
 
@@ -511,9 +511,14 @@ unsigned char QORTPSOperatorAnnotPlaneBase::FitByCase() {
     case 4:
       return ParallelLineFit(l1, &o1);
     case 5: {
-      // The fillet plane operator is pending (its Compute fails).
-      PendingOperator fillet;
-      if (FAILED(fillet.Compute())) return 0;
+      QORTPSOperatorPlaneOfDimOnFillet fillet;
+      double offset = 0.0;
+      QORMathPlane plane;
+      if (FAILED(fillet.SetDimension(annotation_)) || FAILED(fillet.SetPlane(&candidate_)) ||
+          FAILED(fillet.SetPosition(position_)) || FAILED(fillet.Compute()) || FAILED(fillet.GetOffset(&offset)) ||
+          FAILED(fillet.GetPlane(&plane)))
+        return 0;
+      offset_ = offset;
       return Accept();
     }
     case 6:

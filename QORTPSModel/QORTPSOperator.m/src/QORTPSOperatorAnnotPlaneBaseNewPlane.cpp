@@ -9,6 +9,7 @@
 #include "QORMathConstants.h"
 #include "QORMathLine2D.h"
 #include "QORTPSOperatorAnnotPlaneBase.h"
+#include "QORTPSOperatorPlaneOfDimOnFillet.h"
 #include "QORTolerance.h"
 
 namespace {
@@ -320,9 +321,17 @@ void QORTPSOperatorAnnotPlaneBase::BuildPlaneForCase(QORMathPlane& ioPlane) {
           QORMathPlane(line.GetOrigin(), FacingViewer(SwungNormal(line.GetDirection(), line.GetOrigin(), position)));
       return;
     }
+    case 5: {
+      // The plane of the fillet's cross-section at the position; the plane
+      // stays as it was when there is none.
+      QORTPSOperatorPlaneOfDimOnFillet fillet;
+      if (SUCCEEDED(fillet.SetDimension(annotation_)) && SUCCEEDED(fillet.SetPosition(position_)))
+        fillet.ComputeSectionPlane(ioPlane);
+      return;
+    }
     default:
-      // Case 5 needs the fillet plane operator and case 6 the circular sweep
-      // data of the surface set, neither given yet: nothing is built.
+      // Case 6 needs the circular sweep data of the surface set, not given
+      // yet: nothing is built.
       return;
   }
 }

@@ -57,6 +57,11 @@ class QORGeomShape {
   static QORGeomShape MakeEdge(const QORCurve& iCurve, const QORCrvParam& iLow, const QORCrvParam& iHigh);
   // The box with a corner at iCorner (sides along x, y, z) less a through hole
   // along z of the radius about (iHoleX, iHoleY); null when it cannot be made.
+  // The shape with the edge nearest the point (by its middle) rounded by the
+  // modeler's fillet of the radius; oFillet the new face. E_FAIL when the
+  // shape has no edge or the modeler cannot round it.
+  static HRESULT RoundEdge(const QORGeomShape& iShape, const QORMathPoint& iNear, double iRadius,
+                           QORGeomShape& oShape, QORGeomShape& oFillet);
   static QORGeomShape MakeBoxWithHole(const QORMathPoint& iCorner, double iDx, double iDy, double iDz, double iHoleX,
                                       double iHoleY, double iRadius);
 

@@ -1,6 +1,9 @@
 // Operations of the geometric modeler that make new shapes from a shape:
 // thickening, distances and moved copies.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepOffset_MakeOffset.hxx>
 #include <Standard_Failure.hxx>
@@ -8,6 +11,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <gp_Trsf.hxx>
 
 #include "QORGeomNative.h"
@@ -86,4 +90,36 @@ QORGeomShape QORGeomShape::PlanarFaceAlong(const QORMathVector& iNormal) const {
     if (SUCCEEDED(face.GetPlane(origin, normal)) && (normal - iNormal).Norm() < 1e-9) return face;
   }
   return QORGeomShape();
+}
+
+HRESULT QORGeomShape::RoundEdge(const QORGeomShape& iShape, const QORMathPoint& iNear, double iRadius,
+                                QORGeomShape& oShape, QORGeomShape& oFillet) {
+  if (!iShape.GetNative() || !(iRadius > 0.0)) return E_FAIL;
+  try {
+    const TopoDS_Shape& shape = iShape.GetNative()->shape;
+    TopoDS_Edge nearest;
+    double best = 0.0;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+      BRepAdaptor_Curve curve(edge);
+      const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+      const double distance = middle.SquareDistance(QORToPnt(iNear));
+      if (nearest.IsNull() || distance < best) {
+        nearest = edge;
+        best = distance;
+      }
+    }
+    if (nearest.IsNull()) return E_FAIL;
+    BRepFilletAPI_MakeFillet fillet(shape);
+    fillet.Add(iRadius, nearest);
+    fillet.Build();
+    if (!fillet.IsDone() || fillet.NbContours() < 1) return E_FAIL;
+    const TopTools_ListOfShape& faces = fillet.NewFaces(1);
+    if (faces.IsEmpty()) return E_FAIL;
+    oShape = QORWrapShape(fillet.Shape());
+    oFillet = QORWrapShape(faces.First());
+    return S_OK;
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
 }

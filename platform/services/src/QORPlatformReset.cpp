@@ -15,6 +15,8 @@
 #include "QORDibTolerances.h"
 #include "QORDisplayMetrics.h"
 #include "QORDistancePointBody.h"
+#include "QORIntersectionCrvSur.h"
+#include "QORProjectionPtSur.h"
 #include "QORDrwAnnotRepServices.h"
 #include "QOREBuildDim.h"
 #include "QORETPSVisuUpdateAdapt.h"
@@ -104,6 +106,8 @@ void QORResetPlatform() {
   QORWQZResetContainerCount();
   QORWQZResetDistanceMinCounts();
   QORDistancePointBody::ResetCreatedCount();
+  QORProjectionPtSur::ResetCreatedCount();
+  QORIntersectionCrvSur::ResetCreatedCount();
   // visu
   QORBatchMode::Reset();
   QORDisplayMetrics::Reset();

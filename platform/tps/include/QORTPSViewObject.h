@@ -2,7 +2,8 @@
 // "QORTPSView"): a model node with the TPSView role, its plane and standard
 // element set from what it was made with, that also answers QORIZEKView: its
 // support plane (held with a reference: the view owns it), its scale (1.0)
-// and plane; no 3D context. It keeps what it was made with (MadeWith) and
+// and plane (also as a new block), the element it is placed on once a test
+// gives one (SetSupportElement; none: E_FAIL); no 3D context. It keeps what it was made with (MadeWith) and
 // records the calls of QORIZEKView (ViewCalls).
 #pragma once
 
@@ -19,6 +20,7 @@ class QORTPSViewObject : public QORTPSModelNode {
   // The support plane (made with the view's plane), for a test to configure.
   QORTPSSupportPlaneObject* SupportPlane() const { return supportPlane_; }
   void SetSupportPlaneResult(HRESULT iResult) { supportPlaneResult_ = iResult; }
+  void SetSupportElement(QORBaseUnknown* iElement) { supportElement_ = QORBaseUnknown_var(iElement); }
 
   struct Creation {
     QORMathPlane plane;
@@ -38,6 +40,7 @@ class QORTPSViewObject : public QORTPSModelNode {
   class ZEKViewFacet;
   QORTPSSupportPlaneObject* supportPlane_ = nullptr;  // owned
   HRESULT supportPlaneResult_ = S_OK;
+  QORBaseUnknown_var supportElement_;
   Creation madeWith_;
   QORStandInCalls viewCalls_;
 };

@@ -1,6 +1,7 @@
 #include "QORSketchStandIn.h"
 
 #include "QORISketch.h"
+#include "QORIZEKSketchPlaneType.h"
 
 class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStandIn> {
  public:
@@ -16,7 +17,19 @@ class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStand
   }
 };
 
+class QORSketchStandIn::PlaneTypeFacet : public QORFacet<QORIZEKSketchPlaneType, QORSketchStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlaneType(int* oType) override {
+    QORSketchStandIn& sketch = owner();
+    ++sketch.planeTypeCalls_;
+    if (oType) *oType = sketch.planeType_;
+    return sketch.planeTypeResult_;
+  }
+};
+
 HRESULT QORSketchStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISketch) return ProvideFacet<SketchFacet>(oObject);
+  if (iid == IID_QORIZEKSketchPlaneType && answersPlaneType_) return ProvideFacet<PlaneTypeFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

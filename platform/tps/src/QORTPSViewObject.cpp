@@ -1,5 +1,7 @@
 #include "QORTPSViewObject.h"
 
+#include <new>
+
 #include "QORIZEKView.h"
 
 class QORTPSViewObject::ZEKViewFacet : public QORFacet<QORIZEKView, QORTPSViewObject> {
@@ -30,6 +32,18 @@ class QORTPSViewObject::ZEKViewFacet : public QORFacet<QORIZEKView, QORTPSViewOb
     if (FAILED(owner().supportPlaneResult_)) return owner().supportPlaneResult_;
     *oPlane = QORQuery<QORIDibSupportPlane>(owner().supportPlane_).Detach();
     return *oPlane ? S_OK : E_FAIL;
+  }
+  HRESULT GetSupportElement(QORBaseUnknown** oElement) override {
+    owner().viewCalls_.Record("QORIZEKView", "GetSupportElement");
+    if (!oElement) return E_POINTER;
+    *oElement = QORBaseUnknown_var(owner().supportElement_).Detach();
+    return *oElement ? S_OK : E_FAIL;
+  }
+  HRESULT GetPlane(QORMathPlane** oPlane) override {
+    owner().viewCalls_.Record("QORIZEKView", "GetPlane");
+    if (!oPlane) return E_POINTER;
+    *oPlane = new (std::nothrow) QORMathPlane(owner().madeWith_.plane);
+    return *oPlane ? S_OK : E_OUTOFMEMORY;
   }
 };
 

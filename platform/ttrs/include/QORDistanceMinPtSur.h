@@ -12,21 +12,9 @@
 #pragma once
 
 #include "QORMathPoint2D.h"
+#include "QORSurLimits.h"
 #include "QORSurface.h"
 #include "QORWQZDistanceMin.h"
-
-class QORSurLimits {
- public:
-  QORSurLimits() = default;
-  QORSurLimits(double iUMin, double iUMax, double iVMin, double iVMax)
-      : uMin_(iUMin), uMax_(iUMax), vMin_(iVMin), vMax_(iVMax) {}
-  void Get(double& oUMin, double& oUMax, double& oVMin, double& oVMax) const {
-    oUMin = uMin_, oUMax = uMax_, oVMin = vMin_, oVMax = vMax_;
-  }
-
- private:
-  double uMin_ = 0.0, uMax_ = 0.0, vMin_ = 0.0, vMax_ = 0.0;
-};
 
 class QORDistanceMinPtSur : public QORBaseUnknown {
  public:

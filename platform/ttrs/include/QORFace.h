@@ -34,6 +34,10 @@ class QORFace : public QORCell {
   // without surface gives the null vector.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal, bool iNormalized) const;
   short GetOrientation() const { return orientation_; }
+  // A face of a fillet (a rounded edge) is marked with the fillet's radius;
+  // 0 (the default) for a face that is no fillet.
+  void SetFilletRadius(double iRadius) { filletRadius_ = iRadius; }
+  double GetFilletRadius() const { return filletRadius_; }
   void SetOrientation(short iOrientation) { orientation_ = iOrientation; }
 
   int GetDimension() const override { return 2; }
@@ -57,4 +61,5 @@ class QORFace : public QORCell {
   QORSurface* surface_;
   short orientation_;
   QORMathPoint2D inside_;
+  double filletRadius_ = 0.0;
 };

@@ -9,7 +9,19 @@
 //   torus     origin + (R + r cos v) radial + r sin v axis   normal: cos v radial + sin v axis
 // where radial = cos u ref + sin u w. The parameter box [uMin, uMax] x [vMin, vMax]
 // bounds the part of the surface in use (a cone's v range gives a chamfer's extent).
+//
+// A kernel surface (CreateOnKernelFace) is the modeler's own surface beneath a
+// B-rep face (a B-spline, an offset...), in the modeler's parametrisation;
+// its frame and radii are not used, its box is the face's.
+//
+// Evaluation: the point, the first derivatives (d/du, d/dv) and the unit
+// normal at a parameter (QORSurParam: (u, v)); the domain is the parameter
+// box (GetLowParam, GetHighParam, GetLimits). Iso curves (CreateIsoCurve):
+// kind 1 along V (u fixed), kind 2 along U (v fixed), over the box, kept by
+// the factory given (removed from it by the caller after use).
 #pragma once
+
+#include <memory>
 
 #include "QORBaseUnknown.h"
 #include "QORBody.h"
@@ -17,10 +29,14 @@
 #include "QORMathPoint.h"
 #include "QORMathPoint2D.h"
 #include "QORMathVector.h"
+#include "QORSurLimits.h"
+
+class QORCurve;
+class QORGeomSurface;
 
 class QORSurface : public QORBaseUnknown {
  public:
-  enum class Kind { Plane, Cylinder, Cone, Sphere, Torus };
+  enum class Kind { Plane, Cylinder, Cone, Sphere, Torus, Kernel };
 
   // A plane (a QORPlane).
   static QORSurface* CreatePlane(const QORMathPoint& iOrigin, const QORMathVector& iNormal);
@@ -35,6 +51,10 @@ class QORSurface : public QORBaseUnknown {
   // other faces. oSense (optional): 1 when the modeler's normal of the face's
   // surface is this surface's normal, -1 when it is its opposite.
   static QORSurface* CreateOnBRepFace(const QORGeomShape& iFace, int* oSense = nullptr);
+
+  // The modeler's surface beneath the B-rep face, whatever its kind; its
+  // box the face's parameter box; null for a shape that is no face.
+  static QORSurface* CreateOnKernelFace(const QORGeomShape& iFace);
 
   static constexpr const char* ClassName() { return "QORSurface"; }
   const char* IsA() const override { return ClassName(); }
@@ -75,6 +95,19 @@ class QORSurface : public QORBaseUnknown {
   void EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) const;
   // The unit normal of the surface's own orientation.
   void EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal) const;
+  // The first derivatives along u and along v.
+  void EvalFirstDeriv(const QORSurParam& iParam, QORMathVector& oDu, QORMathVector& oDv) const;
+  QORSurParam GetParam(double iU, double iV) const { return QORSurParam(iU, iV); }
+  // The corners of the parameter box.
+  QORSurParam GetLowParam() const { return QORSurParam(uMin_, vMin_); }
+  QORSurParam GetHighParam() const { return QORSurParam(uMax_, vMax_); }
+  void GetLimits(QORSurLimits& oLimits) const { oLimits = QORSurLimits(uMin_, uMax_, vMin_, vMax_); }
+  // The modeler's surface that this one is (built on demand for the analytic
+  // kinds); for the projection and intersection operators.
+  const QORGeomSurface& GetKernelSurface() const;
+  // A new iso curve (see above), kept by the factory (one reference for the
+  // caller); null for a null factory, another kind or a flat box.
+  QORCurve* CreateIsoCurve(QORGeoFactory* iFactory, int iKind, const QORSurParam& iParam) const;
 
  protected:
   QORSurface(Kind iKind, const QORMathPoint& iOrigin, const QORMathVector& iAxis);
@@ -93,4 +126,5 @@ class QORSurface : public QORBaseUnknown {
   QORSurface* referenceSurface_ = nullptr;  // one reference held
   bool referenceThrows_ = false;
   QORGeoFactory* container_ = nullptr;  // one reference held
+  mutable std::shared_ptr<QORGeomSurface> kernel_;
 };

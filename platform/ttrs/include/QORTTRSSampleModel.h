@@ -16,6 +16,10 @@
 // (QORITPSTTRSRelatedElements, kind 1) is the face's B-rep access (a
 // QORModelGeometryObject). QORResetPlatform forgets the supports;
 // BindBlockSupports gives them again.
+// The same block with its edge x = 10, y = 10 rounded by the modeler (radius
+// 2) is made in the container on first request (BlockFillet): a simple set
+// of advanced class 18 (a fillet, canonicity 0) on the rounded face, marked
+// as a fillet of radius 2, its surface in the container.
 #pragma once
 
 #include "QORMmrTTRSObject.h"
@@ -37,6 +41,7 @@ class QORTTRSSampleModel {
   QORMmrTTRSObject* Hole(int iIndex) const { return (iIndex >= 0 && iIndex < 3) ? hole_[iIndex] : nullptr; }
   QORMmrTTRSObject* BlockTop();
   QORMmrTTRSObject* BlockHole();
+  QORMmrTTRSObject* BlockFillet();
   void BindBlockSupports();
 
  private:
@@ -50,5 +55,6 @@ class QORTTRSSampleModel {
   QORBaseUnknown* blockContainer_ = nullptr;
   QORMmrTTRSObject* blockTop_ = nullptr;
   QORMmrTTRSObject* blockHole_ = nullptr;
+  QORMmrTTRSObject* blockFillet_ = nullptr;
   QORBaseUnknown* blockSupports_[2] = {nullptr, nullptr};
 };

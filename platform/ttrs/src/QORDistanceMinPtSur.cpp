@@ -65,6 +65,8 @@ HRESULT QORDistanceMinPtSur::Run() {
       pu = IntoAngleLimits(u, uMin, uMax);
       pv = IntoAngleLimits(std::atan2(z, rho - surface_->GetRadius()), vMin, vMax);
       break;
+    case QORSurface::Kind::Kernel:
+      return E_FAIL;
   }
   param_ = QORMathPoint2D(pu, pv);
   done_ = true;

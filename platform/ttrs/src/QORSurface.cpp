@@ -8,6 +8,8 @@
 #include "QORCylinder.h"
 #include "QORError.h"
 #include "QORGeometry.h"
+#include "QORGeomSurface.h"
+#include "QORCurve.h"
 
 namespace {
 // A unit vector square to the axis: the axis crossed with the unit axis it is
@@ -172,6 +174,9 @@ void QORSurface::EvalPoint(const QORMathPoint2D& iParam, QORMathPoint& oPoint) c
     case Kind::Torus:
       offset = Radial(u) * (radius_ + minorRadius_ * std::cos(v)) + axis_ * (minorRadius_ * std::sin(v));
       break;
+    case Kind::Kernel:
+      if (kernel_ && SUCCEEDED(kernel_->Eval(u, v, &oPoint, nullptr, nullptr, nullptr))) return;
+      break;
   }
   oPoint = origin_ + offset;
 }
@@ -209,6 +214,10 @@ void QORSurface::EvalNormal(const QORMathPoint2D& iParam, QORMathVector& oNormal
       oNormal = radial;
       return;
     }
+    case Kind::Kernel:
+      oNormal = QORMathVector(0, 0, 0);
+      if (kernel_) kernel_->Eval(u, v, nullptr, nullptr, nullptr, &oNormal);
+      return;
   }
 }
 
@@ -224,6 +233,70 @@ QORGeomShape::Surface QORSurface::GetGeomSurface() const {
       return QORGeomShape::Surface::Sphere;
     case Kind::Torus:
       return QORGeomShape::Surface::Torus;
+    case Kind::Kernel:
+      break;
   }
   return QORGeomShape::Surface::Other;
+}
+
+QORSurface* QORSurface::CreateOnKernelFace(const QORGeomShape& iFace) {
+  QORGeomSurface kernel = QORGeomSurface::FromFace(iFace);
+  if (kernel.IsNull()) return nullptr;
+  auto* surface = new QORSurface(Kind::Kernel, QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1));
+  surface->kernel_ = std::make_shared<QORGeomSurface>(kernel);
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  kernel.Bounds(u0, u1, v0, v1);
+  surface->SetParamBox(u0, u1, v0, v1);
+  return surface;
+}
+
+void QORSurface::EvalFirstDeriv(const QORSurParam& iParam, QORMathVector& oDu, QORMathVector& oDv) const {
+  const double u = iParam.GetX(), v = iParam.GetY();
+  const QORMathVector w = axis_.CrossProduct(reference_);
+  // The derivative of the radial direction along u.
+  const QORMathVector tangent = w * std::cos(u) - reference_ * std::sin(u);
+  switch (kind_) {
+    case Kind::Plane:
+      oDu = reference_;
+      oDv = w;
+      return;
+    case Kind::Cylinder:
+      oDu = tangent * radius_;
+      oDv = axis_;
+      return;
+    case Kind::Cone:
+      oDu = tangent * (v * std::sin(halfAngle_));
+      oDv = Radial(u) * std::sin(halfAngle_) + axis_ * std::cos(halfAngle_);
+      return;
+    case Kind::Sphere:
+      oDu = tangent * (radius_ * std::cos(v));
+      oDv = Radial(u) * (-radius_ * std::sin(v)) + axis_ * (radius_ * std::cos(v));
+      return;
+    case Kind::Torus:
+      oDu = tangent * (radius_ + minorRadius_ * std::cos(v));
+      oDv = Radial(u) * (-minorRadius_ * std::sin(v)) + axis_ * (minorRadius_ * std::cos(v));
+      return;
+    case Kind::Kernel:
+      oDu = oDv = QORMathVector(0, 0, 0);
+      if (kernel_) kernel_->Eval(u, v, nullptr, &oDu, &oDv, nullptr);
+      return;
+  }
+}
+
+const QORGeomSurface& QORSurface::GetKernelSurface() const {
+  if (!kernel_)
+    kernel_ = std::make_shared<QORGeomSurface>(QORGeomSurface::MakeAnalytic(GetGeomSurface(), origin_, axis_,
+                                                                            reference_, radius_, minorRadius_,
+                                                                            halfAngle_));
+  return *kernel_;
+}
+
+QORCurve* QORSurface::CreateIsoCurve(QORGeoFactory* iFactory, int iKind, const QORSurParam& iParam) const {
+  if (!iFactory || (iKind != 1 && iKind != 2)) return nullptr;
+  const bool alongU = iKind == 2;
+  QORCurve* curve = alongU ? GetKernelSurface().IsoCurve(true, iParam.GetY(), uMin_, uMax_)
+                           : GetKernelSurface().IsoCurve(false, iParam.GetX(), vMin_, vMax_);
+  if (!curve) return nullptr;
+  iFactory->Keep(curve);
+  return curve;
 }

@@ -1,5 +1,7 @@
 #include "QORTTRSSampleModel.h"
 
+#include "QORRGEObject.h"
+
 #include "QORFace.h"
 #include "QORModelGeometryObject.h"
 #include "QORTPSTTRSElementsService.h"
@@ -67,6 +69,7 @@ QORTTRSSampleModel::~QORTTRSSampleModel() {
     if (support) support->Release();
   if (blockTop_) blockTop_->Release();
   if (blockHole_) blockHole_->Release();
+  if (blockFillet_) blockFillet_->Release();
   if (blockContainer_) QORCloseWQZContainer(static_cast<QORGeoFactory*>(blockContainer_));
   for (QORMmrTTRSObject* hole : hole_) hole->Release();
   holes_->Release();
@@ -105,6 +108,36 @@ void QORTTRSSampleModel::MakeBlock() {
   }
   block->Release();
   BindBlockSupports();
+}
+
+QORMmrTTRSObject* QORTTRSSampleModel::BlockFillet() {
+  if (blockFillet_) return blockFillet_;
+  MakeBlock();
+  blockFillet_ = new QORMmrTTRSObject(1);
+  blockFillet_->SetPLMObject(part_);
+  blockFillet_->SetAdvancedClass(18);
+  blockFillet_->SetCanonicity(0, 0, nullptr);
+  auto* container = static_cast<QORGeoFactory*>(blockContainer_);
+  QORGeomShape rounded, filletFace;
+  const QORGeomShape block = QORGeomShape::MakeBoxWithHole(QORMathPoint(-10, -10, 0), 20, 20, 10, 0, 0, 2);
+  if (FAILED(QORGeomShape::RoundEdge(block, QORMathPoint(10, 10, 5), 2.0, rounded, filletFace))) return blockFillet_;
+  QORBody* body = container->CreateBody(rounded);
+  QORSurface* surface = QORSurface::CreateOnBRepFace(filletFace);
+  if (!surface) surface = QORSurface::CreateOnKernelFace(filletFace);
+  if (surface) {
+    surface->SetContainer(container);
+    auto* face = new QORFace(surface);
+    face->SetShape(filletFace);
+    face->SetFilletRadius(2.0);
+    auto* element = new QORRGEObject(face, QORRGEObject::ClassOfSurface(filletFace.GetSurface()));
+    if (body) element->SetBody(body);
+    blockFillet_->AddComponent(element);
+    element->Release();
+    face->Release();
+    surface->Release();
+  }
+  if (body) body->Release();
+  return blockFillet_;
 }
 
 QORMmrTTRSObject* QORTTRSSampleModel::BlockTop() {

@@ -90,6 +90,8 @@ class View : public QORObject {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
     HRESULT GetSupportPlane(QORIDibSupportPlane**) override { return E_FAIL; }
+    HRESULT GetSupportElement(QORBaseUnknown**) override { return E_FAIL; }
+    HRESULT GetPlane(QORMathPlane**) override { return E_FAIL; }
   };
   class ContextFacet : public QORFacet<QORIDft3DViewContext, View> {
    public:

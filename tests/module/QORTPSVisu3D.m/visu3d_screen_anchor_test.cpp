@@ -57,6 +57,8 @@ class ScaledView : public QORObject {
       return oPlane ? (*oPlane = QORMathPlane(), S_OK) : E_POINTER;
     }
     HRESULT GetSupportPlane(QORIDibSupportPlane**) override { return E_FAIL; }
+    HRESULT GetSupportElement(QORBaseUnknown**) override { return E_FAIL; }
+    HRESULT GetPlane(QORMathPlane**) override { return E_FAIL; }
   };
   double scale_;
 };

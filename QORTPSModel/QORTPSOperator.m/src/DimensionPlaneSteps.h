@@ -1,0 +1,37 @@
+// Steps shared by the operators that place a dimension on the surfaces of a
+// surface set (fillet and general-surface dimension planes): the planes read
+// from the dimension's view, the dimension's surface set and its leaf
+// elements, and the dimension's main and sub types.
+#pragma once
+
+#include "QORITPS.h"
+#include "QORITTRS.h"
+#include "QORListValQORBaseUnknown_var.h"
+#include "QORMathPlane.h"
+
+namespace DimensionPlaneSteps {
+
+// The planes of the dimension: B (the plane 2D results are given in) from
+// the dimension's view, A (the trial plane) from the dimension when none was
+// set; B becomes A when a trial plane is set whose normal is not parallel to
+// the view plane's. Without a view, B is A; when no trial plane was set, A is
+// first read from the dimension, so that no plane of another dimension
+// stays. Nothing changes when the dimension is no drawable, or when its view
+// gives no support element or plane.
+void PreparePlanes(QORITPS* iDimension, bool iPlaneSet, QORMathPlane& ioA, QORMathPlane& ioB);
+
+// The dimension's own plane (QORIZEKDrawable::GetPlane); false when none.
+bool AnnotationPlane(QORITPS* iDimension, QORMathPlane& oPlane);
+
+// The dimension's surface set: its pattern's, else the first of its list;
+// it must be of canonicity type 0. E_FAIL otherwise.
+HRESULT GetTTRS(QORITPS* iDimension, QORITTRS_var& oTTRS);
+
+// Appends the leaf elements of the surface set (the first element of a
+// simple set; the leaves of each member of a composite one, in order).
+HRESULT CollectLeafElements(QORITTRS* iTTRS, QORListValQORBaseUnknown_var& ioElements);
+
+// The dimension's main and sub types; false unless both attributes exist.
+bool ReadTypes(QORITPS* iDimension, int& oMain, int& oSub);
+
+}  // namespace DimensionPlaneSteps
