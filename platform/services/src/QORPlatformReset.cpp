@@ -70,6 +70,7 @@
 #include "QORWQZContainer.h"
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
+#include "QORZEKElementRepPathService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -149,6 +150,7 @@ void QORResetPlatform() {
   QORTPSSetStateService::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();
+  QORZEKElementRepPathService::Reset();
   QORKweServices::Reset();
   QORTPSDimensionUIServices::Reset();
   // ttrs
