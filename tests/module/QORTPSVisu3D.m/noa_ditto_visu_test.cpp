@@ -14,6 +14,7 @@
 #include "QORETPSExtensionBase.h"
 #include "QORExtensionMacros.h"
 #include "QORI2DGeoVisu.h"
+#include "QORIAnnFrameContent.h"
 #include "QORTPSSetObject.h"
 #include "QORVisManager.h"
 #include "Visu3DFixture.h"
@@ -289,4 +290,18 @@ TEST_F(NoaDittoVisu, APickDecodesToTheVisuAndAFullBuildShowsTheDitto) {
   QOROwnedRep<> rep(visu->BuildRep());
   EXPECT_TRUE(rep);
   EXPECT_EQ(Manager().GetAttachedCount(), 1);
+}
+
+TEST_F(NoaDittoVisu, LettingTheRepresentationGoReleasesTheFrameContent) {
+  QORTPSAnnotation* note = Note(Ditto(0, 4, 0, 2));
+  QORIAnnFrameContent_var content = QORQuery<QORIAnnFrameContent>(note);
+  ASSERT_TRUE(content);
+  QORRep* rep = nullptr;
+  ASSERT_EQ(content->GetFrameContent(nullptr, nullptr, nullptr, 0, 0, nullptr, &rep, nullptr), S_OK);
+  EXPECT_EQ(Manager().GetAttachedCount(), 1);
+  const std::size_t asserted = QORAssertionRecords().size();
+  EXPECT_EQ(Impl(note)->UnreferenceRep(), S_OK);
+  EXPECT_EQ(Manager().GetAttachedCount(), 0);
+  EXPECT_EQ(Manager().GetDetachRequests().size(), 1u);
+  EXPECT_EQ(QORAssertionRecords().size(), asserted);
 }
