@@ -305,3 +305,18 @@ TEST_F(NoaDittoVisu, LettingTheRepresentationGoReleasesTheFrameContent) {
   EXPECT_EQ(Manager().GetDetachRequests().size(), 1u);
   EXPECT_EQ(QORAssertionRecords().size(), asserted);
 }
+
+TEST_F(NoaDittoVisu, RegisteredAsADataExtensionWithAReusedTie) {
+  QORTPSAnnotation* note = Model().AddAnnotation("QORTPSNoa");
+  QORI3DGeoVisu_var first = VisuOf(note);
+  QORI3DGeoVisu_var second = VisuOf(note);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_EQ(first->GetMetaObject()->GetTypeOfClass(), QORTieReuse);
+  QORMetaClass* meta = Impl(note)->GetMetaObject();
+  EXPECT_STREQ(meta->GetClassName(), "QORE3DGeoVisuTPSNoa");
+  EXPECT_EQ(meta->GetTypeOfClass(), QORDataExtension);
+  EXPECT_EQ(meta->GetBaseMetaObject(), QORBaseUnknown::MetaObject());
+  ASSERT_EQ(meta->GetLateTypes().size(), 1u);
+  EXPECT_STREQ(meta->GetLateTypes()[0]->GetClassName(), "QORTPSNoa");
+}

@@ -655,3 +655,18 @@ TEST_F(RestrictedAreaVisu, DeactivatedAreaIsFilteredAndHighlightIsTheAdaptersOwn
   EXPECT_EQ(bag->IsFiltered(), 1);
   EXPECT_EQ(bag->GetChildCount(), 2);
 }
+
+TEST_F(RestrictedAreaVisu, RegisteredAsADataExtensionWithAReusedTie) {
+  QORTPSModelNode* area = Area(Set({Square(0)}), nullptr);
+  QORI3DGeoVisu_var first = VisuOf(area);
+  QORI3DGeoVisu_var second = VisuOf(area);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_EQ(first->GetMetaObject()->GetTypeOfClass(), QORTieReuse);
+  QORMetaClass* meta = Impl(area)->GetMetaObject();
+  EXPECT_STREQ(meta->GetClassName(), "QORE3DGeoVisuTPSRestrictedArea");
+  EXPECT_EQ(meta->GetTypeOfClass(), QORDataExtension);
+  EXPECT_EQ(meta->GetBaseMetaObject(), QORBaseUnknown::MetaObject());
+  ASSERT_EQ(meta->GetLateTypes().size(), 1u);
+  EXPECT_STREQ(meta->GetLateTypes()[0]->GetClassName(), "QORTPSRestrictedArea");
+}
