@@ -22,6 +22,7 @@
 #include "QORDrwPatternStandIn.h"
 #include "QORDrwShapeRep.h"
 #include "QORE3DGeoVisuTPSRestrictedArea.h"
+#include "QORETPSVisuUpdateAdapt.h"
 #include "QOREdge.h"
 #include "QORFace.h"
 #include "QORGeomShape.h"
@@ -475,6 +476,11 @@ TEST_F(RestrictedAreaVisu, MissingPiecesSkipTheirSteps) {
   QOROwnedRep<> brokenBag = Build(broken);
   EXPECT_EQ(brokenBag->GetChildCount(), 0);
   EXPECT_EQ(brokenBag->IsFiltered(), 0);
+  // Its visu update was connected first, with no object.
+  const std::vector<QORVisuUpdateRequest> requests = QORETPSVisuUpdateAdapt::RequestsFor(broken);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].kind, QORVisuUpdateRequest::Connect);
+  EXPECT_EQ(requests[0].mode, 0);
 
   // The pattern query failing: neither fill nor the set's display; the filter still.
   QORTPSModelNode* failing = Area(set, pattern);
