@@ -413,8 +413,7 @@ void QORE3DGeoVisuTPSRestrictedArea::ApplyToPrimitives(QORRep* iRep, GeometryKin
           if (wires->GetGPKind(index) == kind) ChangePrimitive(wires, index, iPropertyType, iValues, true, false, true);
       continue;
     }
-    if (child->IsAKindOf("QOR3DCustomRep") && !child->IsAKindOf("QORSurfacicRep") &&
-        !child->IsAKindOf("QORMonoWireRep")) {
+    if (child->IsAKindOf("QOR3DCustomRep")) {
       auto* custom = static_cast<QOR3DCustomRep*>(child);
       QORGraphicPrimitive* primitive = custom->GetGP(0);
       if (!primitive) continue;

@@ -14,6 +14,7 @@
 #include "QOR3DCustomRep.h"
 #include "QOR3DLineGP.h"
 #include "QOR3DMarkerGP.h"
+#include "QOR3DMarkerGPEditHelper.h"
 #include "QOR3DPlanarFaceGP.h"
 #include "QORCellTessellator.h"
 #include "QORDrwColoringRep.h"
@@ -675,4 +676,24 @@ TEST_F(RestrictedAreaVisu, RegisteredAsADataExtensionWithAReusedTie) {
   EXPECT_EQ(meta->GetBaseMetaObject(), QORBaseUnknown::MetaObject());
   ASSERT_EQ(meta->GetLateTypes().size(), 1u);
   EXPECT_STREQ(meta->GetLateTypes()[0]->GetClassName(), "QORTPSRestrictedArea");
+}
+
+TEST_F(RestrictedAreaVisu, AWireRepLedByAMarkerTakesPointAttributesAsAnyCustomRep) {
+  QOROwnedRep<QOR3DBagRep> bag(QOR3DBagRep::CreateRep());
+  QORMonoWireRep* wires = QORMonoWireRep::CreateRep();
+  const float point[3] = {1, 2, 3};
+  wires->AddGP(new QOR3DMarkerGP(point, 1, 2), QORGraphicAttributeSet(), 0);
+  bag->AddChild(wires);
+  wires->Release();
+  QORVisPropertiesValues values;
+  values.SetColor(1, 2, 3, 255);
+  values.SetSymbol(9);
+  QORE3DGeoVisuTPSRestrictedArea::ApplyToPrimitives(bag.get(), QORE3DGeoVisuTPSRestrictedArea::PointKind,
+                                                     QORVPColorToWidth, values);
+  QORGraphicAttributeSet set;
+  wires->GetAttribut(0, set);
+  EXPECT_EQ(set.GetFirstWord(), 0xFF040400u);
+  EXPECT_EQ(set.GetSecondWord(), 0x010203FFu);
+  EXPECT_EQ(static_cast<QOR3DMarkerGP*>(wires->GetGP(0))->GetSymbolType(), 9);
+  EXPECT_EQ(QOR3DMarkerGPEditHelper::EditCount(), 1);
 }
