@@ -53,8 +53,7 @@ void PrintArea(QORTPSSampleModel& ioModel) {
   pattern->SetData(hatching);
   ioModel.Keep(pattern);
   pattern->Release();
-  QORTPSModelNode* area = ioModel.AddNode("QORTPSRestrictedArea", QORTPSNodeRole::RestrictedArea |
-                                                                      QORTPSNodeRole::TPS |
+  QORTPSModelNode* area = ioModel.AddNode("QORTPSRestrictedArea", QORTPSNodeRole::RestrictedArea | QORTPSNodeRole::TPS |
                                                                       QORTPSNodeRole::ActivateDeactivate);
   area->AddTPSTTRS(set);
   area->SetAreaPattern(pattern);
@@ -139,8 +138,7 @@ void PrintPointPath(QORTPSSampleModel& ioModel) {
   std::printf("-- a construction point's display path\n");
   QORTPSModelNode* root = ioModel.AddNode("HostRoot");
   QORTPSModelNode* product = ioModel.AddNode("HostProduct");
-  QORTPSModelNode* set =
-      ioModel.AddNode("QORTPSSet", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::PathAccess);
+  QORTPSModelNode* set = ioModel.AddNode("QORTPSSet", QORTPSNodeRole::SubNodeManager | QORTPSNodeRole::PathAccess);
   QORTPSModelNode* subNode = ioModel.AddNode("QORTPSSubNode");
   set->SetPath({root, product, set});
   QORTPSModelNode* point = ioModel.AddNode("TPSCGPoint", QORTPSNodeRole::ZEKGeometry);

@@ -101,7 +101,8 @@ void ChangePair(QORGraphicAttributeSet& ioSet, QORVisPropertyType iType, const Q
   }
   if (iLines && (iType == QORVPLineType || all))
     first = WithLineType(first, static_cast<std::uint32_t>(iValues.GetLineType()));
-  if (iLines && (iType == QORVPWidth || all)) first = WithThickness(first, static_cast<std::uint32_t>(iValues.GetWidth()));
+  if (iLines && (iType == QORVPWidth || all))
+    first = WithThickness(first, static_cast<std::uint32_t>(iValues.GetWidth()));
   ioSet.SetFirstWord(first);
   ioSet.SetSecondWord(second);
 }
@@ -128,8 +129,7 @@ bool QORE3DGeoVisuTPSRestrictedArea::IsNewerGeneration() {
   return newerGeneration_ == 1;
 }
 
-HRESULT QORE3DGeoVisuTPSRestrictedArea::BuildHighlightLook(const QORPathElement& iPathElement,
-                                                           QORRepPath& ioRepPath) {
+HRESULT QORE3DGeoVisuTPSRestrictedArea::BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) {
   return QORExtIVisu::BuildHighlightLook(iPathElement, ioRepPath);
 }
 
@@ -276,8 +276,8 @@ void QORE3DGeoVisuTPSRestrictedArea::AddFaceFills(const QORDrwPatternData& iPatt
       break;
     case 3:
       AddFill(QORDrwColoringRep::CreateRep(polygons, countArray.data(), coordinates.data(),
-                                           QORGraphicAttributeSet(WithColourIndex(kPresetFirstWord), iPattern.colour), 1,
-                                           iPattern.colour, 1, 1),
+                                           QORGraphicAttributeSet(WithColourIndex(kPresetFirstWord), iPattern.colour),
+                                           1, iPattern.colour, 1, 1),
               bounds, fills.get());
       break;
     case 4: {
@@ -297,17 +297,18 @@ void QORE3DGeoVisuTPSRestrictedArea::AddFaceFills(const QORDrwPatternData& iPatt
     }
     case 6: {
       int families = 0;
-      AddFill(QORDrwHatchingRep::CreateRep(polygons, countArray.data(), coordinates.data(),
-                                           LinePair(iPattern.lineType, static_cast<std::uint32_t>(iPattern.thickness),
-                                                    iPattern.colour),
-                                           families, iPattern.second, 0.0, 10.0, 1, iPattern.thickness, GetImpl(),
-                                           iPattern.name, iPattern.first),
-              bounds, fills.get());
+      AddFill(
+          QORDrwHatchingRep::CreateRep(
+              polygons, countArray.data(), coordinates.data(),
+              LinePair(iPattern.lineType, static_cast<std::uint32_t>(iPattern.thickness), iPattern.colour), families,
+              iPattern.second, 0.0, 10.0, 1, iPattern.thickness, GetImpl(), iPattern.name, iPattern.first),
+          bounds, fills.get());
       break;
     }
     default: {
       QORDrwShapeRep* rep = QORDrwShapeRep::CreateRep(polygons, countArray.data(), coordinates.data(), 1);
-      if (rep) rep->SetGraphicAttributeSet(QORGraphicAttributeSet(WithColourIndex(kPresetFirstWord), kPresetSecondWord));
+      if (rep)
+        rep->SetGraphicAttributeSet(QORGraphicAttributeSet(WithColourIndex(kPresetFirstWord), kPresetSecondWord));
       AddFill(rep, bounds, fills.get());
       break;
     }

@@ -65,10 +65,10 @@ QOR3DFaceGP* QORE3DGeoVisuTTRSMk1::CopyFace(const QOR3DFaceGP& iSource) {
   constexpr int kFlags = 21;
   QOR3DFaceGP* copy = nullptr;
   if (iSource.IsAKindOf("QOR3DPlanarFaceGP"))
-    copy = new (std::nothrow) QOR3DPlanarFaceGP(
-        data(vertices), vertexFloats, data(normals), normalFloats, data(iSource.GetTriangles()),
-        iSource.GetTriangleCount(), data(iSource.GetStrips()), stripCount, data(stripCounts), data(iSource.GetFans()),
-        fanCount, data(fanCounts), nullptr, kAllocationMode, kFlags);
+    copy = new (std::nothrow)
+        QOR3DPlanarFaceGP(data(vertices), vertexFloats, data(normals), normalFloats, data(iSource.GetTriangles()),
+                          iSource.GetTriangleCount(), data(iSource.GetStrips()), stripCount, data(stripCounts),
+                          data(iSource.GetFans()), fanCount, data(fanCounts), nullptr, kAllocationMode, kFlags);
   else
     copy = new (std::nothrow)
         QOR3DFaceGP(data(vertices), vertexFloats, data(normals), normalFloats, data(iSource.GetTriangles()),

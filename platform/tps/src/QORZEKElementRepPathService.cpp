@@ -21,8 +21,7 @@ ServiceState& State() {
 }
 }  // namespace
 
-class QORZEKElementRepPathService::ServiceFacet
-    : public QORFacet<QORIZEKElementRepPath, QORZEKElementRepPathService> {
+class QORZEKElementRepPathService::ServiceFacet : public QORFacet<QORIZEKElementRepPath, QORZEKElementRepPathService> {
  public:
   using QORFacet::QORFacet;
   HRESULT GetRepPath(QORRepPath** oPath, QORBaseUnknown* iElement, int iMode, QORBaseUnknown* iAnnotation) override {

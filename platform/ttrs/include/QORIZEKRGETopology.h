@@ -11,8 +11,7 @@
 #include "QORInterface.h"
 #include "QORMathTransformation.h"
 
-#define QORIZEKRGETopology_OPERATIONS(OP)                                                                    \
-  OP(HRESULT, GetMatrixFromTransformation, (const QORMathTransformation* iTransformation,                    \
-                                            QORMathTransformation* oMatrix),                                 \
-     (iTransformation, oMatrix))
+#define QORIZEKRGETopology_OPERATIONS(OP)  \
+  OP(HRESULT, GetMatrixFromTransformation, \
+     (const QORMathTransformation* iTransformation, QORMathTransformation* oMatrix), (iTransformation, oMatrix))
 QOR_DECLARE_INTERFACE(QORIZEKRGETopology, QORBaseUnknown, "QORTPSInterfaces", QORIZEKRGETopology_OPERATIONS)

@@ -18,9 +18,9 @@ class QOR3DFaceGP : public QORGraphicPrimitive {
   // (3 indices each); iStripCount strips of iStripVertexCounts[k] indices
   // each, one after the other in iStrips; the same for fans.
   QOR3DFaceGP(const float* iVertices, int iVertexFloats, const float* iNormals, int iNormalFloats,
-                    const int* iTriangles, int iTriangleCount, const int* iStrips, int iStripCount,
-                    const int* iStripVertexCounts, const int* iFans, int iFanCount, const int* iFanVertexCounts,
-                    const float* iTexture, int iVertexFormat, int iDrawFlags);
+              const int* iTriangles, int iTriangleCount, const int* iStrips, int iStripCount,
+              const int* iStripVertexCounts, const int* iFans, int iFanCount, const int* iFanVertexCounts,
+              const float* iTexture, int iVertexFormat, int iDrawFlags);
 
   const std::vector<float>& GetVertices() const { return vertices_; }
   const std::vector<float>& GetNormals() const { return normals_; }

@@ -10,8 +10,7 @@ class QORDrwShapeRep : public QOR2DRep {
   QOR_VISU_DECLARE_CLASS(QORDrwShapeRep)
  public:
   // Null when it cannot be allocated.
-  static QORDrwShapeRep* CreateRep(int iPolygonCount, const int* iCounts, const double* iCoordinates,
-                                   int iPatternCode);
+  static QORDrwShapeRep* CreateRep(int iPolygonCount, const int* iCounts, const double* iCoordinates, int iPatternCode);
   const QORDrwFillPolygons& GetPolygons() const { return polygons_; }
   int GetPatternCode() const { return patternCode_; }
 

@@ -13,11 +13,10 @@ void Copy(std::vector<int>& oTo, const int* iFrom, int iCount) {
 
 }  // namespace
 
-QOR3DFaceGP::QOR3DFaceGP(const float* iVertices, int iVertexFloats, const float* iNormals,
-                                     int iNormalFloats, const int* iTriangles, int iTriangleCount, const int* iStrips,
-                                     int iStripCount, const int* iStripVertexCounts, const int* iFans, int iFanCount,
-                                     const int* iFanVertexCounts, const float* iTexture, int iVertexFormat,
-                                     int iDrawFlags)
+QOR3DFaceGP::QOR3DFaceGP(const float* iVertices, int iVertexFloats, const float* iNormals, int iNormalFloats,
+                         const int* iTriangles, int iTriangleCount, const int* iStrips, int iStripCount,
+                         const int* iStripVertexCounts, const int* iFans, int iFanCount, const int* iFanVertexCounts,
+                         const float* iTexture, int iVertexFormat, int iDrawFlags)
     : hasTexture_(iTexture != nullptr), vertexFormat_(iVertexFormat), drawFlags_(iDrawFlags) {
   if (iVertices && iVertexFloats > 0) vertices_.assign(iVertices, iVertices + iVertexFloats);
   if (iNormals && iNormalFloats > 0) normals_.assign(iNormals, iNormals + iNormalFloats);

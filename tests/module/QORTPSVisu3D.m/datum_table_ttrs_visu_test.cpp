@@ -16,10 +16,10 @@
 #include "QORMathVector.h"
 #include "QORMmrTTRSObject.h"
 #include "QORObject.h"
-#include "QORRepPath.h"
-#include "QORSurfacicRep.h"
 #include "QOROwnedRep.h"
+#include "QORRepPath.h"
 #include "QORSurface.h"
+#include "QORSurfacicRep.h"
 #include "QORTPSDatumObject.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORVisManager.h"
@@ -243,8 +243,8 @@ TEST_F(DatumTableTTRSVisu, AnElementWithoutRepIsShownByCopiesOfTheFacesUnderTheA
   QORTPSAnnotation* n = Model().AddAnnotation("QORTPSText");
   QORTPSAnnotation* a2 = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::TPS);
   QORListValQORBaseUnknown_var annotations;
-  for (QORBaseUnknown* annotation : {static_cast<QORBaseUnknown*>(a1), static_cast<QORBaseUnknown*>(n),
-                                     static_cast<QORBaseUnknown*>(a2)})
+  for (QORBaseUnknown* annotation :
+       {static_cast<QORBaseUnknown*>(a1), static_cast<QORBaseUnknown*>(n), static_cast<QORBaseUnknown*>(a2)})
     annotations.Append(QORBaseUnknown_var(annotation));
   QORTPSTTRSElementsService::SetAnnotationsOf(set, annotations);
 

@@ -21,8 +21,7 @@
 
 // Test-only 2D visu of the notes' dittos: GiveRep answers the representation
 // a test gives the ditto (the test holds it, as the manager keeps it).
-class QORETestNoaDittoVisu : public QORETPSExtensionBase,
-                             public QORDelegation<QORI2DGeoVisu, QORETestNoaDittoVisu> {
+class QORETestNoaDittoVisu : public QORETPSExtensionBase, public QORDelegation<QORI2DGeoVisu, QORETestNoaDittoVisu> {
   QOR_DECLARE_CLASS(QORETestNoaDittoVisu)
  public:
   QOR_DELEGATE_TO(static_cast<QORI2DGeoVisu*>(nullptr), E_NOTIMPL)
@@ -136,11 +135,10 @@ TEST_F(NoaDittoVisu, TheDittoTakesTheTextsPlaceAndTheTextIsPutBack) {
   component->ClearCalls();
   Leaders built = Build(note);
   ASSERT_EQ(built.result, S_OK);
-  EXPECT_EQ(Writes(component), (std::vector<std::string>{"SetString  0 1", "SetTextHeight 2",
-                                                         "SetWidthModeAndValue 1 8", "SetTextColor", "SetTextMode 2",
-                                                         "SetString ABC 0 1", "SetTextHeight 3.5",
-                                                         "SetWidthModeAndValue 2 0.8", "SetTextColor",
-                                                         "SetTextMode 2"}));
+  EXPECT_EQ(Writes(component),
+            (std::vector<std::string>{"SetString  0 1", "SetTextHeight 2", "SetWidthModeAndValue 1 8", "SetTextColor",
+                                      "SetTextMode 2", "SetString ABC 0 1", "SetTextHeight 3.5",
+                                      "SetWidthModeAndValue 2 0.8", "SetTextColor", "SetTextMode 2"}));
   EXPECT_EQ(component->String().ToUTF8(), "ABC");
   const int* colour = component->TextColour();
   ASSERT_NE(colour, nullptr);

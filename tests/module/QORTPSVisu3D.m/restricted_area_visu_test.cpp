@@ -70,9 +70,9 @@ QORFace* PolygonFace(QORSurface* iPlane, const std::vector<QORMathPoint>& iCorne
 // The square [0, 10]² at height z, in a plane of the normal and reference given.
 QORFace* Square(double iZ, const QORMathVector& iNormal = QORMathVector(0, 0, 1),
                 const QORMathVector& iReference = QORMathVector(1, 0, 0)) {
-  return PolygonFace(Plane(QORMathPoint(0, 0, iZ), iNormal, iReference),
-                     {QORMathPoint(0, 0, iZ), QORMathPoint(10, 0, iZ), QORMathPoint(10, 10, iZ),
-                      QORMathPoint(0, 10, iZ)});
+  return PolygonFace(
+      Plane(QORMathPoint(0, 0, iZ), iNormal, iReference),
+      {QORMathPoint(0, 0, iZ), QORMathPoint(10, 0, iZ), QORMathPoint(10, 10, iZ), QORMathPoint(0, 10, iZ)});
 }
 
 QORDrwHatchingFamily Family(float iF1, float iF2, float iF3, unsigned iLineType, unsigned iThickness,
@@ -133,10 +133,9 @@ class RestrictedAreaVisu : public Visu3DTest {
   }
   // An area on the set with the pattern, at the second versioning level given.
   QORTPSModelNode* Area(QORBaseUnknown* iSet, QORBaseUnknown* iPattern, int iLevel = 18) {
-    QORTPSModelNode* area = Model().AddNode("QORTPSRestrictedArea", QORTPSNodeRole::RestrictedArea |
-                                                                        QORTPSNodeRole::TPS |
-                                                                        QORTPSNodeRole::ActivateDeactivate |
-                                                                        QORTPSNodeRole::BrokenEntity);
+    QORTPSModelNode* area =
+        Model().AddNode("QORTPSRestrictedArea", QORTPSNodeRole::RestrictedArea | QORTPSNodeRole::TPS |
+                                                    QORTPSNodeRole::ActivateDeactivate | QORTPSNodeRole::BrokenEntity);
     if (iSet) area->AddTPSTTRS(iSet);
     area->SetAreaPattern(iPattern);
     area->SetVersioningLevels(52105, iLevel);
@@ -158,10 +157,10 @@ class RestrictedAreaVisu : public Visu3DTest {
 };
 
 TEST_F(RestrictedAreaVisu, SquareLoopChainsItsEdgesInOrderWhicheverWayTheyRun) {
-  QORFace* face = PolygonFace(Plane(QORMathPoint(), QORMathVector(0, 0, 1), QORMathVector(1, 0, 0)),
-                              {QORMathPoint(0, 0, 0), QORMathPoint(10, 0, 0), QORMathPoint(10, 10, 0),
-                               QORMathPoint(0, 10, 0)},
-                              {false, false, true, false});
+  QORFace* face =
+      PolygonFace(Plane(QORMathPoint(), QORMathVector(0, 0, 1), QORMathVector(1, 0, 0)),
+                  {QORMathPoint(0, 0, 0), QORMathPoint(10, 0, 0), QORMathPoint(10, 10, 0), QORMathPoint(0, 10, 0)},
+                  {false, false, true, false});
   QORRawCollint counts;
   std::vector<QORMathPoint> points;
   ASSERT_EQ(QORE3DGeoVisuTPSRestrictedArea::BuildFacePolygons(face, counts, points), S_OK);
@@ -330,10 +329,8 @@ TEST_F(RestrictedAreaVisu, ParallelFacesShareTheFirstPlanesAxes) {
     bool shares;
   };
   const Row rows[] = {
-      {"opposite normal", 0.0, true, true},
-      {"tilted 0.00009", 0.00009, false, true},
-      {"tilted 0.00011", 0.00011, false, false},
-      {"opposite, tilted 0.00009", 0.00009, true, true},
+      {"opposite normal", 0.0, true, true},      {"tilted 0.00009", 0.00009, false, true},
+      {"tilted 0.00011", 0.00011, false, false}, {"opposite, tilted 0.00009", 0.00009, true, true},
       {"tilted 0.0002", 0.0002, false, false},
   };
   for (const Row& row : rows) {
@@ -603,14 +600,34 @@ TEST_F(RestrictedAreaVisu, AttributeRewritingByGeometryKindAndPropertyType) {
       {"mesh colour 300", Kind::MeshKind, QORVPColor, 300, {0xFF040400u, P, P}, {P, P, P, P, P}, 0x0014FFFFu},
       {"mesh opacity 80", Kind::MeshKind, QORVPOpacity, 80, {0xFF040480u, P, P}, {P, P, P, P, P}, 0x00000050u},
       {"mesh opacity 256", Kind::MeshKind, QORVPOpacity, 256, {0xFF040480u, P, P}, {P, P, P, P, P}, 0xFFu},
-      {"line type 63", Kind::LineKind, QORVPLineType, 63, {P, 0xFDFC0400u, P},
-       {0xFDFC0400u, 0xFDFC0400u, 0xFDFC0400u, 0xFDFC0400u, P}, 0xFFu},
-      {"line type 64", Kind::LineKind, QORVPLineType, 64, {P, 0xFD040400u, P},
-       {0xFD040400u, 0xFD040400u, 0xFD040400u, 0xFD040400u, P}, 0xFFu},
-      {"line width 55", Kind::LineKind, QORVPWidth, 55, {P, 0xFD077400u, P},
-       {0xFD077400u, 0xFD077400u, 0xFD077400u, 0xFD077400u, P}, 0xFFu},
-      {"line width 56", Kind::LineKind, QORVPWidth, 56, {P, 0xFD041400u, P},
-       {0xFD041400u, 0xFD041400u, 0xFD041400u, 0xFD041400u, P}, 0xFFu},
+      {"line type 63",
+       Kind::LineKind,
+       QORVPLineType,
+       63,
+       {P, 0xFDFC0400u, P},
+       {0xFDFC0400u, 0xFDFC0400u, 0xFDFC0400u, 0xFDFC0400u, P},
+       0xFFu},
+      {"line type 64",
+       Kind::LineKind,
+       QORVPLineType,
+       64,
+       {P, 0xFD040400u, P},
+       {0xFD040400u, 0xFD040400u, 0xFD040400u, 0xFD040400u, P},
+       0xFFu},
+      {"line width 55",
+       Kind::LineKind,
+       QORVPWidth,
+       55,
+       {P, 0xFD077400u, P},
+       {0xFD077400u, 0xFD077400u, 0xFD077400u, 0xFD077400u, P},
+       0xFFu},
+      {"line width 56",
+       Kind::LineKind,
+       QORVPWidth,
+       56,
+       {P, 0xFD041400u, P},
+       {0xFD041400u, 0xFD041400u, 0xFD041400u, 0xFD041400u, P},
+       0xFFu},
       {"line opacity ignored", Kind::LineKind, QORVPOpacity, 10, {P, P, P}, {P, P, P, P, P}, 0xFFu},
       {"edge width 2", Kind::EdgeKind, QORVPWidth, 2, {P, P, 0xFD042400u}, {P, P, P, P, P}, 0xFFu},
       {"point width ignored", Kind::PointKind, QORVPWidth, 2, {P, P, P}, {P, P, P, P, P}, 0xFFu},
@@ -689,7 +706,7 @@ TEST_F(RestrictedAreaVisu, AWireRepLedByAMarkerTakesPointAttributesAsAnyCustomRe
   values.SetColor(1, 2, 3, 255);
   values.SetSymbol(9);
   QORE3DGeoVisuTPSRestrictedArea::ApplyToPrimitives(bag.get(), QORE3DGeoVisuTPSRestrictedArea::PointKind,
-                                                     QORVPColorToWidth, values);
+                                                    QORVPColorToWidth, values);
   QORGraphicAttributeSet set;
   wires->GetAttribut(0, set);
   EXPECT_EQ(set.GetFirstWord(), 0xFF040400u);
