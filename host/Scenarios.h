@@ -26,3 +26,4 @@ void RunToleranceAdviceScenario();
 void RunAnnotPlaneSavedViewsScenario();
 void RunDistancesScenario();
 void RunDimensionPlanesScenario();
+void RunAreasAndDittosScenario();

@@ -210,5 +210,7 @@ int main(int argc, char** argv) {
   RunDistancesScenario();
   std::printf("\n");
   RunDimensionPlanesScenario();
+  std::printf("\n");
+  RunAreasAndDittosScenario();
   return 0;
 }

@@ -52,6 +52,9 @@ class QORAnnotation2DStandIn : public QORObject {
     builder_ = std::move(iBuilder);
     Give(QORAnnotation2DRole::Visu2D);
   }
+  // Visu2D: the representation GiveRep answers, as a visualization manager
+  // keeps it for the object (a reference is held; null: none, the default).
+  void SetKeptRep(QORRep* iRep);
   // The default 2D representation, a new tree held by the caller.
   static QORRep* BuildDefaultRep(const std::string& iText = "TEXT");
 
@@ -72,4 +75,5 @@ class QORAnnotation2DStandIn : public QORObject {
   int leaderCount_ = 0;
   Builder builder_;
   QORStandInCalls calls_;
+  QORRep* kept_ = nullptr;
 };

@@ -105,6 +105,29 @@ class QORDrwComponent : public QORObject {
   void SetBoxCorners(const QORMathPoint2D& iFirst, const QORMathPoint2D& iSecond, const QORMathPoint2D& iThird,
                      const QORMathPoint2D& iFourth);
 
+  // A double written into a double out-parameter (GetTextHeight,
+  // GetWidthValue of the text properties); none is written when not set.
+  // What SetTextHeight and SetWidthModeAndValue write is read back so, and
+  // the colour SetTextColor writes by GetTextColor.
+  void SetOutReal(const std::string& iOperation, double iValue) { outReals_[iOperation] = iValue; }
+  double OutReal(const std::string& iOperation, double iDefault = 0.0) const {
+    auto found = outReals_.find(iOperation);
+    return found == outReals_.end() ? iDefault : found->second;
+  }
+  int OutValue(const std::string& iOperation, int iDefault = 0) const {
+    auto found = outValues_.find(iOperation);
+    return found == outValues_.end() ? iDefault : found->second;
+  }
+  void SetTextColour(int iRed, int iGreen, int iBlue, int iAlpha) {
+    colour_[0] = iRed;
+    colour_[1] = iGreen;
+    colour_[2] = iBlue;
+    colour_[3] = iAlpha;
+    hasColour_ = true;
+  }
+  // The colour last written (or given); null when none.
+  const int* TextColour() const { return hasColour_ ? colour_ : nullptr; }
+
   // A string written into a string out-parameter of an operation
   // (Operation66 of the text properties: the symbol text of the selection).
   void SetOutText(const std::string& iOperation, const std::string& iUTF8) { outTexts_[iOperation] = iUTF8; }
@@ -219,6 +242,9 @@ class QORDrwComponent : public QORObject {
   void Keep(const char* iOperation, const QORUnicodeString& iString, int iFirst, int iSecond);
   void Keep(const char* iOperation, QORUnicodeString* const& oString, int iFirst, int iSecond);
   void Keep(const char* iOperation, int* const& oValue);
+  void Keep(const char* iOperation, double* const& oValue);
+  void Keep(const char* iOperation, int iMode, double iValue);
+  void Keep(const char* iOperation, int* const& ioRed, int* const& ioGreen, int* const& ioBlue, int* const& ioAlpha);
   void Keep(const char* iOperation, QORUnicodeString* const& oText);
   void Keep(const char* iOperation, const int& iPosition, const int& iKind, QORBaseUnknown** const& oText);
   void Keep(const char* iOperation, QORMathPoint2D& oFirst, QORMathPoint2D& oSecond, QORMathPoint2D& oThird,
@@ -236,6 +262,9 @@ class QORDrwComponent : public QORObject {
   std::map<std::string, std::string> texts_;
   std::map<std::string, QORBaseUnknown_var> handles_;
   std::map<std::string, int> outValues_;
+  std::map<std::string, double> outReals_;
+  int colour_[4] = {0, 0, 0, 0};
+  bool hasColour_ = false;
   std::map<std::string, int> pointed_;
   std::map<std::string, std::string> outTexts_;
   std::map<std::pair<int, int>, QORBaseUnknown_var> dimensionTexts_;

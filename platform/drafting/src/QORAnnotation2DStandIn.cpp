@@ -36,7 +36,7 @@ class QORAnnotation2DStandIn::VisuFacet : public QORFacet<QORI2DGeoVisu, QORAnno
   }
   // The drafting object keeps no representation of its own here: the
   // operations over a kept representation answer none.
-  QORRep* GiveRep() override { return nullptr; }
+  QORRep* GiveRep() override { return owner().kept_; }
   QORRep* GiveContextualRep() override { return nullptr; }
   int ModifyRep(QORNotification*) override { return 0; }
   HRESULT UnreferenceRep() override { return S_OK; }
@@ -84,7 +84,14 @@ QORAnnotation2DStandIn::QORAnnotation2DStandIn(unsigned iRoles, const char* iLat
   if (roles_ & QORAnnotation2DRole::Visu2D) builder_ = [] { return BuildDefaultRep(); };
 }
 
-QORAnnotation2DStandIn::~QORAnnotation2DStandIn() = default;
+QORAnnotation2DStandIn::~QORAnnotation2DStandIn() { SetKeptRep(nullptr); }
+
+void QORAnnotation2DStandIn::SetKeptRep(QORRep* iRep) {
+  Give(QORAnnotation2DRole::Visu2D);
+  if (iRep) iRep->AddRef();
+  if (kept_) kept_->Release();
+  kept_ = iRep;
+}
 
 QORRep* QORAnnotation2DStandIn::BuildDefaultRep(const std::string& iText) {
   QORDrwCpxText2DBagRep* bag = QORDrwCpxText2DBagRep::CreateRep();

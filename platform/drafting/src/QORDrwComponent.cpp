@@ -263,7 +263,34 @@ void QORDrwComponent::Keep(const char* iOperation, double iX, double iY) {
 }
 
 void QORDrwComponent::Keep(const char* iOperation, double iValue) {
-  if (std::string_view(iOperation) == "SetAngle") angle_ = iValue;
+  const std::string_view operation(iOperation);
+  if (operation == "SetAngle") angle_ = iValue;
+  if (operation == "SetTextHeight") outReals_["GetTextHeight"] = iValue;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, double* const& oValue) {
+  if (!oValue) return;
+  auto found = outReals_.find(iOperation);
+  if (found != outReals_.end()) *oValue = found->second;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, int iMode, double iValue) {
+  if (std::string_view(iOperation) != "SetWidthModeAndValue") return;
+  outValues_["GetWidthMode"] = iMode;
+  outReals_["GetWidthValue"] = iValue;
+}
+
+void QORDrwComponent::Keep(const char* iOperation, int* const& ioRed, int* const& ioGreen, int* const& ioBlue,
+                           int* const& ioAlpha) {
+  const std::string_view operation(iOperation);
+  if (!ioRed || !ioGreen || !ioBlue || !ioAlpha) return;
+  if (operation == "SetTextColor") SetTextColour(*ioRed, *ioGreen, *ioBlue, *ioAlpha);
+  if (operation == "GetTextColor" && hasColour_) {
+    *ioRed = colour_[0];
+    *ioGreen = colour_[1];
+    *ioBlue = colour_[2];
+    *ioAlpha = colour_[3];
+  }
 }
 
 void QORDrwComponent::Keep(const char* iOperation, const QORUnicodeString& iString, int, int) {

@@ -1,11 +1,13 @@
 #include "QORPlatformReset.h"
 
+#include "QOR3DMarkerGPEditHelper.h"
 #include "QORAnn3DLeaderToolbox.h"
 #include "QORAnnDimensionSwap.h"
 #include "QORAnnotation3DVisuToolbox.h"
 #include "QORAssertion.h"
 #include "QORBaseUnknown.h"
 #include "QORBatchMode.h"
+#include "QORCellTessellator.h"
 #include "QORColorMap.h"
 #include "QORCommandHeader.h"
 #include "QORCompatibilityContext.h"
@@ -75,6 +77,7 @@
 #include "QORWQZDistanceMin.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKDraftingDimensionService.h"
+#include "QORZEKElementRepPathService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -159,6 +162,7 @@ void QORResetPlatform() {
   QORTPSSetStateService::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();
+  QORZEKElementRepPathService::Reset();
   QORKweServices::Reset();
   QORTPSDimensionUIServices::Reset();
   // ttrs
@@ -168,6 +172,8 @@ void QORResetPlatform() {
   QORZEKStandardService::Reset();
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
+  QORResetCellTessellation();
+  QOR3DMarkerGPEditHelper::ResetCount();
   QORTPSExpertDRFAdapterReset();
   QORTPSSemanticGDTAdvanceReset();
   QORTPSUdfSchemaServices::Reset();

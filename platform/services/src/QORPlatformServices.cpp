@@ -17,6 +17,7 @@
 #include "QORTPSViewService.h"
 #include "QORZEKDimensionService.h"
 #include "QORZEKDraftingDimensionService.h"
+#include "QORZEKElementRepPathService.h"
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
@@ -39,6 +40,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEK, 72, &QORTPSDRFServices::Create},
       {nullptr, QORFactory::TPSBase, 60, &QORTPSSetStateService::Create},
       {nullptr, QORFactory::ZEK, 17, &QORZEKRGEAnnotationService::Create},
+      {nullptr, QORFactory::ZEK, 12, &QORZEKElementRepPathService::Create},
       {nullptr, QORFactory::ZEKBase, 62, &QORZEKProductService::Create},
       {QORTPSUdfSchemaServices::Name, QORFactory::TPS, 0, &QORTPSUdfSchemaServices::Create},
       {nullptr, QORFactory::TPS, 1, &QORTPSTTRSElementsService::Create},

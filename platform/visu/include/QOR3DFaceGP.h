@@ -40,6 +40,10 @@ class QOR3DFaceGP : public QOR3DBoundingGP {
   // New copies of the vertices and of the strips (null arrays for none);
   // E_OUTOFMEMORY (nothing handed out) when a copy cannot be made.
   HRESULT GetArrays(Arrays& oArrays) const;
+  // The values the primitive keeps beside its arrays for drawing: three
+  // vectors of 3 floats and one float (zero at start).
+  void SetPrecomputed(const float iVectors[9], float iValue);
+  void GetPrecomputed(float oVectors[9], float& oValue) const;
 
   // Every facet as a triangle (strips and fans unrolled), in double precision.
   void GetFacets(std::vector<QORGeomTriangle>& ioFacets) const;
@@ -50,5 +54,7 @@ class QOR3DFaceGP : public QOR3DBoundingGP {
   std::vector<float> vertices_, normals_;
   std::vector<int> triangles_, strips_, stripCounts_, fans_, fanCounts_;
   bool hasTexture_;
+  float precomputed_[9] = {};
+  float precomputedValue_ = 0.0f;
   int vertexFormat_, drawFlags_;
 };

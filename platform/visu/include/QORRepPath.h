@@ -13,7 +13,7 @@ class QORRep;
 
 class QORRepPath {
  public:
-  QORRepPath() = default;
+  QORRepPath();
   QORRepPath(const QORRepPath& iOther);
   QORRepPath& operator=(const QORRepPath& iOther);
   ~QORRepPath();
@@ -28,6 +28,13 @@ class QORRepPath {
   QORRep* GetLeafRep() const { return reps_.empty() ? nullptr : reps_.back(); }
   // Removes every rep (the owned ones are let go).
   void Empty();
+  // Walks up from the leaf: each call gives the rep above the last one given
+  // (the first call the leaf's father); null past the root. Adding or
+  // removing reps starts the walk again from the leaf.
+  QORRep* NextFatherRep();
+
+  // Paths alive in the process, for leak checks in tests.
+  static long GetLivePathCount();
 
   int GetInteractiveContext() const { return context_; }
   void SetInteractiveContext(int iContext) { context_ = iContext; }
@@ -38,4 +45,5 @@ class QORRepPath {
   std::vector<QORRep*> reps_;
   std::vector<QORRep*> owned_;  // one reference held on each
   int context_ = 0;
+  int cursor_ = -1;  // the index last given by NextFatherRep; -1 at the leaf
 };

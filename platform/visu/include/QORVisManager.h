@@ -14,9 +14,21 @@
 // cannot be attached again, one not attached cannot be detached (E_FAIL), and
 // a test can make the next requests fail (SetAttachFails, SetDetachFails).
 // Reset forgets the attachments, the records and the failures.
+//
+// Representations: DecodeGraphic turns a path of representations into the
+// path of the objects they show: the object a test registered for each rep
+// (SetRepObject, kept by weak reference; reps of no object are left out),
+// then, when the leaf rep is a custom 3D rep holding primitives, the
+// sub-element of its first primitive (QORModelForSubElement) and the
+// primitive itself as the leaf. E_FAIL when nothing was decoded. Every
+// decoding is counted.
 #pragma once
 
+#include <map>
 #include <vector>
+
+#include "QORRepPath.h"
+#include "QORWeakRef.h"
 
 #include "QOR3DViewpoint.h"
 #include "QORPathElement.h"
@@ -28,6 +40,9 @@ class QORVisManager {
   static void SetAvailable(bool iAvailable);
 
   HRESULT DecodeNextGraphicElement(QORPickPath& iPickPath, QORPathElement& ioPathElement);
+  HRESULT DecodeGraphic(const QORRepPath& iRepPath, QORPathElement& oPathElement);
+  void SetRepObject(const QORRep* iRep, QORBaseUnknown* iObject);
+  int GetDecodeCount() const { return decodes_; }
 
   struct Request {
     int pickPathSize;
@@ -71,4 +86,6 @@ class QORVisManager {
   std::vector<Detachment> detachRequests_;
   bool attachFails_ = false;
   bool detachFails_ = false;
+  std::map<const QORRep*, QORWeakRef<QORBaseUnknown>> repObjects_;
+  int decodes_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "QOR3DFaceGP.h"
 
+#include <algorithm>
 #include <new>
 #include <numeric>
 
@@ -88,4 +89,14 @@ HRESULT QOR3DFaceGP::GetArrays(Arrays& oArrays) const {
   arrays.stripCount = static_cast<int>(stripCounts_.size());
   oArrays = arrays;
   return S_OK;
+}
+
+void QOR3DFaceGP::SetPrecomputed(const float iVectors[9], float iValue) {
+  std::copy(iVectors, iVectors + 9, precomputed_);
+  precomputedValue_ = iValue;
+}
+
+void QOR3DFaceGP::GetPrecomputed(float oVectors[9], float& oValue) const {
+  std::copy(precomputed_, precomputed_ + 9, oVectors);
+  oValue = precomputedValue_;
 }

@@ -2,9 +2,28 @@
 
 #include "QORRep.h"
 
+namespace {
+long livePaths = 0;
+}
+
+QORRepPath::QORRepPath() { ++livePaths; }
+
 QORRepPath::QORRepPath(const QORRepPath& iOther)
     : reps_(iOther.reps_), owned_(iOther.owned_), context_(iOther.context_) {
+  ++livePaths;
   for (QORRep* rep : owned_) rep->AddRef();
+}
+
+long QORRepPath::GetLivePathCount() { return livePaths; }
+
+QORRep* QORRepPath::NextFatherRep() {
+  if (cursor_ < 0) cursor_ = GetSize() - 1;
+  if (cursor_ <= 0) {
+    cursor_ = 0;
+    return nullptr;
+  }
+  --cursor_;
+  return reps_[static_cast<std::size_t>(cursor_)];
 }
 
 QORRepPath& QORRepPath::operator=(const QORRepPath& iOther) {
@@ -17,10 +36,14 @@ QORRepPath& QORRepPath::operator=(const QORRepPath& iOther) {
   return *this;
 }
 
-QORRepPath::~QORRepPath() { ReleaseOwned(); }
+QORRepPath::~QORRepPath() {
+  ReleaseOwned();
+  --livePaths;
+}
 
 void QORRepPath::AddRep(QORRep* iRep) {
   if (iRep) reps_.push_back(iRep);
+  cursor_ = -1;
 }
 
 void QORRepPath::AddOwnedRep(QORRep* iRep) {
@@ -39,6 +62,7 @@ QORRep* QORRepPath::operator[](int iIndex) const {
 void QORRepPath::Empty() {
   reps_.clear();
   ReleaseOwned();
+  cursor_ = -1;
 }
 
 void QORRepPath::ReleaseOwned() {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+
+#include "QOR3DCustomRep.h"
+#include "QORModelForSubElement.h"
 
 namespace {
 std::atomic<bool> available{true};
@@ -17,6 +21,30 @@ void QORVisManager::SetAvailable(bool iAvailable) { available = iAvailable; }
 HRESULT QORVisManager::DecodeNextGraphicElement(QORPickPath& iPickPath, QORPathElement& ioPathElement) {
   requests_.push_back(Request{iPickPath.GetSize(), ioPathElement.GetSize()});
   return S_OK;
+}
+
+HRESULT QORVisManager::DecodeGraphic(const QORRepPath& iRepPath, QORPathElement& oPathElement) {
+  ++decodes_;
+  oPathElement.Empty();
+  for (int index = 0; index < iRepPath.GetSize(); ++index) {
+    auto found = repObjects_.find(iRepPath[index]);
+    if (found == repObjects_.end()) continue;
+    if (QORBaseUnknown* object = found->second.Target()) oPathElement.AddChild(object);
+  }
+  auto* leaf = dynamic_cast<QOR3DCustomRep*>(iRepPath.GetLeafRep());
+  if (QORGraphicPrimitive* primitive = leaf ? leaf->GetGP(0) : nullptr) {
+    auto* subElement = new (std::nothrow) QORModelForSubElement(primitive);
+    if (subElement) {
+      oPathElement.AddChild(subElement);
+      subElement->Release();
+      oPathElement.AddChild(primitive);
+    }
+  }
+  return oPathElement.GetSize() > 0 ? S_OK : E_FAIL;
+}
+
+void QORVisManager::SetRepObject(const QORRep* iRep, QORBaseUnknown* iObject) {
+  repObjects_[iRep] = QORWeakRef<QORBaseUnknown>(iObject);
 }
 
 HRESULT QORVisManager::AttachTo(QORPathElement* iObject, QOR3DViewpoint* iViewpoint,
@@ -58,4 +86,6 @@ void QORVisManager::Reset() {
   manager.detachRequests_.clear();
   manager.attachFails_ = false;
   manager.detachFails_ = false;
+  manager.repObjects_.clear();
+  manager.decodes_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QOR3DBagRep.h"
+#include "QOR3DPlanarFaceGP.h"
 #include "QORE3DGeoVisuTPSAdapt.h"
 #include "QORETPSExtensionBase.h"
 #include "QORExtensionMacros.h"
@@ -16,9 +17,13 @@
 #include "QORMmrTTRSObject.h"
 #include "QORObject.h"
 #include "QOROwnedRep.h"
+#include "QORRepPath.h"
 #include "QORSurface.h"
+#include "QORSurfacicRep.h"
 #include "QORTPSDatumObject.h"
 #include "QORTPSTTRSElementsService.h"
+#include "QORVisManager.h"
+#include "QORZEKElementRepPathService.h"
 #include "Visu3DFixture.h"
 
 // A datum target of a late type of its own: answers QORIZEKDatumTarget.
@@ -224,6 +229,103 @@ TEST_F(DatumTableTTRSVisu, ASimpleSetIsShownByNewRepsOfItsElements) {
     EXPECT_EQ(ChildrenOf(rep.get()), (std::vector<QORRep*>{built[2 * build].rep, built[2 * build + 1].rep}));
   }
   EXPECT_EQ(QORTPSTTRSElementsService::ListElementsCalls(0), 0);
+  EXPECT_EQ(QORComponentFactory::Requests(QORFactory::TPS, 17), 0);
+  EXPECT_EQ(QORComponentFactory::Requests(QORFactory::ZEK, 12), 0);
+}
+
+// An element that builds nothing is shown by copies of the faces that the
+// set's annotations show for it, each in the father of its face.
+TEST_F(DatumTableTTRSVisu, AnElementWithoutRepIsShownByCopiesOfTheFacesUnderTheAnnotations) {
+  QORMmrTTRSObject* set = PlanarSet(1);
+  QORBaseUnknown* element = set->Components()[1].get();
+  QORETestElementVisu::Silent().push_back(element);
+  QORTPSAnnotation* a1 = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::TPS);
+  QORTPSAnnotation* n = Model().AddAnnotation("QORTPSText");
+  QORTPSAnnotation* a2 = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::TPS);
+  QORListValQORBaseUnknown_var annotations;
+  for (QORBaseUnknown* annotation :
+       {static_cast<QORBaseUnknown*>(a1), static_cast<QORBaseUnknown*>(n), static_cast<QORBaseUnknown*>(a2)})
+    annotations.Append(QORBaseUnknown_var(annotation));
+  QORTPSTTRSElementsService::SetAnnotationsOf(set, annotations);
+
+  // Each annotation's display: a root holding a father bag that holds a
+  // surfacic rep of one planar face.
+  const float vertices[12] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
+  const float normal[3] = {0, 0, 1};
+  const int triangles[6] = {0, 3, 6, 0, 6, 9};
+  const int strip[3] = {0, 3, 6};
+  const int stripCount[1] = {3};
+  QORRep* displays[2];
+  QORRep* fathers[2];
+  QOR3DPlanarFaceGP* sources[2];
+  for (int index = 0; index < 2; ++index) {
+    displays[index] = QOR3DBagRep::CreateRep();
+    fathers[index] = QOR3DBagRep::CreateRep();
+    displays[index]->AddChild(fathers[index]);
+    QORSurfacicRep* leaf = QORSurfacicRep::CreateRep();
+    sources[index] = new QOR3DPlanarFaceGP(vertices, 12, normal, 3, triangles, 2, strip, 1, stripCount, nullptr, 0,
+                                           nullptr, nullptr, 1, 4);
+    const float precomputed[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    sources[index]->SetPrecomputed(precomputed, 0.5f + index);
+    leaf->AddGP(sources[index]);
+    fathers[index]->AddChild(leaf);
+  }
+  QORZEKElementRepPathService::SetRepPath(element, a1, {displays[0], fathers[0], fathers[0]->GetChild(0)});
+  QORZEKElementRepPathService::SetRepPath(element, n, {displays[1], fathers[1], fathers[1]->GetChild(0)});
+  QORZEKElementRepPathService::SetRepPath(element, a2, {displays[1], fathers[1], fathers[1]->GetChild(0)});
+  const long paths = QORRepPath::GetLivePathCount();
+
+  QORITPS3DGeoVisu_var visu = QORQuery<QORITPS3DGeoVisu>(set);
+  for (int build = 0; build < 2; ++build) {
+    SCOPED_TRACE(build);
+    QOROwnedRep<> rep(visu->BuildRep());
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(ChildrenOf(rep.get()), (std::vector<QORRep*>{fathers[0], fathers[1]}));
+    for (int index = 0; index < 2; ++index) {
+      // The face's own rep, then one copy: the copy of an earlier build is gone.
+      ASSERT_EQ(fathers[index]->GetChildCount(), 2);
+      auto* copy = dynamic_cast<QORSurfacicRep*>(fathers[index]->GetChild(1));
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->GetGraphicAttributeSet().GetFirstWord(), 0xFD040420u);
+      ASSERT_EQ(copy->GetGPSize(), 1);
+      auto* face = dynamic_cast<QOR3DPlanarFaceGP*>(copy->GetGP(0));
+      ASSERT_NE(face, nullptr);
+      EXPECT_NE(face, sources[index]);
+      EXPECT_EQ(face->GetVertices(), sources[index]->GetVertices());
+      EXPECT_EQ(face->GetNormals(), sources[index]->GetNormals());
+      EXPECT_EQ(face->GetTriangles(), sources[index]->GetTriangles());
+      EXPECT_EQ(face->GetStrips(), sources[index]->GetStrips());
+      EXPECT_EQ(face->GetStripVertexCounts(), sources[index]->GetStripVertexCounts());
+      EXPECT_EQ(face->GetFanCount(), 0);
+      EXPECT_FALSE(face->HasTexture());
+      EXPECT_EQ(face->GetVertexFormat(), 3);
+      EXPECT_EQ(face->GetDrawFlags(), 21);
+      float precomputed[9];
+      float value = 0;
+      face->GetPrecomputed(precomputed, value);
+      EXPECT_EQ(precomputed[8], 9.0f);
+      EXPECT_EQ(value, 0.5f + index);
+      QORGraphicAttributeSet pair;
+      copy->GetAttribut(0, pair);
+      EXPECT_EQ(pair.GetFirstWord(), 0xFD040400u);
+      EXPECT_EQ(pair.GetSecondWord(), 0x000000FFu);
+    }
+    EXPECT_EQ(QORRepPath::GetLivePathCount(), paths);
+  }
+  // The annotation without QORITPS was not passed to the rep-path service.
+  int asked = 0;
+  for (const QORStandInCall& call : QORZEKElementRepPathService::Calls().All()) {
+    ++asked;
+    EXPECT_NE(call.arguments[2], QORStandInDescribe(static_cast<const void*>(QORIdentityOf(n))));
+  }
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(QORVisManager::GetVisManager()->GetDecodeCount(), 4);
+
+  // The visu going takes its copies out.
+  visu = QORITPS3DGeoVisu_var();
+  DropModel();
+  for (QORRep* father : fathers) EXPECT_EQ(father->GetChildCount(), 1);
+  for (QORRep* display : displays) display->Destroy();
 }
 
 TEST_F(DatumTableTTRSVisu, ACompositeSetIsShownByNewRepsOfItsMemberSets) {
