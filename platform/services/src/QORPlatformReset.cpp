@@ -76,6 +76,11 @@
 #include "QORZEKRGEAnnotationService.h"
 #include "QORZEKStandardService.h"
 #include "WQZTkCompatCtx.h"
+#include "QORAnnSubscriptionToolbox.h"
+#include "QORCGUpdateInterfaces.h"
+#include "QORKweInterfaces.h"
+#include "QORSpecObjectData.h"
+#include "QORTechnoResultServicesStandIn.h"
 
 void QORResetPlatform() {
   // om
@@ -173,4 +178,10 @@ void QORResetPlatform() {
   QORDbiPLMComponentsToolbox::Reset();
   QORZEKGeometryQueryAnswers::Reset();
   QORTPSTTRSElementsService::Reset();
+  // what the subscribers of the model read
+  QORSpecObjectData::Reset();
+  QORAnnSubscriptionToolbox::Reset();
+  QORKweModelServicesStandIn::Reset();
+  QORTechnoResultServicesStandIn::Reset();
+  QORSpecResetClipSources();
 }
