@@ -71,6 +71,10 @@ class QOREventSubscriber : public QORBaseUnknown {
   QOREventSubscriber() = default;
   ~QOREventSubscriber() override;
 
+  // The meta-object of the host's subscriber base (the base meta-object of
+  // the module's subscriber classes that say so).
+  static QORMetaClass* MetaObject();
+
   virtual int AddCallback(void* iPublisher, const char* iEvent, QORCallbackFunction iCallback, void* iClientData);
   virtual void RemoveCallback(void* iPublisher, int iCallbackId);
   virtual void RemoveCallbacksOn(void* iPublisher, const char* iEvent, void* iClientData);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "QORInterface.h"
+#include "QORObjectModeler.h"
 #include "QORWeakRef.h"
 
 namespace {
@@ -164,6 +165,13 @@ void RemoveCallbacksOnInterface(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPu
 }
 
 QOREventSubscriber::~QOREventSubscriber() = default;
+
+QORMetaClass* QOREventSubscriber::MetaObject() {
+  static QORMetaClass* const meta = vbr::internal::fct_RetrieveMetaObject(
+      "QOREventSubscriber", QORImplementation, QORBaseUnknown::MetaObject(), nullptr, "QORSystem",
+      sizeof(QOREventSubscriber));
+  return meta;
+}
 
 int QOREventSubscriber::AddCallback(void* iPublisher, const char* iEvent, QORCallbackFunction iCallback,
                                     void* iClientData) {

@@ -387,6 +387,13 @@ class QORTPSAnnotation::WorkModeStatusFacet : public QORFacet<QORITTRSWorkModeSt
     for (int status : owner().workModeStatuses_) oStatuses->Append(status);
     return S_OK;
   }
+  HRESULT GetWorkModeStatus(int* oStatus) override {
+    owner().calls_.Record("QORITTRSWorkModeStatus", "GetWorkModeStatus");
+    if (!oStatus) return E_POINTER;
+    if (owner().workModeStatuses_.empty()) return E_FAIL;
+    *oStatus = owner().workModeStatuses_.front();
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::NoaRepresentationFacet : public QORFacet<QORITPSNoaRepresentation, QORTPSAnnotation> {

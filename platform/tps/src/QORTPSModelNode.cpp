@@ -23,6 +23,7 @@
 #include "QORIDibSupportPlane.h"
 #include "QORIDifSupplementalGeometry.h"
 #include "QORIEarlySpec.h"
+#include "QORKweInterfaces.h"
 #include "QORIMfBRep.h"
 #include "QORIModelEvents.h"
 #include "QORIPLMNavReference.h"
@@ -1022,10 +1023,17 @@ class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSMod
   }
 };
 
+class QORTPSModelNode::ParmPublisherFacet : public QORFacet<QORIParmPublisher, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORTPSModelNode::QueryAttributeInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISpecAttrAccess && Has(QORTPSNodeRole::SpecAttrAccess))
     return ProvideFacet<SpecAttrAccessFacet>(oObject);
   if (iid == IID_QORIEarlySpec && Has(QORTPSNodeRole::EarlySpec)) return ProvideFacet<EarlySpecFacet>(oObject);
+  if (iid == IID_QORIParmPublisher && Has(QORTPSNodeRole::ParmPublisher))
+    return ProvideFacet<ParmPublisherFacet>(oObject);
   return E_NOINTERFACE;
 }
 
