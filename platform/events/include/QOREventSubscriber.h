@@ -65,7 +65,8 @@ void RemoveCallbacksOnInterface(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPu
                                 const QORIID& iInterface, void* iClientData);
 
 // The base the host gives its subscriber classes: the event-system functions
-// as members with the object itself as subscriber.
+// as members with the object itself as subscriber. A subscriber that is
+// destroyed drops whatever callbacks are left registered for it.
 class QOREventSubscriber : public QORBaseUnknown {
  public:
   QOREventSubscriber() = default;

@@ -164,7 +164,13 @@ void RemoveCallbacksOnInterface(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPu
   });
 }
 
-QOREventSubscriber::~QOREventSubscriber() = default;
+// A subscriber that goes takes its callbacks with it (none that holds a
+// reference on it can be left: those keep it alive).
+QOREventSubscriber::~QOREventSubscriber() {
+  std::erase_if(TheRegistry().callbacks, [this](const Registered& entry) {
+    return entry.subscriber == static_cast<QORBaseUnknown*>(this);
+  });
+}
 
 QORMetaClass* QOREventSubscriber::MetaObject() {
   static QORMetaClass* const meta = vbr::internal::fct_RetrieveMetaObject(
