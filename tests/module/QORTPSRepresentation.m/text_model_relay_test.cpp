@@ -21,6 +21,20 @@ class TextModelRelay : public SubscriptionTest {
     return Keep(new QORTPSAnnotation("QORTPSText", iRoles));
   }
   QORDrwTextModelListenerStandIn* Listener() { return Keep(new QORDrwTextModelListenerStandIn()); }
+  static HRESULT Relay(QORIDrwTextModelListener* iListener, int iEvent) {
+    switch (iEvent) {
+      case 1: return iListener->OnTextModelEvent1();
+      case 2: return iListener->OnTextModelEvent2();
+      case 3: return iListener->OnTextModelEvent3();
+      case 4: return iListener->OnTextModelEvent4();
+      case 5: return iListener->OnTextModelEvent5();
+      case 6: return iListener->OnTextModelEvent6();
+      case 7: return iListener->OnTextModelEvent7();
+      case 8: return iListener->OnTextModelEvent8();
+      case 9: return iListener->OnTextModelEvent9();
+      default: return iListener->OnTextModelEvent10();
+    }
+  }
   static QORIDrwTextModelObservable_var ObservableOf(QORBaseUnknown* iAnnotation) {
     return QORQuery<QORIDrwTextModelObservable>(iAnnotation);
   }
@@ -80,13 +94,6 @@ TEST_F(TextModelRelay, ANullListenerIsReportedAndRefused) {
 // as the same event, once; 8 and 10 mark the annotation out of date before
 // anyone hears them.
 TEST_F(TextModelRelay, EveryEventIsRelayedAsItselfWithTheOutOfDateMarkingOfEightAndTen) {
-  using Event = HRESULT (QORIDrwTextModelListener::*)();
-  const Event events[] = {
-      &QORIDrwTextModelListener::OnTextModelEvent1, &QORIDrwTextModelListener::OnTextModelEvent2,
-      &QORIDrwTextModelListener::OnTextModelEvent3, &QORIDrwTextModelListener::OnTextModelEvent4,
-      &QORIDrwTextModelListener::OnTextModelEvent5, &QORIDrwTextModelListener::OnTextModelEvent6,
-      &QORIDrwTextModelListener::OnTextModelEvent7, &QORIDrwTextModelListener::OnTextModelEvent8,
-      &QORIDrwTextModelListener::OnTextModelEvent9, &QORIDrwTextModelListener::OnTextModelEvent10};
   for (int event = 1; event <= 10; ++event) {
     SCOPED_TRACE(event);
     QORTPSAnnotation* text = Text();
@@ -94,7 +101,7 @@ TEST_F(TextModelRelay, EveryEventIsRelayedAsItselfWithTheOutOfDateMarkingOfEight
     ObservableOf(text)->AddListener(heard);
     QORIDrwTextModelListener_var relay = QORQuery<QORIDrwTextModelListener>(text);
     ASSERT_TRUE(relay);
-    EXPECT_EQ((relay.get()->*events[event - 1])(), S_OK);
+    EXPECT_EQ(Relay(relay.get(), event), S_OK);
     ASSERT_EQ(heard->Events(), std::vector<int>{event});
     const QORStandInCall* marked = text->Calls().Last("SetUpToDate");
     if (event == 8 || event == 10) {
