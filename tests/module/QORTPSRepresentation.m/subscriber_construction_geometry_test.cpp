@@ -135,6 +135,10 @@ TEST_F(ConstructionGeometrySubscribers, ABendingLineIsRebuiltOnceEachTimeItsFeat
   Fire();
   EXPECT_TRUE(Rebuilds(objects).empty());
   set_->SetAllowsUpdate(true);
+  set_->WithdrawFeature(UpdateBehavior);  // a set without update behaviour: no update either
+  Fire();
+  EXPECT_TRUE(Rebuilds(objects).empty());
+  set_->GiveFeature(UpdateBehavior);
   Fire();
   EXPECT_EQ(Rebuilds(objects), (std::vector<std::string>{"line Build", "set Update", "part Update"}));
 
