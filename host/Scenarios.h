@@ -27,3 +27,4 @@ void RunAnnotPlaneSavedViewsScenario();
 void RunDistancesScenario();
 void RunDimensionPlanesScenario();
 void RunAreasAndDittosScenario();
+void RunNotificationsScenario();

@@ -212,5 +212,7 @@ int main(int argc, char** argv) {
   RunDimensionPlanesScenario();
   std::printf("\n");
   RunAreasAndDittosScenario();
+  std::printf("\n");
+  RunNotificationsScenario();
   return 0;
 }

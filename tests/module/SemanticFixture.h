@@ -16,6 +16,7 @@
 #include "QORIJvdParm.h"
 #include "QORIRGE.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 #include "QORITTRS.h"
 #include "QORIZEKGeometry.h"
 #include "QORTPSAttrModelCste.h"
@@ -96,6 +97,8 @@ class QORSemanticTestThread : public QORObject {
     HRESULT GetGeometricalElement(QORBaseUnknown** o) override { return Give(owner().next_, o); }
     HRESULT GetGeometryType(int* o) override { return *o = 0, S_OK; }
     HRESULT GetSet(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
+    HRESULT GetElementList(QORIUnknownList** o) override { return *o = nullptr, E_FAIL; }
+    HRESULT GetConnector(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
   };
   struct RGE : QORFacet<QORIRGE, QORSemanticTestThread> {
     using QORFacet::QORFacet;
@@ -106,6 +109,7 @@ class QORSemanticTestThread : public QORObject {
   struct Connector : QORFacet<QORIDrwConnector, QORSemanticTestThread> {
     using QORFacet::QORFacet;
     HRESULT GetConnectorKind(int* o) override { return *o = 5, S_OK; }
+    int GetConnectorType() override { return 5; }
   };
   struct Access : QORFacet<QORIDrwConnectorFeatureAccess, QORSemanticTestThread> {
     using QORFacet::QORFacet;
@@ -113,6 +117,7 @@ class QORSemanticTestThread : public QORObject {
       owner().AddRef();
       return *o = &owner(), S_OK;
     }
+    QORBaseUnknown_var GetConnectorFeature() override { return QORBaseUnknown_var(&owner()); }
   };
   struct TechThread : QORFacet<QORIPrtTechResThread, QORSemanticTestThread> {
     using QORFacet::QORFacet;
@@ -133,6 +138,8 @@ class QORSemanticTestThread : public QORObject {
     HRESULT GetFather(QORBaseUnknown** o) override { return *o = nullptr, S_OK; }
     HRESULT IsUpToDate(int* o) override { return *o = 1, S_OK; }
     HRESULT GetStampForView(int* o) override { return *o = 0, S_OK; }
+    bool IsOfType(const char* iType) override { return QORSpecObjectData::IsOfType(&owner(), iType); }
+    int GetTimeStamp() override { return QORSpecObjectData::TimeStamp(&owner()); }
   };
   struct Standard : QORFacet<QORIPrtThreadStandard, QORSemanticTestThread> {
     using QORFacet::QORFacet;

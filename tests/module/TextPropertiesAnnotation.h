@@ -148,6 +148,10 @@ struct AssociativeVisu : QORFacet<QORITPSAssociativeVisu, Owner> {
   HRESULT GetAssociation(QORBaseUnknown** oAssociation) override {
     return oAssociation ? (*oAssociation = nullptr, S_OK) : E_POINTER;
   }
+  HRESULT ApplyAssociation(int iMode, bool&) override {
+    owner().log.push_back("ApplyAssociation " + std::to_string(iMode));
+    return S_OK;
+  }
 };
 
 struct VisuUpdate : QORFacet<QORITPSVisuUpdate, Owner> {

@@ -4,6 +4,7 @@
 
 #include "ModuleFixture.h"
 #include "QORETPSAnnDimensionTPS.h"
+#include "QORETPSSubscriberCGBendingLine.h"
 #include "QORObjectModeler.h"
 #include "QORTPSRegistrationList.h"
 
@@ -32,7 +33,10 @@ TEST(RegistrationList, EveryRegistrationReturnsTheModuleAndIsTheModulesFramework
     EXPECT_EQ(entry->flag, 1);
     // The walk registers no condition; the loader guards the host's
     // conditional entries afterwards.
-    const bool guarded = std::string(entry->classMeta->GetClassName()) == "QORETPSAnnDimensionTPS";
-    EXPECT_EQ(entry->condition, guarded ? &QORTPSConditionQORIAnnDimension : nullptr);
+    const std::string name = entry->classMeta->GetClassName();
+    const QORCondition expected = name == "QORETPSAnnDimensionTPS"           ? &QORTPSConditionQORIAnnDimension
+                                  : name == "QORETPSSubscriberCGBendingLine" ? &QORTPSConditionBendAxis
+                                                                             : nullptr;
+    EXPECT_EQ(entry->condition, expected) << name;
   }
 }

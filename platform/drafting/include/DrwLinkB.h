@@ -6,6 +6,9 @@
 //                          E_FAIL and a null handle when it designates nothing.
 //   GetLinkState()         the link's state, as the drafting model keeps it
 //                          (0 at creation).
+//   GetLinkedObject(oObject)  the designated element with a reference for the
+//                          caller (null when none); E_POINTER for a null
+//                          out-pointer.
 #pragma once
 
 #include "QORBaseUnknown.h"
@@ -21,6 +24,12 @@ class DrwLinkB : public QORBaseUnknown {
     ++calls_;
     oElement = element_;
     return element_ ? S_OK : E_FAIL;
+  }
+  HRESULT GetLinkedObject(QORBaseUnknown** oObject) {
+    ++calls_;
+    if (!oObject) return E_POINTER;
+    *oObject = QORBaseUnknown_var(element_).Detach();
+    return S_OK;
   }
   int GetLinkState() {
     ++calls_;

@@ -156,6 +156,10 @@ class QORDrwComponent : public QORObject {
   // component holds), or null.
   QORBaseUnknown_var KeptHandle(const std::string& iOperation) const;
 
+  // As a table model: the cells GetCells gives, in order (each held with a
+  // reference).
+  void SetCells(const QORListValQORBaseUnknown_var& iCells) { cells_ = iCells; }
+
   // As a specification object: the father GetFather gives (held with a
   // reference; null: none), and the error Update throws after recording the
   // call (empty: it does not throw).
@@ -287,4 +291,5 @@ class QORDrwComponent : public QORObject {
   QORListValQORBaseUnknown_var leaders_;
   QORListValQORBaseUnknown_var leaders3D_;
   QORListValQORBaseUnknown_var links_;
+  QORListValQORBaseUnknown_var cells_;
 };

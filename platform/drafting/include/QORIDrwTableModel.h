@@ -3,10 +3,12 @@
 // left column); GetRowHeight and GetColumnWidth give one, by index from 1.
 // The other operations are passed on by the module without relying on their
 // meaning (arguments given by kind; "pointer": an address passed through
-// untouched).
+// untouched). GetCells (slot 53) fills a list with the table's cells, from
+// the first.
 #pragma once
 
 #include "QORInterface.h"
+#include "QORListValQORBaseUnknown_var.h"
 #include "QORRawColldouble.h"
 
 #define QORIDrwTableModel_OPERATIONS(OP)                                                                               \
@@ -49,5 +51,6 @@
      (int iFirst, int iSecond, int iThird, int iFourth, void* iFifth, void* iSixth, unsigned char iSeventh),           \
      (iFirst, iSecond, iThird, iFourth, iFifth, iSixth, iSeventh))                                                     \
   OP(HRESULT, Operation52, (int iFirst, int iSecond, int iThird, void* iFourth, unsigned char iFifth),                 \
-     (iFirst, iSecond, iThird, iFourth, iFifth))
+     (iFirst, iSecond, iThird, iFourth, iFifth))                                                                       \
+  OP(HRESULT, GetCells, (QORListValQORBaseUnknown_var * oCells), (oCells))
 QOR_DECLARE_INTERFACE(QORIDrwTableModel, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwTableModel_OPERATIONS)

@@ -12,6 +12,11 @@
 //   IsUpToDate(oUpToDate)      1 when the object is up to date, else 0.
 //   GetStampForView(oStamp)    the object's modification stamp as the views
 //                              of the model count them.
+//   IsOfType(iType)            whether the object is of that feature type:
+//                              its late type, or a type a test added
+//                              (QORSpecObjectData).
+//   GetTimeStamp()             the object's update stamp (QORSpecObjectData:
+//                              what a test set, 0 otherwise).
 #pragma once
 
 #include "QORInterface.h"
@@ -23,6 +28,8 @@
   OP(HRESULT, Update, (QORBaseUnknown * iContext), (iContext))           \
   OP(HRESULT, GetFather, (QORBaseUnknown * *oFather), (oFather))          \
   OP(HRESULT, IsUpToDate, (int* oUpToDate), (oUpToDate))                   \
-  OP(HRESULT, GetStampForView, (int* oStamp), (oStamp))
+  OP(HRESULT, GetStampForView, (int* oStamp), (oStamp))                    \
+  OP(bool, IsOfType, (const char* iType), (iType))                         \
+  OP(int, GetTimeStamp, (), ())
 // clang-format on
 QOR_DECLARE_INTERFACE(QORISpecObject, QORBaseUnknown, "QORSpecInterfaces", QORISpecObject_OPERATIONS)

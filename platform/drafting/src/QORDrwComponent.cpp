@@ -26,6 +26,7 @@
 #include "QORIDrwTableModel.h"
 #include "QORIDrwTextProperties.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 
 // A call arriving at a facet: recorded, what it sets kept, then answered.
 template <class Ret>
@@ -164,6 +165,14 @@ class QORDrwComponent::SpecObjectFacet : public QORFacet<QORISpecObject, QORDrwC
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record(kInterface, "GetFather");
     return QORHandOut(owner().father_, oFather);
+  }
+  bool IsOfType(const char* iType) override {
+    owner().calls_.Record(kInterface, "IsOfType", std::string(iType ? iType : ""));
+    return QORSpecObjectData::IsOfType(&owner(), iType);
+  }
+  int GetTimeStamp() override {
+    owner().calls_.Record(kInterface, "GetTimeStamp");
+    return QORSpecObjectData::TimeStamp(&owner());
   }
 };
 
@@ -401,7 +410,27 @@ class QORDrwComponent::TableModelFacet : public QORFacet<QORIDrwTableModel, QORD
  public:
   using QORFacet::QORFacet;
   static constexpr const char* kInterface = "QORIDrwTableModel";
-  QORIDrwTableModel_OPERATIONS(QOR_DRW_RECEIVE)
+  // Every operation is received as the others are, but GetCells, which
+  // gives the cells a test set.
+  template <class Ret>
+  struct Call {
+    TableModelFacet& facet;
+    const char* operation;
+    template <class... Args>
+    Ret operator()(Args... iArguments) {
+      return facet.owner().template Receive<Ret>(kInterface, operation)(iArguments...);
+    }
+    Ret operator()(QORListValQORBaseUnknown_var* oCells) {
+      facet.owner().calls_.Record(kInterface, operation);
+      if (!oCells) return E_POINTER;
+      *oCells = facet.owner().cells_;
+      return S_OK;
+    }
+  };
+#define QOR_DRW_TABLE_MODEL_RECEIVE(Ret, Op, Params, Args) \
+  Ret Op Params override { return Call<Ret>{*this, #Op} Args; }
+  QORIDrwTableModel_OPERATIONS(QOR_DRW_TABLE_MODEL_RECEIVE)
+#undef QOR_DRW_TABLE_MODEL_RECEIVE
 };
 
 HRESULT QORDrwComponent::QueryTableInterface(const QORIID& iid, void** oObject) {
@@ -490,6 +519,12 @@ class QORDrwComponent::DrwLeaderFacet : public QORFacet<QORIDrwLeader, QORDrwCom
   using QORFacet::QORFacet;
   HRESULT GetSecondLink(DrwLinkB** oLink) override {
     owner().calls_.Record("QORIDrwLeader", "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
+  }
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record("QORIDrwLeader", "GetFirstLink");
     if (!oLink) return E_POINTER;
     *oLink = nullptr;
     return S_FALSE;

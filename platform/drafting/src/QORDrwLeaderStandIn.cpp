@@ -2,6 +2,7 @@
 
 #include "QORIDrwLeader.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 
 class QORDrwLeaderStandIn::LeaderFacet : public QORFacet<QORIDrwLeader, QORDrwLeaderStandIn> {
  public:
@@ -10,6 +11,14 @@ class QORDrwLeaderStandIn::LeaderFacet : public QORFacet<QORIDrwLeader, QORDrwLe
     ++owner().calls_;
     if (!oLink) return E_POINTER;
     *oLink = owner().link_.get();
+    if (!*oLink) return S_FALSE;
+    (*oLink)->AddRef();
+    return S_OK;
+  }
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    ++owner().calls_;
+    if (!oLink) return E_POINTER;
+    *oLink = owner().firstLink_.get();
     if (!*oLink) return S_FALSE;
     (*oLink)->AddRef();
     return S_OK;
@@ -44,6 +53,14 @@ class QORDrwLeaderStandIn::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
   HRESULT GetStampForView(int* oStamp) override {
     owner().specCalls_.Record("QORISpecObject", "GetStampForView");
     return QORHandOutValue(0, oStamp);
+  }
+  bool IsOfType(const char* iType) override {
+    owner().specCalls_.Record("QORISpecObject", "IsOfType", std::string(iType ? iType : ""));
+    return QORSpecObjectData::IsOfType(&owner(), iType);
+  }
+  int GetTimeStamp() override {
+    owner().specCalls_.Record("QORISpecObject", "GetTimeStamp");
+    return QORSpecObjectData::TimeStamp(&owner());
   }
 };
 

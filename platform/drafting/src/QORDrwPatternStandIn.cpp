@@ -4,6 +4,7 @@
 
 #include "QORIDrwPattern.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 
 namespace {
 // One pattern interface per kind, all deriving QORIDrwPattern: a facet of the
@@ -65,6 +66,8 @@ class QORDrwPatternStandIn::SpecFacet : public QORFacet<QORISpecObject, QORDrwPa
   }
   // A pattern is not counted by the views' modification stamps.
   HRESULT GetStampForView(int* oStamp) override { return oStamp ? E_FAIL : E_POINTER; }
+  bool IsOfType(const char* iType) override { return QORSpecObjectData::IsOfType(&owner(), iType); }
+  int GetTimeStamp() override { return QORSpecObjectData::TimeStamp(&owner()); }
   // A pattern has no father feature.
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     if (!oFather) return E_POINTER;

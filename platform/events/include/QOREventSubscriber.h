@@ -12,6 +12,9 @@
 //
 // Publishers are plain addresses: a model object is given by its identity
 // (its QORBaseUnknown), a layout, viewer or repository by its own address.
+// A publisher given as an object (any of its interfaces) stands for its
+// identity, and a subscriber is matched by identity too: two ties of one
+// object's interface, asked for apart, are the same subscriber.
 // The event system keeps a reference on each subscriber while one of its
 // callbacks is registered, and one more for the length of each call, so a
 // callback may remove callbacks (its own too) while it runs. Ids are
@@ -39,22 +42,47 @@ QORCallbackFunction QORCallbackOf(void (C::*iMember)(const char*, void*, QORNoti
 // 0 (nothing registered) for a null subscriber, event name or callback.
 int AddCallback(QORBaseUnknown* iSubscriber, void* iPublisher, const char* iEvent, QORCallbackFunction iCallback,
                 void* iClientData);
+int AddCallback(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPublisher, const char* iEvent,
+                QORCallbackFunction iCallback, void* iClientData);
 void RemoveCallback(QORBaseUnknown* iSubscriber, void* iPublisher, int iCallbackId);
+void RemoveCallback(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPublisher, int iCallbackId);
 // The subscriber's callbacks on the publisher for the event with that client
 // data; a null event name removes them for every event (any client data).
 void RemoveCallbacksOn(QORBaseUnknown* iSubscriber, void* iPublisher, const char* iEvent, void* iClientData);
+void RemoveCallbacksOn(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPublisher, const char* iEvent,
+                       void* iClientData);
 void QORSysRemoveSubscriberCallback(QORBaseUnknown* iSubscriber, int iCallbackId);
 
+// Callbacks found by interface on the subscriber: when the event fires, the
+// subscriber is asked for the interface and the callback is called on its
+// answer (nothing when it does not answer). The subscriber is held weakly:
+// an object that subscribes itself this way may go, and its callbacks go
+// with it. Removal: a null event name matches every event, a null client
+// data any client data. What QORISpecEvents's subscriptions are made of.
+int AddCallbackOnInterface(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPublisher, const char* iEvent,
+                           QORCallbackFunction iCallback, const QORIID& iInterface, void* iClientData);
+void RemoveCallbacksOnInterface(QORBaseUnknown* iSubscriber, QORBaseUnknown* iPublisher, const char* iEvent,
+                                const QORIID& iInterface, void* iClientData);
+
 // The base the host gives its subscriber classes: the event-system functions
-// as members with the object itself as subscriber.
+// as members with the object itself as subscriber. A subscriber that is
+// destroyed drops whatever callbacks are left registered for it.
 class QOREventSubscriber : public QORBaseUnknown {
  public:
   QOREventSubscriber() = default;
   ~QOREventSubscriber() override;
 
+  // The meta-object of the host's subscriber base (the base meta-object of
+  // the module's subscriber classes that say so).
+  static QORMetaClass* MetaObject();
+
   virtual int AddCallback(void* iPublisher, const char* iEvent, QORCallbackFunction iCallback, void* iClientData);
   virtual void RemoveCallback(void* iPublisher, int iCallbackId);
   virtual void RemoveCallbacksOn(void* iPublisher, const char* iEvent, void* iClientData);
+  // The same with an object as publisher: its identity.
+  int AddCallback(QORBaseUnknown* iPublisher, const char* iEvent, QORCallbackFunction iCallback, void* iClientData);
+  void RemoveCallback(QORBaseUnknown* iPublisher, int iCallbackId);
+  void RemoveCallbacksOn(QORBaseUnknown* iPublisher, const char* iEvent, void* iClientData);
   // Every callback of this subscriber on the publisher.
   virtual void RemoveSubscriberCallbacks(void* iPublisher);
   // This platform has one event system for every subscriber: null.
@@ -90,9 +118,12 @@ class QOREventSystem {
   // Calls, in the order they were registered, every callback on the
   // publisher for the event (the name object); answers how many ran.
   static int Fire(void* iPublisher, const char* iEvent, QORNotification* iNotification);
+  // An object as publisher: its identity.
+  static int Fire(QORBaseUnknown* iPublisher, const char* iEvent, QORNotification* iNotification);
   static std::vector<Callback> Callbacks();
   // Callbacks registered on the publisher (any when null), for the event
-  // (any when null), by subscribers of that identity (any when null).
+  // (any when null), by subscribers of that identity (any when null). An
+  // object publisher is counted by its identity (QORIdentityOf).
   static int Count(const void* iPublisher, const char* iEvent = nullptr, const void* iIdentity = nullptr);
   // Drops every callback of a publisher that goes away.
   static void RemovePublisher(const void* iPublisher);

@@ -2,20 +2,17 @@
 // the class identifier it is described by and a value the sender chooses.
 #pragma once
 
-#include "QORNotification.h"
-#include "QORVar.h"
+#include "QORModelEntityNotification.h"
 
-class QORModify : public QORNotification {
+class QORModify : public QORModelEntityNotification {
   QOR_VISU_DECLARE_CLASS(QORModify)
  public:
   QORModify(QORBaseUnknown* iObject, const QORIID& iClassId, int iValue);
 
-  QORBaseUnknown* GetObject() const { return object_.get(); }
   const QORIID& GetClassId() const { return classId_; }
   int GetValue() const { return value_; }
 
  private:
-  QORBaseUnknown_var object_;
   QORIID classId_;
   int value_;
 };

@@ -1,6 +1,10 @@
 // Who receives what an object dispatches: the objects that connected to it,
 // in the order they connected, each once per link. Receivers are kept by weak
 // reference (a receiver that dies drops out); nothing is owned.
+//
+// A dispatcher is also a publisher of the event system: GetConnexion names
+// its event, and Send, after the receivers, fires the callbacks registered on
+// the dispatcher (its address) for that name, with the notification.
 #pragma once
 
 #include <vector>
@@ -20,8 +24,12 @@ class QORNotificationDispatcher {
   // How many links the receiver has (0 when none).
   int LinksOf(QORBaseUnknown* iReceiver) const;
   int ReceiverCount() const;
-  // Calls Receive on the model events of every live receiver, in order.
+  // Calls Receive on the model events of every live receiver, in order, then
+  // the event system's callbacks on this dispatcher for its event.
   void Send(QORNotification& iNotification);
+  // The name of the event the dispatcher fires (one name object for every
+  // dispatcher: the dispatcher itself is the publisher).
+  const char* GetConnexion() const;
 
  private:
   struct Link {

@@ -1,6 +1,6 @@
 #include "QORModify.h"
 
-QOR_VISU_DEFINE_CLASS(QORModify, QORNotification)
+QOR_VISU_DEFINE_CLASS(QORModify, QORModelEntityNotification)
 
 QORModify::QORModify(QORBaseUnknown* iObject, const QORIID& iClassId, int iValue)
-    : object_(iObject), classId_(iClassId), value_(iValue) {}
+    : QORModelEntityNotification(iObject), classId_(iClassId), value_(iValue) {}

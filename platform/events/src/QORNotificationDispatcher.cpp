@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QOREventSubscriber.h"
 #include "QORIModelEvents.h"
 
 namespace {
@@ -49,6 +50,12 @@ void QORNotificationDispatcher::Send(QORNotification& iNotification) {
     QORVar<QORIModelEvents> events = QORQuery<QORIModelEvents>(receiver);
     if (events) events->Receive(iNotification);
   }
+  QOREventSystem::Fire(static_cast<void*>(this), GetConnexion(), &iNotification);
+}
+
+const char* QORNotificationDispatcher::GetConnexion() const {
+  static const char* const name = "QORNotificationDispatcher::Connexion";
+  return name;
 }
 
 void QORNotificationDispatcher::Prune() {

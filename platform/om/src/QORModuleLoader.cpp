@@ -20,6 +20,7 @@ struct ConditionalEntry {
 };
 constexpr ConditionalEntry kConditionalEntries[] = {
     {"QORETPSAnnDimensionTPS", "QORIAnnDimension", "QORTPSConditionQORIAnnDimension"},
+    {"QORETPSSubscriberCGBendingLine", "QORITPSSubscriber", "QORTPSConditionBendAxis"},
 };
 
 const QORLoadedModule* Register(std::unique_ptr<QORLoadedModule> iModule) {

@@ -86,6 +86,11 @@
 #include "QORZEKRGEAnnotationService.h"
 #include "QORZEKStandardService.h"
 #include "WQZTkCompatCtx.h"
+#include "QORAnnSubscriptionToolbox.h"
+#include "QORCGUpdateInterfaces.h"
+#include "QORKweInterfaces.h"
+#include "QORSpecObjectData.h"
+#include "QORTechnoResultServicesStandIn.h"
 
 void QORResetPlatform() {
   QORMsgCatalog::Reset();
@@ -193,4 +198,10 @@ void QORResetPlatform() {
   QORDbiPLMComponentsToolbox::Reset();
   QORZEKGeometryQueryAnswers::Reset();
   QORTPSTTRSElementsService::Reset();
+  // what the subscribers of the model read
+  QORSpecObjectData::Reset();
+  QORAnnSubscriptionToolbox::Reset();
+  QORKweModelServicesStandIn::Reset();
+  QORTechnoResultServicesStandIn::Reset();
+  QORSpecResetClipSources();
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "QORInterface.h"
+#include "QORVar.h"
 #include "QORPathElement.h"
 
 // clang-format off
 #define QORIPathAccess_OPERATIONS(OP) \
-  OP(HRESULT, GetPathElement, (QORPathElement** oPath), (oPath))
+  OP(HRESULT, GetPathElement, (QORPathElement** oPath), (oPath)) \
+  OP(QORBaseUnknown_var, GetPath, (), ())
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIPathAccess, QORBaseUnknown, "QORTPSInterfaces", QORIPathAccess_OPERATIONS)

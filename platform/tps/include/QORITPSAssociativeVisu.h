@@ -4,6 +4,9 @@
 //
 //   GetAssociation(oAssociation)  the annotation this one is laid out with (a
 //                                 reference for the caller; null when none).
+//   ApplyAssociation(iMode, ioDone)  lays the annotation out again with its
+//                                 associations; ioDone tells whether anything
+//                                 moved.
 #pragma once
 
 #include "QORInterface.h"
@@ -11,5 +14,6 @@
 #define QORITPSAssociativeVisu_OPERATIONS(OP)          \
   OP(HRESULT, BeginModification, (int iMode), (iMode)) \
   OP(HRESULT, EndModification, (), ())                 \
-  OP(HRESULT, GetAssociation, (QORBaseUnknown * *oAssociation), (oAssociation))
+  OP(HRESULT, GetAssociation, (QORBaseUnknown * *oAssociation), (oAssociation)) \
+  OP(HRESULT, ApplyAssociation, (int iMode, bool& ioDone), (iMode, ioDone))
 QOR_DECLARE_INTERFACE(QORITPSAssociativeVisu, QORBaseUnknown, "QORTPSInterfaces", QORITPSAssociativeVisu_OPERATIONS)

@@ -25,6 +25,7 @@
 #pragma once
 
 #include "QORITTRS.h"
+#include "QORRawCollPV.h"
 #include "QORIUnknownList.h"
 #include "QORInterface.h"
 #include "QORUnicodeString.h"
@@ -46,7 +47,13 @@ QOR_DECLARE_INTERFACE(QORITPSDimensionLimits, QORBaseUnknown, "QORTPSInterfaces"
   OP(HRESULT, SetMode, (int iMode), (iMode))
 QOR_DECLARE_INTERFACE(QORITPSAdvDim, QORBaseUnknown, "QORTPSInterfaces", QORITPSAdvDim_OPERATIONS)
 
-#define QORITPSGenerativeDimension_OPERATIONS(OP) OP(HRESULT, OnDimensionTypeChange, (), ())
+#define QORITPSGenerativeDimension_OPERATIONS(OP)                                                          \
+  OP(HRESULT, OnDimensionTypeChange, (), ())                                                               \
+  OP(HRESULT, GetParameters, (QORRawCollPV** oParameters, QORBaseUnknown** oSecond), (oParameters, oSecond)) \
+  OP(HRESULT, HandleParmEvent2, (), ())                                                                    \
+  OP(HRESULT, HandleParmEvent1, (), ())                                                                    \
+  OP(HRESULT, ReadState, (int* oFirst, int* oSecond, unsigned char* oFlag, QORBaseUnknown** oObject),      \
+     (oFirst, oSecond, oFlag, oObject))
 QOR_DECLARE_INTERFACE(QORITPSGenerativeDimension, QORBaseUnknown, "QORTPSInterfaces",
                       QORITPSGenerativeDimension_OPERATIONS)
 

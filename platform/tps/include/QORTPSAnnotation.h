@@ -56,6 +56,15 @@
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
 //                     AddTypeInterface: the pattern's surface set (none:
 //                     GetTTRS fails).
+//   ModelEvents       QORIModelEvents: its dispatcher (whose event,
+//                     GetConnexion, fires on Dispatch); Dispatch, ConnectTo,
+//                     DeconnectFrom and Receive are recorded.
+//   SpecEvents        QORISpecEvents: its change event (a name of its own) and
+//                     its subscriptions by interface name, recorded.
+//   JvdLinks          QORIZEKJvdLinks: what CheckLinks answers (true unless set).
+// ZEK drawable also keeps the annotation's Z (GetZ, SetZ recorded); the
+// drafting annotation its two drafting links (SetDrwLinks); the associative
+// visu records ApplyAssociation. (QORTPSAnnotationSubscriptions.cpp)
 // Its versioning levels (QORTTRSVersionLevels) are what the versioning
 // services read of it.
 // TPS also answers the annotation's set (SetSet); ZEK drawable its view (SetView)
@@ -69,7 +78,10 @@
 #include <string>
 #include <vector>
 
+#include "DrwLinkA.h"
+#include "DrwLinkB.h"
 #include "QORETPSSemanticGDTToleranceAdapt.h"
+#include "QORNotificationDispatcher.h"
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPlane.h"
@@ -109,6 +121,9 @@ enum : unsigned {
   RedrawEvent = 1u << 26,
   MCXProxy = 1u << 27,
   GeometricalRequirement = 1u << 28,
+  ModelEvents = 1u << 29,
+  SpecEvents = 1u << 30,
+  JvdLinks = 1u << 31,
 };
 }  // namespace QORTPSRole
 
@@ -141,6 +156,23 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
 
   // Associative visu: how deep in modification brackets the annotation is.
   int ModificationDepth() const { return modificationDepth_; }
+
+  // What the subscribers of annotations read of it (QORTPSAnnotationSubscriptions.cpp).
+  // ZEK drawable: its Z (0.0 at start).
+  void SetZ(double iZ) { z_ = iZ; }
+  double Z() const { return z_; }
+  // Drafting annotation: its first and second drafting links (held; null: none).
+  void SetDrwLinks(DrwLinkA* iFirst, DrwLinkB* iSecond);
+  // Model events: the annotation's dispatcher.
+  QORNotificationDispatcher& Dispatcher() { return dispatcher_; }
+  // Spec events: the name of its change event (its own name object).
+  const char* ChangeEventName() const { return changeEventName_.c_str(); }
+  void SetChangeEventName(const std::string& iName) { changeEventName_ = iName; }
+  // JVD links: what CheckLinks answers.
+  void SetLinksChecked(bool iChecked) {
+    Give(QORTPSRole::JvdLinks);
+    linksChecked_ = iChecked;
+  }
 
   // ZEK drawable: the drafting annotation (asked for QORIDftAnnotation when
   // given out); the result GetDraftingAnnotation answers.
@@ -430,6 +462,10 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   class TypeFacet;
   class DimensionPatternFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
+  class ModelEventsFacet;
+  class SpecEventsFacet;
+  class JvdLinksFacet;
+  HRESULT QuerySubscriptionInterface(const QORIID& iid, void** oObject);
 
   unsigned roles_ = 0;
   QORStandInCalls calls_;
@@ -513,4 +549,11 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   QORBaseUnknown_var sketch_;
   QORBaseUnknown_var supportPlane_;
   QORListValQORBaseUnknown_var pointing_;
+  // What the subscribers read.
+  double z_ = 0.0;
+  QORVar<DrwLinkA> drwLinkA_;
+  QORVar<DrwLinkB> drwLinkB_;
+  QORNotificationDispatcher dispatcher_;
+  std::string changeEventName_ = "SpecObjectChanged";
+  bool linksChecked_ = true;
 };

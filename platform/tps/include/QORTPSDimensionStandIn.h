@@ -10,7 +10,11 @@
 //                       written is kept.
 //   AdvDim              QORITPSAdvDim: kind and mode, and the result of the
 //                       reads; SetMode keeps the mode.
-//   Generative          QORITPSGenerativeDimension: records OnDimensionTypeChange.
+//   Generative          QORITPSGenerativeDimension: records every call; its
+//                       parameters (SetGenerativeParameters: GetParameters
+//                       gives a new list, each entry with a reference, and a
+//                       second object, the dimension's drawing component);
+//                       ReadState gives the object a test set.
 //   Oriented            QORIZEKOrientedDimension: records the surface set given.
 //   NumFormat           QORIZEKNumFormatMangement: writes the value with "%g".
 //   SizesModifiers      QORIZEKISOSizesModifiers: the modifier codes of both
@@ -144,6 +148,12 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
     GiveDimensionRoles(QORTPSDimRole::ModifierMngt);
     repetitionDisplayChecked_ = iAnswer;
   }
+  void SetGenerativeParameters(const QORListValQORBaseUnknown_var& iParameters, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Generative);
+    parameters_ = iParameters;
+    parametersResult_ = iResult;
+  }
+  void SetReadStateObject(QORBaseUnknown* iObject) { readState_ = iObject; }
 
   static QORTPSDimensionStandIn* From(QORBaseUnknown* iObject);
 
@@ -161,6 +171,9 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   class GenerativeFacet;
   class SizesModifiersFacet;
   class ModifierMngtFacet;
+  QORListValQORBaseUnknown_var parameters_;
+  HRESULT parametersResult_ = S_OK;
+  QORBaseUnknown_var readState_;
 
   unsigned dimensionRoles_ = 0;
   double secondaryPrecision_ = 0.0;

@@ -133,6 +133,9 @@ enum : std::uint64_t {
   TPS = 1u << 31,
   SpecAttrAccess = std::uint64_t{1} << 32,
   EarlySpec = std::uint64_t{1} << 33,
+  // QORIParmPublisher (presence): a publisher of knowledge parameters (the
+  // model services give the parameters a test gave it).
+  ParmPublisher = std::uint64_t{1} << 34,
 };
 }  // namespace QORTPSNodeRole
 
@@ -281,6 +284,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   // Attributes (QORTPSModelNode.cpp, the block "Attributes").
   class SpecAttrAccessFacet;
   class EarlySpecFacet;
+  class ParmPublisherFacet;
   HRESULT QueryAttributeInterface(const QORIID& iid, void** oObject);
   struct Attribute {
     std::string name, block;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "QORInterface.h"
+#include "QORVar.h"
 #include "QORUnicodeString.h"
 
 // clang-format off
@@ -44,10 +45,12 @@ QOR_DECLARE_INTERFACE(QORIPrtHole, QORBaseUnknown, "QORPartInterfaces", QORIPrtH
 #define QORIThread_OPERATIONS(OP) OP(HRESULT, GetPitchParameter, (QORBaseUnknown** oParameter), (oParameter))
 QOR_DECLARE_INTERFACE(QORIThread, QORBaseUnknown, "QORPartInterfaces", QORIThread_OPERATIONS)
 
-#define QORIDrwConnector_OPERATIONS(OP) OP(HRESULT, GetConnectorKind, (int* oKind), (oKind))
+#define QORIDrwConnector_OPERATIONS(OP) OP(HRESULT, GetConnectorKind, (int* oKind), (oKind)) \
+  OP(int, GetConnectorType, (), ())
 QOR_DECLARE_INTERFACE(QORIDrwConnector, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwConnector_OPERATIONS)
 
-#define QORIDrwConnectorFeatureAccess_OPERATIONS(OP) OP(HRESULT, GetFeature, (QORBaseUnknown** oFeature), (oFeature))
+#define QORIDrwConnectorFeatureAccess_OPERATIONS(OP) OP(HRESULT, GetFeature, (QORBaseUnknown** oFeature), (oFeature)) \
+  OP(QORBaseUnknown_var, GetConnectorFeature, (), ())
 QOR_DECLARE_INTERFACE(QORIDrwConnectorFeatureAccess, QORBaseUnknown, "QORDraftingInterfaces",
                       QORIDrwConnectorFeatureAccess_OPERATIONS)
 

@@ -10,6 +10,7 @@
 #include "QORIRedrawEvent.h"
 #include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 #include "QORITPS.h"
 #include "QORITPSAssociativeVisu.h"
 #include "QORITPSBasicDim.h"
@@ -109,6 +110,10 @@ class QORTPSAnnotation::AssociativeVisuFacet : public QORFacet<QORITPSAssociativ
     if (*oAssociation) (*oAssociation)->AddRef();
     return S_OK;
   }
+  HRESULT ApplyAssociation(int iMode, bool& ioDone) override {
+    owner().calls_.Record("QORITPSAssociativeVisu", "ApplyAssociation", iMode, ioDone);
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORTPSAnnotation> {
@@ -137,6 +142,17 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     owner().calls_.Record("QORIZEKDrawable", "GetView");
     if (!oView) return E_POINTER;
     *oView = QORBaseUnknown_var(owner().view_).Detach();
+    return S_OK;
+  }
+  HRESULT GetZ(double* oZ) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetZ");
+    if (!oZ) return E_POINTER;
+    *oZ = owner().z_;
+    return S_OK;
+  }
+  HRESULT SetZ(double iZ) override {
+    owner().calls_.Record("QORIZEKDrawable", "SetZ", iZ);
+    owner().z_ = iZ;
     return S_OK;
   }
   HRESULT GetSketch(QORBaseUnknown** oSketch) override {
@@ -341,6 +357,13 @@ class QORTPSAnnotation::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPS
   HRESULT GetStampForView(int* oStamp) override {
     owner().calls_.Record("QORISpecObject", "GetStampForView");
     return QORHandOutValue(0, oStamp);
+  }  bool IsOfType(const char* iType) override {
+    owner().calls_.Record("QORISpecObject", "IsOfType", std::string(iType ? iType : ""));
+    return QORSpecObjectData::IsOfType(&owner(), iType);
+  }
+  int GetTimeStamp() override {
+    owner().calls_.Record("QORISpecObject", "GetTimeStamp");
+    return QORSpecObjectData::TimeStamp(&owner());
   }
 };
 
@@ -363,6 +386,13 @@ class QORTPSAnnotation::WorkModeStatusFacet : public QORFacet<QORITTRSWorkModeSt
     if (!oStatuses) return E_POINTER;
     oStatuses->RemoveAll();
     for (int status : owner().workModeStatuses_) oStatuses->Append(status);
+    return S_OK;
+  }
+  HRESULT GetWorkModeStatus(int* oStatus) override {
+    owner().calls_.Record("QORITTRSWorkModeStatus", "GetWorkModeStatus");
+    if (!oStatus) return E_POINTER;
+    if (owner().workModeStatuses_.empty()) return E_FAIL;
+    *oStatus = owner().workModeStatuses_.front();
     return S_OK;
   }
 };
@@ -532,6 +562,18 @@ class QORTPSAnnotation::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, 
     *oX = owner().positionX_;
     *oY = owner().positionY_;
     return S_OK;
+  }
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record("QORIDrwAnnotation", "GetFirstLink");
+    if (!oLink) return E_POINTER;
+    *oLink = QORVar<DrwLinkA>(owner().drwLinkA_).Detach();
+    return *oLink ? S_OK : S_FALSE;
+  }
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record("QORIDrwAnnotation", "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = QORVar<DrwLinkB>(owner().drwLinkB_).Detach();
+    return *oLink ? S_OK : S_FALSE;
   }
 };
 
@@ -810,5 +852,6 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORITPSParallelOnScreen && Has(QORTPSRole::TPSParallelOnScreen))
     return ProvideFacet<TPSParallelOnScreenFacet>(oObject);
   if (SUCCEEDED(QueryTypeInterface(iid, oObject))) return S_OK;
+  if (SUCCEEDED(QuerySubscriptionInterface(iid, oObject))) return S_OK;
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -5,6 +5,7 @@
 #include "QORIDftStdModifObserver.h"
 #include "QORILinkableObject.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 #include "QORIUnknownListImpl.h"
 #include "QORIZEKMainDesignTableChangeAlert.h"
 #include "QORIZEKResultSet.h"
@@ -172,6 +173,13 @@ class QORTPSAnnotationSet::SpecObjectFacet : public QORFacet<QORISpecObject, QOR
   HRESULT GetStampForView(int* oStamp) override {
     owner().calls_.Record("QORISpecObject", "GetStampForView");
     return QORHandOutValue(0, oStamp);
+  }  bool IsOfType(const char* iType) override {
+    owner().calls_.Record("QORISpecObject", "IsOfType", std::string(iType ? iType : ""));
+    return QORSpecObjectData::IsOfType(&owner(), iType);
+  }
+  int GetTimeStamp() override {
+    owner().calls_.Record("QORISpecObject", "GetTimeStamp");
+    return QORSpecObjectData::TimeStamp(&owner());
   }
 };
 

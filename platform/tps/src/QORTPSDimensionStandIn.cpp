@@ -205,6 +205,35 @@ class QORTPSDimensionStandIn::GenerativeFacet : public QORFacet<QORITPSGenerativ
     owner().RecordedCalls().Record("QORITPSGenerativeDimension", "OnDimensionTypeChange");
     return S_OK;
   }
+  HRESULT GetParameters(QORRawCollPV** oParameters, QORBaseUnknown** oSecond) override {
+    owner().RecordedCalls().Record("QORITPSGenerativeDimension", "GetParameters");
+    if (!oParameters || !oSecond) return E_POINTER;
+    *oParameters = nullptr;
+    *oSecond = nullptr;
+    if (FAILED(owner().parametersResult_)) return owner().parametersResult_;
+    auto* list = new QORRawCollPV();
+    for (const QORBaseUnknown_var& parameter : owner().parameters_) {
+      if (parameter) parameter->AddRef();
+      list->Append(parameter.get());
+    }
+    *oParameters = list;
+    *oSecond = QORBaseUnknown_var(owner().DrawingComponent()).Detach();
+    return owner().parametersResult_;
+  }
+  HRESULT HandleParmEvent2() override {
+    owner().RecordedCalls().Record("QORITPSGenerativeDimension", "HandleParmEvent2");
+    return S_OK;
+  }
+  HRESULT HandleParmEvent1() override {
+    owner().RecordedCalls().Record("QORITPSGenerativeDimension", "HandleParmEvent1");
+    return S_OK;
+  }
+  HRESULT ReadState(int* oFirst, int* oSecond, unsigned char* oFlag, QORBaseUnknown** oObject) override {
+    owner().RecordedCalls().Record("QORITPSGenerativeDimension", "ReadState");
+    if (!oFirst || !oSecond || !oFlag || !oObject) return E_POINTER;
+    *oObject = QORBaseUnknown_var(owner().readState_).Detach();
+    return S_OK;
+  }
 };
 
 class QORTPSDimensionStandIn::OrientedFacet : public QORFacet<QORIZEKOrientedDimension, QORTPSDimensionStandIn> {

@@ -24,6 +24,7 @@
 #include "QORIDibSupportPlane.h"
 #include "QORIDifSupplementalGeometry.h"
 #include "QORIEarlySpec.h"
+#include "QORKweInterfaces.h"
 #include "QORIMfBRep.h"
 #include "QORIMfGeom.h"
 #include "QORIModelEvents.h"
@@ -32,6 +33,7 @@
 #include "QORIRGE.h"
 #include "QORISpecAttrAccess.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 #include "QORITPSExtractionView.h"
 #include "QORITPSPrivateSet.h"
 #include "QORITPSSubNodeManager.h"
@@ -211,6 +213,14 @@ class QORTPSModelNode::VisuUpdateFacet : public QORFacet<QORITPSVisuUpdate, QORT
 class QORTPSModelNode::PathAccessFacet : public QORFacet<QORIPathAccess, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
+  // The path as an object: its last live object (the element it leads to).
+  QORBaseUnknown_var GetPath() override {
+    owner().calls_.Record("QORIPathAccess", "GetPath");
+    QORBaseUnknown_var last;
+    for (const Weak& object : owner().path_)
+      if (QORBaseUnknown_var live = object.Lock()) last = live;
+    return last;
+  }
   HRESULT GetPathElement(QORPathElement** oPath) override {
     owner().calls_.Record("QORIPathAccess", "GetPathElement");
     if (!oPath) return E_POINTER;
@@ -343,6 +353,13 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
     return QORHandOut(QORBaseUnknown_var(), oFather);
+  }  bool IsOfType(const char* iType) override {
+    owner().calls_.Record("QORISpecObject", "IsOfType", std::string(iType ? iType : ""));
+    return QORSpecObjectData::IsOfType(&owner(), iType);
+  }
+  int GetTimeStamp() override {
+    owner().calls_.Record("QORISpecObject", "GetTimeStamp");
+    return QORSpecObjectData::TimeStamp(&owner());
   }
 };
 
@@ -378,11 +395,24 @@ class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTP
     Hand(owner().geometrySet_, oSet);
     return *oSet ? S_OK : E_FAIL;
   }
-  // Construction geometry of this model has no element behind it.
+  // Construction geometry of this model has no element behind it, no
+  // element list and no connector.
   HRESULT GetGeometricalElement(QORBaseUnknown** oElement) override {
     owner().calls_.Record("QORIZEKGeometry", "GetGeometricalElement");
     if (!oElement) return E_POINTER;
     *oElement = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetElementList(QORIUnknownList** oList) override {
+    owner().calls_.Record("QORIZEKGeometry", "GetElementList");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetConnector(QORBaseUnknown** oConnector) override {
+    owner().calls_.Record("QORIZEKGeometry", "GetConnector");
+    if (!oConnector) return E_POINTER;
+    *oConnector = nullptr;
     return E_FAIL;
   }
 };
@@ -1020,10 +1050,17 @@ class QORTPSModelNode::EarlySpecFacet : public QORFacet<QORIEarlySpec, QORTPSMod
   }
 };
 
+class QORTPSModelNode::ParmPublisherFacet : public QORFacet<QORIParmPublisher, QORTPSModelNode> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORTPSModelNode::QueryAttributeInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISpecAttrAccess && Has(QORTPSNodeRole::SpecAttrAccess))
     return ProvideFacet<SpecAttrAccessFacet>(oObject);
   if (iid == IID_QORIEarlySpec && Has(QORTPSNodeRole::EarlySpec)) return ProvideFacet<EarlySpecFacet>(oObject);
+  if (iid == IID_QORIParmPublisher && Has(QORTPSNodeRole::ParmPublisher))
+    return ProvideFacet<ParmPublisherFacet>(oObject);
   return E_NOINTERFACE;
 }
 

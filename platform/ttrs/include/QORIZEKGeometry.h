@@ -9,12 +9,15 @@
 // E_POINTER for a null out-pointer.
 #pragma once
 
+#include "QORIUnknownList.h"
 #include "QORInterface.h"
 
 // clang-format off
 #define QORIZEKGeometry_OPERATIONS(OP)                                  \
   OP(HRESULT, GetGeometryType, (int* oType), (oType))                   \
   OP(HRESULT, GetSet, (QORBaseUnknown** oSet), (oSet))                  \
-  OP(HRESULT, GetGeometricalElement, (QORBaseUnknown** oElement), (oElement))
+  OP(HRESULT, GetGeometricalElement, (QORBaseUnknown** oElement), (oElement)) \
+  OP(HRESULT, GetElementList, (QORIUnknownList** oList), (oList))       \
+  OP(HRESULT, GetConnector, (QORBaseUnknown** oConnector), (oConnector))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKGeometry, QORBaseUnknown, "QORTPSInterfaces", QORIZEKGeometry_OPERATIONS)

@@ -115,6 +115,16 @@ class QORModelGeometryObject::ZEKFacet : public QORFacet<QORIZEKGeometry, QORMod
     *oElement = nullptr;
     return E_FAIL;
   }
+  HRESULT GetElementList(QORIUnknownList** oList) override {
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetConnector(QORBaseUnknown** oConnector) override {
+    if (!oConnector) return E_POINTER;
+    *oConnector = nullptr;
+    return E_FAIL;
+  }
 };
 
 class QORModelGeometryObject::MfFacet : public QORFacet<QORIMfGeom, QORModelGeometryObject> {

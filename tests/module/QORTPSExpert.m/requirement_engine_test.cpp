@@ -7,6 +7,7 @@
 #include "QORETPSRequirementTolerancingEngine.h"
 #include "QORIMBDView.h"
 #include "QORISpecObject.h"
+#include "QORSpecObjectData.h"
 #include "QORITPSRequirementTolerancingEngine.h"
 #include "QORObjectModeler.h"
 #include "QORTPSMBDServices.h"
@@ -45,6 +46,8 @@ class SpecTTRS : public QORMmrTTRSObject {
     HRESULT IsUpToDate(int* oUpToDate) override { return *oUpToDate = 1, S_OK; }
     HRESULT GetStampForView(int* oStamp) override { return *oStamp = 0, S_OK; }
     HRESULT Update(QORBaseUnknown*) override { return S_OK; }
+    bool IsOfType(const char* iType) override { return QORSpecObjectData::IsOfType(&owner(), iType); }
+    int GetTimeStamp() override { return QORSpecObjectData::TimeStamp(&owner()); }
   };
 };
 

@@ -1,0 +1,3 @@
+#include "QORDrwSubStringSelectionChange.h"
+
+QOR_VISU_DEFINE_CLASS(QORDrwSubStringSelectionChange, QORNotification)

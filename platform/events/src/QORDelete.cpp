@@ -1,0 +1,3 @@
+#include "QORDelete.h"
+
+QOR_VISU_DEFINE_CLASS(QORDelete, QORModelEntityNotification)

@@ -1,0 +1,3 @@
+#include "QORModelEntityNotification.h"
+
+QOR_VISU_DEFINE_CLASS(QORModelEntityNotification, QORNotification)
