@@ -52,6 +52,7 @@
 #include "QORTPSSemanticDimBAULTextServices.h"
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
+#include "QORZEKSetKindService.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
@@ -145,6 +146,7 @@ void QORResetPlatform() {
   QORMathComputeRGE::Reset();
   QORTPSResetConvertedAssocCases();
   QORTPSSetStateService::Reset();
+  QORZEKSetKindService::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();
   QORKweServices::Reset();

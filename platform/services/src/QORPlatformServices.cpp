@@ -21,6 +21,7 @@
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
+#include "QORZEKSetKindService.h"
 #include "QORZEKStandardService.h"
 
 std::span<const QORPlatformService> QORPlatformServices() {
@@ -47,6 +48,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
+      {nullptr, QORFactory::ZEK, 46, &QORZEKSetKindService::Create},
   };
   return services;
 }

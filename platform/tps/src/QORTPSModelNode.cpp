@@ -74,6 +74,47 @@ void QORTPSModelNode::Fill(const std::vector<Weak>& iObjects, QORListValQORBaseU
     if (QORBaseUnknown_var live = object.Lock()) oList->Append(live);
 }
 
+namespace {
+// A list of sub-nodes whose item at one index cannot be read (E_FAIL); the
+// others are those of the list it wraps (a reference held).
+class UnreadableAtList : public QORITPSList {
+ public:
+  UnreadableAtList(QORITPSList* iItems, int iUnreadable) : items_(iItems), unreadable_(iUnreadable) {
+    items_->AddRef();
+  }
+  ~UnreadableAtList() override { items_->Release(); }
+  const char* IsA() const override { return "QORITPSListImpl"; }
+  HRESULT Count(int* oCount) override { return items_->Count(oCount); }
+  HRESULT Item(int iIndex, QORBaseUnknown** oItem) override {
+    if (iIndex == unreadable_) {
+      if (oItem) *oItem = nullptr;
+      return E_FAIL;
+    }
+    return items_->Item(iIndex, oItem);
+  }
+  HRESULT GetTPS(int iIndex, QORITPS** oTPS) override {
+    if (iIndex == unreadable_) {
+      if (oTPS) *oTPS = nullptr;
+      return E_FAIL;
+    }
+    return items_->GetTPS(iIndex, oTPS);
+  }
+  HRESULT AddTPS(int iIndex, QORBaseUnknown* iItem) override { return items_->AddTPS(iIndex, iItem); }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid != IID_QORITPSList) return E_NOINTERFACE;
+    AddRef();
+    *oObject = static_cast<QORITPSList*>(this);
+    return S_OK;
+  }
+
+ private:
+  QORITPSList* items_;
+  int unreadable_;
+};
+}  // namespace
+
 class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManager, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
@@ -89,10 +130,20 @@ class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManag
   HRESULT GetSubNodes(QORITPSList** oList) override {
     owner().calls_.Record("QORITPSSubNodeManager", "GetSubNodes");
     if (!oList) return E_POINTER;
+    if (owner().subNodesFail_) {
+      *oList = nullptr;
+      return E_FAIL;
+    }
     if (FAILED(QORCreateQORITPSList(oList)) || !*oList) return E_FAIL;
     int index = 0;
     for (const Weak& node : owner().listedSubNodes_)
       if (QORBaseUnknown_var live = node.Lock()) (*oList)->AddTPS(index++, live.get());
+    if (owner().unreadableSubNode_ >= 0) {
+      QORITPSList* list = new (std::nothrow) UnreadableAtList(*oList, owner().unreadableSubNode_);
+      (*oList)->Release();
+      *oList = list;
+      if (!list) return E_OUTOFMEMORY;
+    }
     return S_OK;
   }
 };
@@ -327,7 +378,7 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    return QORHandOut(QORBaseUnknown_var(), oFather);
+    return QORHandOut(owner().father_.Lock(), oFather);
   }
 };
 
