@@ -53,6 +53,7 @@
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORZEKSetKindService.h"
+#include "QORVizVisualizationSettingCtrl.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
@@ -147,6 +148,7 @@ void QORResetPlatform() {
   QORTPSResetConvertedAssocCases();
   QORTPSSetStateService::Reset();
   QORZEKSetKindService::Reset();
+  QORVizVisualizationSettingCtrl::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();
   QORKweServices::Reset();

@@ -22,6 +22,7 @@
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
 #include "QORZEKSetKindService.h"
+#include "QORVizVisualizationSettingCtrl.h"
 #include "QORZEKStandardService.h"
 
 std::span<const QORPlatformService> QORPlatformServices() {
@@ -49,6 +50,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
       {nullptr, QORFactory::ZEK, 46, &QORZEKSetKindService::Create},
+      {QORVizVisualizationSettingCtrl::Name, QORFactory::TPS, 0, &QORVizVisualizationSettingCtrl::Create},
   };
   return services;
 }

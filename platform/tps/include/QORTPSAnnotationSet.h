@@ -8,7 +8,8 @@
 // the set is given is kept by weak reference (annotations hold their set),
 // and every call of those interfaces is recorded.
 //   ZEKSet             QORIZEKSet: annotations, construction geometry, grid,
-//                      owner, link mode, access container; Connect and
+//                      owner, link mode, access container, occurrence mode,
+//                      surface sets of the annotations; Connect and
 //                      Disconnect counted (ConnectDepth: connects less
 //                      disconnects).
 //   SpecObject         QORISpecObject: the container; SetUpToDate and Update
@@ -65,6 +66,11 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   void SetContainer(QORBaseUnknown* iContainer);
   void SetDocument(QORBaseUnknown* iDocument);
   void SetVisuActive(bool iActive);
+  // QORIZEKSet: the occurrence mode (0 at start) and the surface sets of the
+  // set's annotations (GetTTRSList, which a test can make fail).
+  void SetOccurrenceMode(unsigned char iMode) { occurrenceMode_ = iMode; }
+  void AddTTRS(QORBaseUnknown* iTTRS) { ttrs_.emplace_back(iTTRS); }
+  void SetTTRSListFails(bool iFails) { ttrsListFails_ = iFails; }
   int ConnectDepth() const { return connects_; }
 
  protected:
@@ -90,4 +96,7 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   int linkMode_ = 0;
   bool visuActive_ = false;
   int connects_ = 0;
+  unsigned char occurrenceMode_ = 0;
+  std::vector<Weak> ttrs_;
+  bool ttrsListFails_ = false;
 };

@@ -187,6 +187,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetSubNodesFail(bool iFail) { subNodesFail_ = iFail; }
   // The father QORISpecObject::GetFather gives (kept by weak reference).
   void SetFather(QORBaseUnknown* iFather) { father_ = Weak(iFather); }
+  // The object an extraction view unfolds (ExtractionView; kept by weak reference).
+  void SetExtractionObject(QORBaseUnknown* iObject) { extractionObject_ = Weak(iObject); }
   void SetVisualized(unsigned char iShown);
   void SetVisuState(int iState);
   void SetProperty(const std::string& iName, const CORBAAny& iValue);
@@ -333,4 +335,5 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   int unreadableSubNode_ = -1;
   bool subNodesFail_ = false;
   Weak father_;
+  Weak extractionObject_;
 };

@@ -112,6 +112,20 @@ class QORTPSAnnotationSet::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSAnnot
     owner().calls_.Record("QORIZEKSet", "GetOwner");
     return Hand(owner().owner_, oOwner);
   }
+  HRESULT GetOccurrenceMode(unsigned char* oMode) override {
+    owner().calls_.Record("QORIZEKSet", "GetOccurrenceMode");
+    if (!oMode) return E_POINTER;
+    *oMode = owner().occurrenceMode_;
+    return S_OK;
+  }
+  HRESULT GetTTRSList(QORIUnknownList** oList) override {
+    owner().calls_.Record("QORIZEKSet", "GetTTRSList");
+    if (owner().ttrsListFails_) {
+      if (oList) *oList = nullptr;
+      return E_FAIL;
+    }
+    return HandList(owner().ttrs_, oList);
+  }
   HRESULT GetLinkMode(int* oMode) override {
     owner().calls_.Record("QORIZEKSet", "GetLinkMode");
     if (!oMode) return E_POINTER;

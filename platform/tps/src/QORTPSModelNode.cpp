@@ -276,6 +276,8 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
   HRESULT GetGeometryList(QORIUnknownList**, int) override { return E_NOTIMPL; }
   HRESULT GetGrid(QORBaseUnknown**, int) override { return E_NOTIMPL; }
   HRESULT GetOwner(QORBaseUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetOccurrenceMode(unsigned char*) override { return E_NOTIMPL; }
+  HRESULT GetTTRSList(QORIUnknownList**) override { return E_NOTIMPL; }
   HRESULT GetLinkMode(int*) override { return E_NOTIMPL; }
   HRESULT GetAccessContainer(QORBaseUnknown**) override { return E_NOTIMPL; }
   HRESULT Connect() override { return E_NOTIMPL; }
@@ -318,6 +320,10 @@ class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionVi
     if (!oViews) return E_POINTER;
     Fill(owner().shownViews_, oViews);
     return S_OK;
+  }
+  HRESULT GetExtractionObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORITPSExtractionView", "GetExtractionObject");
+    return HandGiven(owner().extractionObject_, oObject);
   }
 };
 
@@ -946,7 +952,11 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
   }
   HRESULT GetBoolean(const char* iName, int* oValue) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", std::string(iName ? iName : ""));
-    return oValue ? E_FAIL : E_POINTER;
+    if (!oValue) return E_POINTER;
+    const Attribute* attribute = iName ? owner().FindAttribute(iName) : nullptr;
+    if (!attribute || !attribute->valued) return E_FAIL;
+    *oValue = attribute->value != 0 ? 1 : 0;
+    return S_OK;
   }
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
     owner().calls_.Record("QORISpecAttrAccess", "ListPointingObjects");
@@ -1001,7 +1011,12 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
   }
   HRESULT GetBooleanByKey(int iKey, int* oValue) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetBooleanByKey", iKey);
-    return oValue ? E_INVALIDARG : E_POINTER;
+    if (!oValue) return E_POINTER;
+    const Attribute* attribute = owner().AttributeAt(iKey);
+    if (!attribute) return E_INVALIDARG;
+    if (!attribute->valued) return E_FAIL;
+    *oValue = attribute->value != 0 ? 1 : 0;
+    return S_OK;
   }
   HRESULT GetObjectByKey(int iKey, QORBaseUnknown** oObject) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetObjectByKey", iKey);

@@ -21,6 +21,7 @@
 #include "QOR3DViewpoint.h"
 #include "QORPathElement.h"
 #include "QORPickPath.h"
+#include "QORRepPath.h"
 
 class QORVisManager {
  public:
@@ -61,11 +62,25 @@ class QORVisManager {
   void SetAttachFails(bool iFails) { attachFails_ = iFails; }
   void SetDetachFails(bool iFails) { detachFails_ = iFails; }
 
+  // The representation path of a model path from a representation: iRep
+  // first, then down its children: for each element of the path below the
+  // first one whose visu keeps iRep (QORI3DGeoVisu::GiveRep), the rep its visu
+  // keeps, as long as that rep lies below the last one added. E_INVALIDARG
+  // for a null rep. Every request is recorded (the rep and the path's size).
+  HRESULT BuildRepPath(QORRep* iRep, const QORPathElement& iPath, QORRepPath& oRepPath);
+  struct RepPathRequest {
+    const QORRep* rep = nullptr;
+    int pathSize = 0;
+    int built = 0;  // reps added
+  };
+  const std::vector<RepPathRequest>& GetRepPathRequests() const { return repPathRequests_; }
+
   // Back to the state at load (the manager available again).
   static void Reset();
 
  private:
   std::vector<Request> requests_;
+  std::vector<RepPathRequest> repPathRequests_;
   std::vector<const QOR3DViewpoint*> attached_;
   std::vector<Attachment> attachRequests_;
   std::vector<Detachment> detachRequests_;
