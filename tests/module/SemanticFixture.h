@@ -96,6 +96,7 @@ class QORSemanticTestThread : public QORObject {
     HRESULT GetGeometricalElement(QORBaseUnknown** o) override { return Give(owner().next_, o); }
     HRESULT GetGeometryType(int* o) override { return *o = 0, S_OK; }
     HRESULT GetSet(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
+    HRESULT HasStaticGeometryLink(unsigned char* o) override { return *o = 0, S_OK; }
   };
   struct RGE : QORFacet<QORIRGE, QORSemanticTestThread> {
     using QORFacet::QORFacet;

@@ -412,6 +412,13 @@ class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTP
     Hand(owner().geometrySet_, oSet);
     return *oSet ? S_OK : E_FAIL;
   }
+  // Construction geometry of this model keeps no static link.
+  HRESULT HasStaticGeometryLink(unsigned char* oLinked) override {
+    owner().calls_.Record("QORIZEKGeometry", "HasStaticGeometryLink");
+    if (!oLinked) return E_POINTER;
+    *oLinked = 0;
+    return S_OK;
+  }
   // Construction geometry of this model has no element behind it.
   HRESULT GetGeometricalElement(QORBaseUnknown** oElement) override {
     owner().calls_.Record("QORIZEKGeometry", "GetGeometricalElement");

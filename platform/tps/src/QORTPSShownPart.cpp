@@ -9,6 +9,7 @@
 #include "QORILinkableObject.h"
 #include "QORIPLMNavRepOccurrence.h"
 #include "QORMmrTTRSObject.h"
+#include "QORModifyVisProperties.h"
 #include "QORTPSModelToolBox.h"
 
 class QORTPSShownPart::BuildPathFacet : public QORFacet<QORIBuildPath, QORTPSShownPart> {
@@ -43,8 +44,18 @@ class QORTPSShownPart::VisuFacet : public QORFacet<QORI3DGeoVisu, QORTPSShownPar
     return owner().showsNothing_ ? nullptr : owner().rep_;
   }
   QORRep* GiveContextualRep() override { return nullptr; }
-  int ModifyRep(QORNotification*) override {
-    owner().calls_.Record("QORI3DGeoVisu", "ModifyRep");
+  // A visual-property notification is recorded with what it is about, the
+  // size of its path, its geometry type, property type and red value.
+  int ModifyRep(QORNotification* iNotification) override {
+    if (auto* properties = dynamic_cast<QORModifyVisProperties*>(iNotification)) {
+      int red = 0, green = 0, blue = 0, alpha = 0;
+      properties->GetVisPropertiesValues().GetColor(red, green, blue, alpha);
+      owner().calls_.Record("QORI3DGeoVisu", "ModifyRep", QORIdentityOf(properties->GetObject()),
+                            properties->GetPathElement().GetSize(), properties->GetGeomType(),
+                            properties->GetVisPropertyType(), red);
+    } else {
+      owner().calls_.Record("QORI3DGeoVisu", "ModifyRep");
+    }
     return 0;
   }
   HRESULT UnreferenceRep() override {

@@ -96,6 +96,11 @@ class QORModelGeometryObject::ZEKFacet : public QORFacet<QORIZEKGeometry, QORMod
     *oElement = nullptr;
     return E_FAIL;
   }
+  HRESULT HasStaticGeometryLink(unsigned char* oLinked) override {
+    if (!oLinked) return E_POINTER;
+    *oLinked = 0;
+    return S_OK;
+  }
 };
 
 class QORModelGeometryObject::MfFacet : public QORFacet<QORIMfGeom, QORModelGeometryObject> {

@@ -60,6 +60,7 @@ void QORVisManager::Reset() {
   manager.attachRequests_.clear();
   manager.detachRequests_.clear();
   manager.repPathRequests_.clear();
+  manager.buildReps_ = 0;
   manager.attachFails_ = false;
   manager.detachFails_ = false;
 }
@@ -94,4 +95,13 @@ HRESULT QORVisManager::BuildRepPath(QORRep* iRep, const QORPathElement& iPath, Q
   }
   repPathRequests_.push_back(request);
   return S_OK;
+}
+
+QORRep* QORVisManager::BuildRep(const QORModelIdentificator& iId) {
+  ++buildReps_;
+  QORVar<QORBaseUnknown> element = iId.GetObject();
+  QORVar<QORI3DGeoVisu> visu = QORQuery<QORI3DGeoVisu>(element.get());
+  QORRep* rep = visu ? visu->BuildRep() : nullptr;
+  if (rep) rep->SetNewId(iId);
+  return rep;
 }
