@@ -53,6 +53,9 @@
 #include "QORTPSSetObject.h"
 #include "QORTPSSetStateService.h"
 #include "QORZEKSetKindService.h"
+#include "QOR3DGeoVisuSetAdapt.h"
+#include "QOROmbUndoRedoObserverServices.h"
+#include "QORTTRSSetManagementServices.h"
 #include "QORVizVisualizationSettingCtrl.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
@@ -148,6 +151,9 @@ void QORResetPlatform() {
   QORTPSResetConvertedAssocCases();
   QORTPSSetStateService::Reset();
   QORZEKSetKindService::Reset();
+  QOR3DGeoVisuSetAdapt::Reset();
+  QOROmbUndoRedoObserverServices::Reset();
+  QORTTRSSetManagementServicesStandIn::Reset();
   QORVizVisualizationSettingCtrl::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();

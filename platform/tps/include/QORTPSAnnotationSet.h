@@ -20,6 +20,10 @@
 //   StdModifObserver   QORIDftStdModifObserver (presence only).
 //   DesignTableAlert   QORIZEKMainDesignTableChangeAlert: Connect and
 //                      Disconnect recorded.
+//   SubNodeManager     QORITPSSubNodeManager: the sub-node of each object
+//                      (SetSubNode) and the list of sub-nodes (AddSubNode).
+// VisuManagement also gives the visualization state (SetVisuState; by
+// default 1 while active, else 0) and the second mode (SetSecondVisuMode).
 #pragma once
 
 #include <vector>
@@ -39,6 +43,7 @@ enum : unsigned {
   VisuManagement = 1u << 4,
   StdModifObserver = 1u << 5,
   DesignTableAlert = 1u << 6,
+  SubNodeManager = 1u << 7,
 };
 }  // namespace QORTPSSetRole
 
@@ -66,6 +71,17 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   void SetContainer(QORBaseUnknown* iContainer);
   void SetDocument(QORBaseUnknown* iDocument);
   void SetVisuActive(bool iActive);
+  // A state given here replaces the one that follows from the activity (-1: none).
+  void SetVisuState(int iState) { visuState_ = iState; }
+  void SetSecondVisuMode(bool iSecond) { secondVisuMode_ = iSecond; }
+  void SetSubNode(QORBaseUnknown* iObject, QORBaseUnknown* iNode) {
+    Give(QORTPSSetRole::SubNodeManager);
+    subNodeOf_.emplace_back(Weak(QORQuery<QORBaseUnknown>(iObject).get()), Weak(iNode));
+  }
+  void AddSubNode(QORBaseUnknown* iNode) {
+    Give(QORTPSSetRole::SubNodeManager);
+    subNodes_.emplace_back(iNode);
+  }
   // QORIZEKSet: the occurrence mode (0 at start) and the surface sets of the
   // set's annotations (GetTTRSList, which a test can make fail).
   void SetOccurrenceMode(unsigned char iMode) { occurrenceMode_ = iMode; }
@@ -84,6 +100,7 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   class MarkerFacet;
   class VisuManagementFacet;
   class DesignTableFacet;
+  class SubNodeManagerFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static HRESULT HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
@@ -99,4 +116,8 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   unsigned char occurrenceMode_ = 0;
   std::vector<Weak> ttrs_;
   bool ttrsListFails_ = false;
+  int visuState_ = -1;
+  bool secondVisuMode_ = false;
+  std::vector<std::pair<Weak, Weak>> subNodeOf_;
+  std::vector<Weak> subNodes_;
 };

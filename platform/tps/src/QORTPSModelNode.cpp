@@ -452,6 +452,8 @@ class QORTPSModelNode::SetVisuManagementFacet : public QORFacet<QORIZEKSetVisuMa
     *oState = owner().visuState_;
     return S_OK;
   }
+  // This stand-in has one mode only.
+  bool IsSecondVisuMode() override { return false; }
 };
 
 class QORTPSModelNode::PropertyFacet : public QORFacet<QORIProperty, QORTPSModelNode> {
