@@ -5,11 +5,33 @@
 // pattern has one index value (-1: unset).
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+// One hatching family of a pattern's description: three values and the
+// line type, thickness and colour (RGBA) of its lines.
+struct QORDrwHatchingFamily {
+  float first = 0.0f, second = 0.0f, third = 0.0f;
+  std::uint32_t lineType = 0, thickness = 0, colour = 0;
+  bool operator==(const QORDrwHatchingFamily&) const = default;
+};
+
+// The description of the pattern that a fill is drawn with, by kind:
+// hatching (1) its families; dotting (2) its value, colour and int;
+// colouring (3) its colour; motif (4) its name (unused by fills); named
+// hatching (6) its name, two values, thickness, colour and line type.
 struct QORDrwPatternData {
   int kind = 0;
   std::vector<int> hatching;
   int index = -1;
+  std::vector<QORDrwHatchingFamily> families = {};
+  float dotValue = 0.0f;
+  int dotInt = 0;
+  std::uint32_t colour = 0;
+  std::u16string name = {};
+  double first = 0.0, second = 0.0;
+  int thickness = 0;
+  std::uint32_t lineType = 0;
   bool operator==(const QORDrwPatternData&) const = default;
 };

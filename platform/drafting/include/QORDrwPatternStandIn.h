@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "QORDrwPatternData.h"
 #include "QORInterface.h"
@@ -26,6 +27,12 @@ class QORDrwPatternStandIn : public QORObject {
   const std::optional<QORDrwPatternData>& Data() const { return data_; }
   int SetDataCount() const { return setDataCount_; }
   void SetContainer(QORBaseUnknown* iContainer) { container_ = iContainer; }
+  // The motif data a motif pattern gives (QORIDrwMotifPattern::GetMotif);
+  // none at start. The scales it was asked at are kept.
+  void SetMotif(QORBaseUnknown* iMotif) { motif_ = iMotif; }
+  QORBaseUnknown* Motif() const { return motif_.get(); }
+  const std::vector<double>& MotifScales() const { return motifScales_; }
+  void AddMotifScale(double iScale) { motifScales_.push_back(iScale); }
 
   // The interface of a pattern kind (kinds 1 to 4 and 6); null for the others.
   static const QORIID* KindInterface(int iKind);
@@ -41,4 +48,6 @@ class QORDrwPatternStandIn : public QORObject {
   std::optional<QORDrwPatternData> data_;
   int setDataCount_ = 0;
   QORBaseUnknown_var container_;
+  QORBaseUnknown_var motif_;
+  std::vector<double> motifScales_;
 };

@@ -20,7 +20,11 @@ QOR_DECLARE_INTERFACE(QORIDrwPattern, QORBaseUnknown, "QORDraftingInterfaces", Q
 QOR_DECLARE_INTERFACE(QORIDrwHatchingPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
 QOR_DECLARE_INTERFACE(QORIDrwDottingPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
 QOR_DECLARE_INTERFACE(QORIDrwColoringPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
-QOR_DECLARE_INTERFACE(QORIDrwMotifPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
+// GetMotif(ioScale, oMotif): the motif's data (a reference for the caller)
+// at the scale, which it may change; E_FAIL and null when it has none.
+#define QORIDrwMotifPattern_OPERATIONS(OP) \
+  OP(HRESULT, GetMotif, (double* ioScale, QORBaseUnknown** oMotif), (ioScale, oMotif))
+QOR_DECLARE_INTERFACE(QORIDrwMotifPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwMotifPattern_OPERATIONS)
 QOR_DECLARE_INTERFACE(QORIDrwVectorPattern, QORIDrwPattern, "QORDraftingInterfaces", QORIDrwPatternKind_OPERATIONS)
 
 // The pattern interface of a kind of QORDrwPatternData: kinds 1 to 4 and 6;

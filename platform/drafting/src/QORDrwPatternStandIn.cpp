@@ -25,6 +25,19 @@ class PatternKindFacet : public QORFacet<Itf, QORDrwPatternStandIn> {
     return S_OK;
   }
 };
+
+class MotifFacet : public PatternKindFacet<QORIDrwMotifPattern> {
+ public:
+  using PatternKindFacet<QORIDrwMotifPattern>::PatternKindFacet;
+  HRESULT GetMotif(double* ioScale, QORBaseUnknown** oMotif) override {
+    if (!ioScale || !oMotif) return E_POINTER;
+    this->owner().AddMotifScale(*ioScale);
+    *oMotif = this->owner().Motif();
+    if (!*oMotif) return E_FAIL;
+    (*oMotif)->AddRef();
+    return S_OK;
+  }
+};
 }  // namespace
 
 class QORDrwPatternStandIn::SpecFacet : public QORFacet<QORISpecObject, QORDrwPatternStandIn> {
@@ -78,7 +91,7 @@ HRESULT QORDrwPatternStandIn::QueryOwnInterface(const QORIID& iid, void** oObjec
       case 3:
         return ProvideFacet<PatternKindFacet<QORIDrwColoringPattern>>(oObject);
       case 4:
-        return ProvideFacet<PatternKindFacet<QORIDrwMotifPattern>>(oObject);
+        return ProvideFacet<MotifFacet>(oObject);
       default:
         return ProvideFacet<PatternKindFacet<QORIDrwVectorPattern>>(oObject);
     }

@@ -97,6 +97,14 @@ class QORGeomShape {
   // Sub-shapes, each once, in the modeler's order.
   std::vector<QORGeomShape> Faces() const;
   std::vector<QORGeomShape> Edges() const;
+  // Faces: the boundary wires of the face, the outer one first, each with
+  // its edges in the order the wire runs through them (an edge's own curve
+  // direction may run against the wire's).
+  struct Wire {
+    std::vector<QORGeomShape> edges;
+    bool outer = false;
+  };
+  std::vector<Wire> Wires() const;
 
   // Faces: the kind of surface; for a plane its origin and unit normal (the
   // face's outward normal).

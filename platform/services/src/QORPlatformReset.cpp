@@ -1,11 +1,13 @@
 #include "QORPlatformReset.h"
 
+#include "QOR3DMarkerGPEditHelper.h"
 #include "QORAnn3DLeaderToolbox.h"
 #include "QORAnnDimensionSwap.h"
 #include "QORAnnotation3DVisuToolbox.h"
 #include "QORAssertion.h"
 #include "QORBaseUnknown.h"
 #include "QORBatchMode.h"
+#include "QORCellTessellator.h"
 #include "QORColorMap.h"
 #include "QORCommandHeader.h"
 #include "QORCompatibilityContext.h"
@@ -166,6 +168,8 @@ void QORResetPlatform() {
   QORZEKStandardService::Reset();
   QORTPSGeometricalReqServices::Reset();
   QORTTRSVersionningServicesReset();
+  QORResetCellTessellation();
+  QOR3DMarkerGPEditHelper::ResetCount();
   QORTPSExpertDRFAdapterReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();

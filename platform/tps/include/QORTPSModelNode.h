@@ -211,6 +211,11 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   void SetObjectDescriptor(QORBaseUnknown* iDescriptor);
   void SetDesignatedObject(QORBaseUnknown* iObject);
   void SetAreaPattern(QORBaseUnknown* iPattern);
+  // GetAreaPattern fails (E_FAIL, a null handle) while set.
+  void SetAreaPatternFails(bool iFails) {
+    Give(QORTPSNodeRole::RestrictedArea);
+    areaPatternFails_ = iFails;
+  }
   void SetAreaThickness(double iThickness) {
     Give(QORTPSNodeRole::RestrictedArea);
     areaThickness_ = iThickness;
@@ -263,6 +268,7 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   class SubNodeFacet;
   class BrokenEntityFacet;
   class RestrictedAreaFacet;
+  bool areaPatternFails_ = false;
   class ZEKPlaneFacet;
   class TPSPlaneFacet;
   class TPSCylinderFacet;

@@ -525,6 +525,10 @@ class QORTPSModelNode::RestrictedAreaFacet : public QORFacet<QORIZEKRestrictedAr
   }
   HRESULT GetAreaPattern(QORBaseUnknown_var& oPattern) override {
     owner().calls_.Record("QORIZEKRestrictedArea", "GetAreaPattern");
+    if (owner().areaPatternFails_) {
+      oPattern = QORBaseUnknown_var();
+      return E_FAIL;
+    }
     oPattern = owner().areaPattern_.Lock();
     return S_OK;
   }

@@ -14,6 +14,8 @@
 #include "QORMathVector.h"
 #include "QORSurface.h"
 
+class QORLoop;
+
 class QORFace : public QORCell {
  public:
   // Holds a reference on the surface (which may be null: a face without
@@ -45,6 +47,14 @@ class QORFace : public QORCell {
   const QORGeomShape& GetShape() const { return shape_; }
   // The face's B-rep: its own, or the one built on its surface and box.
   QORGeomShape GetOrBuildShape() const;
+  // The face's domains (its boundary loops), without a reference for the
+  // caller: the loops given with AddDomain, else, for a face of a B-rep
+  // body, one loop per wire of its B-rep (the outer one first, side 1; the
+  // holes side -1), made at the first request and kept.
+  const std::vector<QORLoop*>& GetDomains() const;
+  // Appends a domain (a reference is taken; null is ignored).
+  void AddDomain(QORLoop* iLoop);
+
   // The mesh of the face (see QORGeomShape::Tessellate); E_FAIL without geometry.
   HRESULT Tessellate(double iSag, double iAngle, std::vector<float>& oVertices, std::vector<float>& oNormals,
                      std::vector<int>& oTriangles) const;
@@ -57,4 +67,6 @@ class QORFace : public QORCell {
   QORSurface* surface_;
   short orientation_;
   QORMathPoint2D inside_;
+  mutable std::vector<QORLoop*> domains_;  // one reference held on each
+  mutable bool domainsMade_ = false;
 };

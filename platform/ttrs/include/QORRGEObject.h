@@ -42,6 +42,10 @@ class QORRGEObject : public QORObject {
   void SetSide(int iSide) { side_ = iSide; }
   // Whether QORIRGETopology is answered (on by default).
   void SetAnswersTopology(bool iAnswers) { answersTopology_ = iAnswers; }
+  // Whether QORIZEKRGETopology is answered (off by default); its matrix
+  // conversions are counted.
+  void SetAnswersZEKTopology(bool iAnswers) { answersZEKTopology_ = iAnswers; }
+  int MatrixConversions() const { return matrixConversions_; }
   // Extra cells of the element after its face (held with a reference).
   void AddCell(QORCell* iCell);
   const std::vector<QORCell*>& Cells() const { return cells_; }
@@ -73,10 +77,13 @@ class QORRGEObject : public QORObject {
   class RGEFacet;
   class TopologyFacet;
   class VisPropertiesFacet;
+  class ZEKTopologyFacet;
   QORFace* face_;
   int class_;
   int side_ = 1;
   bool answersTopology_ = true;
+  bool answersZEKTopology_ = false;
+  int matrixConversions_ = 0;
   std::vector<QORCell*> cells_;
   QORBaseUnknown* geometry_ = nullptr;
   std::optional<QORMathTransformation> transformation_;

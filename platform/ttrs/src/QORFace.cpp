@@ -4,6 +4,7 @@
 #include <new>
 
 #include "QORIMfGeom.h"
+#include "QORLoop.h"
 
 namespace {
 
@@ -49,7 +50,36 @@ QORFace::QORFace(QORSurface* iSurface, short iOrientation) : surface_(iSurface),
 }
 
 QORFace::~QORFace() {
+  for (QORLoop* loop : domains_) loop->Release();
   if (surface_) surface_->Release();
+}
+
+void QORFace::AddDomain(QORLoop* iLoop) {
+  if (!iLoop) return;
+  iLoop->AddRef();
+  domains_.push_back(iLoop);
+  domainsMade_ = true;
+}
+
+const std::vector<QORLoop*>& QORFace::GetDomains() const {
+  if (domainsMade_ || shape_.IsNull()) return domains_;
+  domainsMade_ = true;
+  for (const QORGeomShape::Wire& wire : shape_.Wires()) {
+    auto* loop = new (std::nothrow) QORLoop(wire.outer ? 1 : -1);
+    if (!loop) continue;
+    for (const QORGeomShape& edgeShape : wire.edges) {
+      QORCrvParam first, last;
+      QORCurve* curve = edgeShape.GetCurve(first, last);
+      if (!curve) continue;
+      auto* edge = new (std::nothrow) QOREdge(curve, first, last);
+      curve->Release();
+      if (!edge) continue;
+      loop->AddEdge(edge);
+      edge->Release();
+    }
+    domains_.push_back(loop);
+  }
+  return domains_;
 }
 
 int QORFace::IsAKindOf(const char* iClassName) const {

@@ -6,6 +6,7 @@
 #include "QORIRGE.h"
 #include "QORIRGEGeomServicesForVisProperties.h"
 #include "QORIRGETopology.h"
+#include "QORIZEKRGETopology.h"
 
 class QORRGEObject::RGEFacet : public QORFacet<QORIRGE, QORRGEObject> {
  public:
@@ -172,7 +173,20 @@ void QORRGEObject::AddCell(QORCell* iCell) {
   cells_.push_back(iCell);
 }
 
+class QORRGEObject::ZEKTopologyFacet : public QORFacet<QORIZEKRGETopology, QORRGEObject> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetMatrixFromTransformation(const QORMathTransformation* iTransformation,
+                                      QORMathTransformation* oMatrix) override {
+    if (!oMatrix) return E_POINTER;
+    ++owner().matrixConversions_;
+    *oMatrix = iTransformation ? *iTransformation : QORMathTransformation();
+    return S_OK;
+  }
+};
+
 HRESULT QORRGEObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIZEKRGETopology && answersZEKTopology_) return ProvideFacet<ZEKTopologyFacet>(oObject);
   if (iid == IID_QORIRGE) return ProvideFacet<RGEFacet>(oObject);
   if (iid == IID_QORIRGETopology && answersTopology_) return ProvideFacet<TopologyFacet>(oObject);
   if (iid == IID_QORIRGEGeomServicesForVisProperties && answersVisProperties_)

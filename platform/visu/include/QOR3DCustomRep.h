@@ -14,8 +14,12 @@ class QOR3DCustomRep : public QOR3DRep {
   QOR3DCustomRep() = default;
   static QOR3DCustomRep* CreateRep();  // null when it cannot be allocated
 
-  // Adds a primitive (adopted); E_INVALIDARG for a null one.
-  HRESULT AddGP(QORGraphicPrimitive* iPrimitive, const QORGraphicAttributeSet& iSet = QORGraphicAttributeSet());
+  // Adds a primitive (adopted) of a kind (the host's primitive kinds of a
+  // rep: 0, 1, 2, 8; 0 when not given); E_INVALIDARG for a null one.
+  HRESULT AddGP(QORGraphicPrimitive* iPrimitive, const QORGraphicAttributeSet& iSet = QORGraphicAttributeSet(),
+                int iKind = 0);
+  // The kind of the primitive at iIndex; -1 out of range.
+  int GetGPKind(int iIndex) const;
   int GetGPSize() const { return static_cast<int>(items_.size()); }
   // The primitive at iIndex, no reference added; null out of range.
   QORGraphicPrimitive* GetGP(int iIndex) const;
@@ -34,6 +38,7 @@ class QOR3DCustomRep : public QOR3DRep {
   struct Item {
     QORGraphicPrimitive* primitive;
     QORGraphicAttributeSet attributes;
+    int kind;
   };
   std::vector<Item> items_;
 };

@@ -10,10 +10,15 @@ QOR3DCustomRep::~QOR3DCustomRep() {
   for (Item& item : items_) item.primitive->Release();
 }
 
-HRESULT QOR3DCustomRep::AddGP(QORGraphicPrimitive* iPrimitive, const QORGraphicAttributeSet& iSet) {
+HRESULT QOR3DCustomRep::AddGP(QORGraphicPrimitive* iPrimitive, const QORGraphicAttributeSet& iSet, int iKind) {
   if (!iPrimitive) return E_INVALIDARG;
-  items_.push_back(Item{iPrimitive, iSet});
+  items_.push_back(Item{iPrimitive, iSet, iKind});
   return S_OK;
+}
+
+int QOR3DCustomRep::GetGPKind(int iIndex) const {
+  if (iIndex < 0 || iIndex >= GetGPSize()) return -1;
+  return items_[static_cast<std::size_t>(iIndex)].kind;
 }
 
 QORGraphicPrimitive* QOR3DCustomRep::GetGP(int iIndex) const {
