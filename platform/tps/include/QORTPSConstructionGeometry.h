@@ -14,7 +14,10 @@
 //                                        its elements), once given;
 //   QORITPSThread                        its three elements, once given;
 //   QORIZEKCenterMarkSet                 its members, kind (100), related and
-//                                        linked elements, once given.
+//                                        linked elements, once given;
+//   QORIZEKCenterMark                    its keep and restyle flags and its two
+//                                        lists of elements, once given (no
+//                                        placement father).
 // Each interface can be withdrawn (Withdraw with its identifier). Objects
 // given are kept by weak reference; every call is recorded in order, with the
 // platform-wide sequence.
@@ -50,6 +53,8 @@ class QORTPSConstructionGeometry : public QORObject {
   void SetCenterMarks(const std::vector<QORBaseUnknown*>& iMarks, int iKind);
   void SetRelatedElements(const std::vector<QORBaseUnknown*>& iElements);
   void SetLinkedElements(const std::vector<QORBaseUnknown*>& iElements, QORBaseUnknown* iElement);
+  void SetCenterMark(unsigned char iKeep, unsigned char iRestyle, const std::vector<QORBaseUnknown*>& iFirst,
+                     const std::vector<QORBaseUnknown*>& iSecond);
   // The object stops (or starts again) answering the interface.
   void Withdraw(const QORIID& iid) { withdrawn_.push_back(iid); }
   void Restore(const QORIID& iid) { std::erase(withdrawn_, iid); }
@@ -70,6 +75,7 @@ class QORTPSConstructionGeometry : public QORObject {
   class ElementFacet;
   class ThreadFacet;
   class MarkSetFacet;
+  class CenterMarkFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static void Fill(const std::vector<Weak>& iObjects, QORListValQORBaseUnknown_var* oList);
 
@@ -90,6 +96,9 @@ class QORTPSConstructionGeometry : public QORObject {
   int markSetKind_ = 100;
   std::vector<Weak> marks_, related_, linked_;
   Weak linkedElement_;
+  bool centerMark_ = false;
+  unsigned char keep_ = 1, restyle_ = 0;
+  std::vector<Weak> firstElements_, secondElements_;
   std::vector<QORIID> withdrawn_;
   QORStandInCalls calls_;
 };

@@ -5,6 +5,7 @@
 #include "QORIZEKActivateDeactivate.h"
 #include "QORIZEKBrokenEntity.h"
 #include "QORIZEKCenterMarkSet.h"
+#include "QORPlacementInterfaces.h"
 #include "QORIZEKGeometry.h"
 #include "QORIZEKMajorVersion.h"
 #include "QORIZEKSemanticStatusCacheManagement.h"
@@ -186,6 +187,52 @@ class QORTPSConstructionGeometry::MarkSetFacet : public QORFacet<QORIZEKCenterMa
   }
 };
 
+class QORTPSConstructionGeometry::CenterMarkFacet : public QORFacet<QORIZEKCenterMark, QORTPSConstructionGeometry> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
+    if (!oFather) return E_POINTER;
+    *oFather = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetKeepElementReps(unsigned char* oKeep) override {
+    owner().calls_.Record("QORIZEKCenterMark", "GetKeepElementReps");
+    if (!oKeep) return E_POINTER;
+    *oKeep = owner().keep_;
+    return S_OK;
+  }
+  HRESULT GetRestyleLines(unsigned char* oRestyle) override {
+    owner().calls_.Record("QORIZEKCenterMark", "GetRestyleLines");
+    if (!oRestyle) return E_POINTER;
+    *oRestyle = owner().restyle_;
+    return S_OK;
+  }
+  HRESULT GetFirstElements(QORListValQORBaseUnknown_var* oElements) override {
+    owner().calls_.Record("QORIZEKCenterMark", "GetFirstElements");
+    if (!oElements) return E_POINTER;
+    Fill(owner().firstElements_, oElements);
+    return S_OK;
+  }
+  HRESULT GetSecondElements(QORListValQORBaseUnknown_var* oElements) override {
+    owner().calls_.Record("QORIZEKCenterMark", "GetSecondElements");
+    if (!oElements) return E_POINTER;
+    Fill(owner().secondElements_, oElements);
+    return S_OK;
+  }
+};
+
+void QORTPSConstructionGeometry::SetCenterMark(unsigned char iKeep, unsigned char iRestyle,
+                                               const std::vector<QORBaseUnknown*>& iFirst,
+                                               const std::vector<QORBaseUnknown*>& iSecond) {
+  keep_ = iKeep;
+  restyle_ = iRestyle;
+  firstElements_.clear();
+  secondElements_.clear();
+  for (QORBaseUnknown* element : iFirst) firstElements_.emplace_back(element);
+  for (QORBaseUnknown* element : iSecond) secondElements_.emplace_back(element);
+  centerMark_ = true;
+}
+
 QORTPSConstructionGeometry::QORTPSConstructionGeometry(const char* iLateType, int iKind)
     : QORObject(iLateType), kind_(iKind) {}
 
@@ -228,5 +275,6 @@ HRESULT QORTPSConstructionGeometry::QueryOwnInterface(const QORIID& iid, void** 
   if (iid == IID_QORITTRSGeometry && hasElement_) return ProvideFacet<ElementFacet>(oObject);
   if (iid == IID_QORITPSThread && thread_) return ProvideFacet<ThreadFacet>(oObject);
   if (iid == IID_QORIZEKCenterMarkSet && markSet_) return ProvideFacet<MarkSetFacet>(oObject);
+  if (iid == IID_QORIZEKCenterMark && centerMark_) return ProvideFacet<CenterMarkFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -664,6 +664,19 @@ class QORTPSModelNode::ZEKCenterMarkFacet : public QORFacet<QORIZEKCenterMark, Q
   HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
     return owner().HandPlacementFather("QORIZEKCenterMark", false, oFather);
   }
+  // A center mark of this stand-in keeps its elements' representations and has no elements.
+  HRESULT GetKeepElementReps(unsigned char* oKeep) override {
+    if (!oKeep) return E_POINTER;
+    *oKeep = 1;
+    return S_OK;
+  }
+  HRESULT GetRestyleLines(unsigned char* oRestyle) override {
+    if (!oRestyle) return E_POINTER;
+    *oRestyle = 0;
+    return S_OK;
+  }
+  HRESULT GetFirstElements(QORListValQORBaseUnknown_var* oElements) override { return oElements ? S_OK : E_POINTER; }
+  HRESULT GetSecondElements(QORListValQORBaseUnknown_var* oElements) override { return oElements ? S_OK : E_POINTER; }
 };
 
 HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather) {
