@@ -15,7 +15,10 @@
 #include "QORE3DGeoVisuGeometryAdapt.h"
 #include "QORETPSVisuUpdateAdapt.h"
 #include "QORI3DGeoVisu.h"
+#include "QOR3DLineGP.h"
+#include "QOR3DMarkerGP.h"
 #include "QORModify.h"
+#include "QORMonoWireRep.h"
 #include "QORModifyVisProperties.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSConstructionGeometry.h"
@@ -385,6 +388,87 @@ TEST_F(ConstructionGeometryVisu, ASetOfCenterMarksShowsItsMarksAndTheElementsOfI
   rep->Destroy();
   ASSERT_EQ(QORAssertionRecords().size(), 1u);
   EXPECT_EQ(QORAssertionRecords()[0].line, 69);
+}
+
+// A center mark over E1 (a wire rep: a 3-point line and a kind-3 primitive),
+// E2 (a wire rep without line) and, second, E3 (no visu), lines restyled.
+class CenterMarkVisu : public ConstructionGeometryVisu {
+ protected:
+  void SetUp() override {
+    ConstructionGeometryVisu::SetUp();
+    e1_ = Keep(new QORTPSShownPart("QORTestElement"));
+    QORMonoWireRep* wire = QORMonoWireRep::CreateRep();
+    const float points[9] = {0, 0, 0, 1, 0, 0, 1, 1, 0};
+    wire->AddGP(new QOR3DLineGP(points, 3, 1), QORGraphicAttributeSet(0xFD040420u, 0x112233FFu), 8);
+    wire->AddGP(new QOR3DMarkerGP(points, 1, 2), QORGraphicAttributeSet(0xFD040400u, 0x000000FFu), 3);
+    wire->SetBoundingElement(QOR3DBoundingSphere(0.5f, 0.5f, 0.0f, 1.0f));
+    e1_->SetRep(wire);
+    e2_ = Keep(new QORTPSShownPart("QORTestElement"));
+    e2_->SetRep(QORMonoWireRep::CreateRep());
+    e3_ = Keep(new QORObject("QORTestNoVisu"));
+  }
+  QORTPSConstructionGeometry* Mark(unsigned char iKeep) {
+    QORTPSConstructionGeometry* mark = Keep(new QORTPSConstructionGeometry("TPSCGCenterMark", 45));
+    mark->SetSet(set_);
+    mark->SetCenterMark(iKeep, 1, {e1_, e2_}, {e3_});
+    return mark;
+  }
+  static std::uint32_t FirstWord(const QOR3DCustomRep* iRep, int iIndex) {
+    QORGraphicAttributeSet attributes;
+    iRep->GetAttribut(iIndex, attributes);
+    return attributes.GetFirstWord();
+  }
+  QORTPSShownPart* e1_ = nullptr;
+  QORTPSShownPart* e2_ = nullptr;
+  QORObject* e3_ = nullptr;
+};
+
+TEST_F(CenterMarkVisu, WithoutKeepingTheElementsRepsItShowsRestyledCopiesOfTheirLines) {
+  QORTPSConstructionGeometry* mark = Mark(0);
+  QORRep* rep = VisuOf(mark)->GetRep();
+  ASSERT_EQ(rep->GetChildCount(), 1);  // E2 has no line to copy, E3 no visu
+  QORRep* copies = rep->GetChild(0);
+  ASSERT_EQ(copies->GetChildCount(), 1);
+  auto* wire = dynamic_cast<QORMonoWireRep*>(copies->GetChild(0));
+  ASSERT_TRUE(wire);
+  EXPECT_NE(wire, e1_->Rep());
+  ASSERT_EQ(wire->GetGPSize(), 1);
+  auto* line = dynamic_cast<QOR3DLineGP*>(wire->GetGP(0));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->GetPointCount(), 3);
+  EXPECT_EQ(line->GetLastArgument(), 1);
+  QORGraphicAttributeSet attributes;
+  wire->GetAttribut(0, attributes);
+  EXPECT_EQ(attributes.GetFirstWord(), 0xFD040410u);
+  EXPECT_EQ(attributes.GetSecondWord(), 0x112233FFu);
+  EXPECT_FLOAT_EQ(wire->GetBoundingElement().GetRadius(), 1.0f);
+  // The element's own representation is left as it was.
+  auto* source = dynamic_cast<QOR3DCustomRep*>(e1_->Rep());
+  EXPECT_EQ(FirstWord(source, 0), 0xFD040420u);
+  const auto records = QORAssertionRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].line, 289);
+}
+
+TEST_F(CenterMarkVisu, KeepingTheElementsRepsRestylesTheirLinesInPlace) {
+  QORTPSConstructionGeometry* mark = Mark(1);
+  QORRep* rep = VisuOf(mark)->GetRep();
+  ASSERT_EQ(rep->GetChildCount(), 2);
+  EXPECT_EQ(rep->GetChild(0), e1_->Rep());
+  EXPECT_EQ(rep->GetChild(1), e2_->Rep());
+  auto* source = dynamic_cast<QOR3DCustomRep*>(e1_->Rep());
+  EXPECT_EQ(FirstWord(source, 0), 0xFD040410u);
+  EXPECT_EQ(FirstWord(source, 1), 0xFD040410u);
+}
+
+TEST_F(CenterMarkVisu, AnObjectThatIsNoCenterMarkShowsAnEmptyBag) {
+  QORTPSConstructionGeometry* mark = Keep(new QORTPSConstructionGeometry("TPSCGCenterMark", 45));
+  mark->SetSet(set_);
+  QORRep* rep = VisuOf(mark)->BuildRep();
+  EXPECT_EQ(rep->GetChildCount(), 0);
+  rep->Destroy();
+  ASSERT_EQ(QORAssertionRecords().size(), 1u);
+  EXPECT_EQ(QORAssertionRecords()[0].line, 240);
 }
 
 }  // namespace
