@@ -475,4 +475,18 @@ TEST_F(SectionOperator, SectionsWithNothingToCutLetTheirFacesGo) {
   // The fixture checks that no representation outlives the test.
 }
 
+TEST_F(SectionOperator, TheTransformationMovesTheProfilePlanesAndTheirSegmentsOnce) {
+  Use(ExtractionOverProfile(false));
+  ASSERT_EQ(operator_->SetTransformation(QORMathTransformation(QORMathVector(0, 1, 0))), S_OK);
+  for (int run = 0; run < 2; ++run) {
+    const std::vector<FaceBox> faces = FacesOfCompute();
+    ASSERT_EQ(faces.size(), 3u);
+    ExpectSpan(faces[0].y, {1.0001, 1.0001}, "y", 0);
+    ExpectSpan(faces[0].x, {-12, 10}, "x", 0);
+    ExpectSpan(faces[1].y, {1, 11}, "y", 1);
+    ExpectSpan(faces[2].y, {11.0001, 11.0001}, "y", 2);
+    ExpectSpan(faces[2].x, {10, 28}, "x", 2);
+  }
+}
+
 }  // namespace
