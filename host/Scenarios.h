@@ -28,3 +28,4 @@ void RunDistancesScenario();
 void RunDimensionPlanesScenario();
 void RunAreasAndDittosScenario();
 void RunNotificationsScenario();
+void RunSectionScenario();

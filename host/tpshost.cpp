@@ -214,5 +214,7 @@ int main(int argc, char** argv) {
   RunAreasAndDittosScenario();
   std::printf("\n");
   RunNotificationsScenario();
+  std::printf("\n");
+  RunSectionScenario();
   return 0;
 }

@@ -99,6 +99,7 @@ class QORSemanticTestThread : public QORObject {
     HRESULT GetSet(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
     HRESULT GetElementList(QORIUnknownList** o) override { return *o = nullptr, E_FAIL; }
     HRESULT GetConnector(QORBaseUnknown** o) override { return *o = nullptr, E_FAIL; }
+    HRESULT HasStaticGeometryLink(unsigned char* o) override { return *o = 0, S_OK; }
   };
   struct RGE : QORFacet<QORIRGE, QORSemanticTestThread> {
     using QORFacet::QORFacet;

@@ -75,4 +75,44 @@ TEST(VisPropertiesAdapter, KeepsWhatIsWrittenByPropertyAndGeometryType) {
   properties->Release();
 }
 
+TEST(PathElement, AWalkDownFindsRemovesAndPlacesFathersUnderAnElement) {
+  QORTPSModelNode* root = new QORTPSModelNode("QORTestRoot");
+  QORTPSModelNode* middle = new QORTPSModelNode("QORTestPlane", QORTPSNodeRole::SupportPlane);
+  QORTPSModelNode* leaf = new QORTPSModelNode("QORTestLeaf");
+  QORTPSModelNode* inserted = new QORTPSModelNode("QORTestInserted");
+  QORTPSModelNode* stranger = new QORTPSModelNode("QORTestStranger");
+  QORPathElement path;
+  for (QORBaseUnknown* object : {static_cast<QORBaseUnknown*>(root), static_cast<QORBaseUnknown*>(middle),
+                                 static_cast<QORBaseUnknown*>(leaf)})
+    path.AddChild(object);
+  // From an unplaced position the walk down starts at the root.
+  EXPECT_EQ(path.NextChildElement(), root);
+  EXPECT_EQ(path.NextChildElement(), middle);
+  EXPECT_EQ(path.NextChildElement(), leaf);
+  EXPECT_EQ(path.NextChildElement(), nullptr);
+  // Found by interface from the leaf up: the position moves there.
+  QORBaseUnknown* plane = path.FindElement(QORMakeIID("QORIDibSupportPlane"));
+  ASSERT_TRUE(plane);
+  EXPECT_TRUE(QORComCmp(plane, middle));
+  plane->Release();
+  EXPECT_EQ(path.NextFatherElement(), root);
+  EXPECT_EQ(path.FindElement(QORMakeIID("QORIUnanswered")), nullptr);
+  // Found by identity; a father placed just above an element.
+  EXPECT_EQ(path.FindElement(stranger), E_FAIL);
+  ASSERT_EQ(path.FindElement(leaf), S_OK);
+  EXPECT_EQ(path.AddFatherElement(inserted, leaf), S_OK);
+  EXPECT_EQ(path.AddFatherElement(inserted, stranger), E_FAIL);
+  ASSERT_EQ(path.GetSize(), 4);
+  EXPECT_EQ(path[2], inserted);
+  EXPECT_EQ(path[3], leaf);
+  EXPECT_EQ(path.NextFatherElement(), inserted);  // the position stayed on the leaf
+  // Removal by identity.
+  EXPECT_EQ(path.RemoveElement(middle), S_OK);
+  EXPECT_EQ(path.RemoveElement(middle), E_FAIL);
+  ASSERT_EQ(path.GetSize(), 3);
+  EXPECT_EQ(path[1], inserted);
+  path.Empty();
+  for (QORTPSModelNode* node : {root, middle, leaf, inserted, stranger}) node->Release();
+}
+
 }  // namespace

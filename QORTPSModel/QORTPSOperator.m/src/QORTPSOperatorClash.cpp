@@ -6,7 +6,6 @@
 
 #include "QOR3DCustomRep.h"
 #include "QOR3DLineGP.h"
-#include "QOR3DPlanarFaceGP.h"
 #include "QOR3DPointRep.h"
 #include "QORISketch.h"
 #include "QORITPSDefaultAnnotation.h"
@@ -15,8 +14,8 @@
 #include "QORITTRSList.h"
 #include "QORMathConstants.h"
 #include "QORPolyVisuSimpleClashOper.h"
-#include "QORSurfacicRep.h"
 #include "QORTPSCurveOnPlaneBuilder.h"
+#include "QORTPSCuttingFace.h"
 #include "QORTPSModelToolBox.h"
 #include "QORTolerance.h"
 
@@ -228,39 +227,8 @@ HRESULT QORTPSOperatorClash::BuildCuttingFace(QOR3DBagRep* iTTRSReps, QORRep** o
   const QORMathVector normal = u ^ v;
   const QORMathPoint corners[4] = {projected - radius * u - radius * v, projected + radius * u - radius * v,
                                    projected - radius * u + radius * v, projected + radius * u + radius * v};
-  float vertices[12];
-  for (int i = 0; i < 4; ++i) {
-    vertices[3 * i] = float(corners[i].GetX());
-    vertices[3 * i + 1] = float(corners[i].GetY());
-    vertices[3 * i + 2] = float(corners[i].GetZ());
-  }
-  const float normals[3] = {float(normal.GetX()), float(normal.GetY()), float(normal.GetZ())};
-  const int strip[4] = {0, 3, 6, 9};
-  const int stripCount = 4;
-  const QORMathPoint middle = corners[0] + 0.5 * (corners[3] - corners[0]);
-  const QOR3DBoundingSphere faceSphere(float(middle.GetX()), float(middle.GetY()), float(middle.GetZ()),
-                                       float(0.5 * corners[0].DistanceTo(corners[3])));
-
-  QORGraphicAttributeSet faceAttributes;
-  faceAttributes.SetTwoBitField(2);
-  faceAttributes.SetColorIndex(kSectionColorIndex);
-  faceAttributes.SetFirstWord(faceAttributes.GetFirstWord() | 0x80u);
-  if ((faceAttributes.GetSecondWord() & 0xFFu) == 0xFFu)
-    faceAttributes.SetSecondWord((faceAttributes.GetSecondWord() & ~0xFFu) | 179u);
-
-  QORSurfacicRep* face = QORSurfacicRep::CreateRep();
-  if (!face) return E_FAIL;
-  face->SetBoundingElement(faceSphere);
-  QORGraphicAttributeSet repAttributes = face->GetGraphicAttributeSet();
-  repAttributes.SetTwoBitField(2);
-  face->SetGraphicAttributeSet(repAttributes);
-  auto* primitive = new (std::nothrow) QOR3DPlanarFaceGP(vertices, 12, normals, 3, nullptr, 0, strip, 1, &stripCount,
-                                                         nullptr, 0, nullptr, nullptr, 3, 21);
-  if (!primitive) {
-    face->Destroy();
-    return E_FAIL;
-  }
-  face->AddGP(primitive, faceAttributes);
+  QORRep* face = nullptr;
+  if (FAILED(QORTPSCuttingFace::Build(corners, normal, &face))) return E_FAIL;
   if (trace_) {
     if (QOR3DPointRep* marker = QOR3DPointRep::CreateRep(centre, kMarkerSymbol)) trace_->AddChild(marker);
     if (QOR3DPointRep* marker = QOR3DPointRep::CreateRep(projected, kMarkerSymbol)) trace_->AddChild(marker);

@@ -59,6 +59,11 @@
 #include "QORTPSSetObject.h"
 #include "QORTPSSavedViewObject.h"
 #include "QORTPSSetStateService.h"
+#include "QORZEKSetKindService.h"
+#include "QOR3DGeoVisuSetAdapt.h"
+#include "QOROmbUndoRedoObserverServices.h"
+#include "QORTTRSSetManagementServices.h"
+#include "QORVizVisualizationSettingCtrl.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
 #include "QORTPSUdfSchemaServices.h"
@@ -165,6 +170,11 @@ void QORResetPlatform() {
   QORMathComputeRGE::Reset();
   QORTPSResetConvertedAssocCases();
   QORTPSSetStateService::Reset();
+  QORZEKSetKindService::Reset();
+  QOR3DGeoVisuSetAdapt::Reset();
+  QOROmbUndoRedoObserverServices::Reset();
+  QORTTRSSetManagementServicesStandIn::Reset();
+  QORVizVisualizationSettingCtrl::Reset();
   QORZEKProductService::Reset();
   QORZEKRGEAnnotationService::Reset();
   QORZEKElementRepPathService::Reset();

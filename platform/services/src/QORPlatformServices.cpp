@@ -24,6 +24,8 @@
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
+#include "QORZEKSetKindService.h"
+#include "QORVizVisualizationSettingCtrl.h"
 #include "QORZEKStandardService.h"
 
 std::span<const QORPlatformService> QORPlatformServices() {
@@ -53,6 +55,8 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
       {QORTPSViewModelServices::Name, QORFactory::TPS, 0, &QORTPSViewModelServices::Create},
+      {nullptr, QORFactory::ZEK, 46, &QORZEKSetKindService::Create},
+      {QORVizVisualizationSettingCtrl::Name, QORFactory::TPS, 0, &QORVizVisualizationSettingCtrl::Create},
   };
   return services;
 }

@@ -21,7 +21,8 @@
 //       events, a QORModify for the object itself after a modification), and
 //       build (create) or rebuild (modify, show) the object's representation
 //       through its QORI3DGeoVisu: the rebuilt representation is the one the
-//       visu keeps afterwards. A show request also records the show state.
+//       visu keeps afterwards. A create request keeps what telling the
+//       related features answered. A show request also records the show state.
 //   DeleteVisu                          records and lets the visu drop its representation.
 //   CreateNode / RedrawNode             record with the fathers for the graph
 //       (and, for a redraw, the special fathers after them).
@@ -68,6 +69,9 @@ struct QORVisuUpdateRequest {
   std::vector<const void*> fathers;  // identities of the fathers told (no reference)
   std::vector<std::string> fatherTypes;
   bool rebuilt = false;  // a representation was built or rebuilt through QORI3DGeoVisu
+  // Create: what CreateVisuOfRelatedFeatures answered (S_FALSE when it was
+  // not asked: the object has no model events).
+  HRESULT relatedResult = S_FALSE;
 };
 
 class QORETPSVisuUpdateAdapt : public QORBaseUnknown {

@@ -2,6 +2,9 @@
 //
 //   GetViews(oViews)   fills the list with the views it shows, in order.
 //                      E_POINTER for a null list.
+//   GetExtractionObject(oObject)   the object whose profile the view unfolds
+//                      (its sketch; reference for the caller); E_FAIL and
+//                      null when none.
 #pragma once
 
 #include "QORInterface.h"
@@ -9,6 +12,7 @@
 
 // clang-format off
 #define QORITPSExtractionView_OPERATIONS(OP) \
-  OP(HRESULT, GetViews, (QORListValQORBaseUnknown_var* oViews), (oViews))
+  OP(HRESULT, GetViews, (QORListValQORBaseUnknown_var* oViews), (oViews)) \
+  OP(HRESULT, GetExtractionObject, (QORBaseUnknown** oObject), (oObject))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORITPSExtractionView, QORBaseUnknown, "QORTPSInterfaces", QORITPSExtractionView_OPERATIONS)

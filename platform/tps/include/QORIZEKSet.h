@@ -19,6 +19,11 @@
 //   GetContextFlag(oFlag)      whether drawings of the set's views are made in
 //                              the generation context (1) or from the part (0).
 //   GetLegacyContextFlag(oFlag)  the same flag as sets of older versions kept it.
+//   GetOccurrenceMode(oMode)   whether the set's part is seen through the
+//                              product occurrence above it (non-zero) or the
+//                              occurrence itself (0).
+//   GetTTRSList(oList)         the surface sets of the set's annotations, a
+//                              new list (reference for the caller; items from 0).
 #pragma once
 
 #include "QORIUnknownList.h"
@@ -40,6 +45,8 @@
   OP(HRESULT, GetAllTPS, (QORListValQORBaseUnknown_var& oList), (oList)) \
   OP(HRESULT, GetTPSListOfType, (QORIUnknownList** oList, const QORIID& iInterface, int iFirst, int iSecond), (oList, iInterface, iFirst, iSecond)) \
   OP(HRESULT, GetContextFlag, (unsigned char* oFlag), (oFlag)) \
-  OP(HRESULT, GetLegacyContextFlag, (unsigned char* oFlag), (oFlag))
+  OP(HRESULT, GetLegacyContextFlag, (unsigned char* oFlag), (oFlag)) \
+  OP(HRESULT, GetOccurrenceMode, (unsigned char* oMode), (oMode)) \
+  OP(HRESULT, GetTTRSList, (QORIUnknownList** oList), (oList))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIZEKSet, QORBaseUnknown, "QORTPSInterfaces", QORIZEKSet_OPERATIONS)

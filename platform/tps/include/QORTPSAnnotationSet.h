@@ -8,7 +8,8 @@
 // the set is given is kept by weak reference (annotations hold their set),
 // and every call of those interfaces is recorded.
 //   ZEKSet             QORIZEKSet: annotations, construction geometry, grid,
-//                      owner, link mode, access container; Connect and
+//                      owner, link mode, access container, occurrence mode,
+//                      surface sets of the annotations; Connect and
 //                      Disconnect counted (ConnectDepth: connects less
 //                      disconnects).
 //   SpecObject         QORISpecObject: the container; SetUpToDate and Update
@@ -19,6 +20,10 @@
 //   StdModifObserver   QORIDftStdModifObserver (presence only).
 //   DesignTableAlert   QORIZEKMainDesignTableChangeAlert: Connect and
 //                      Disconnect recorded.
+//   SubNodeManager     QORITPSSubNodeManager: the sub-node of each object
+//                      (SetSubNode) and the list of sub-nodes (AddSubNode).
+// VisuManagement also gives the visualization state (SetVisuState; by
+// default 1 while active, else 0) and the second mode (SetSecondVisuMode).
 #pragma once
 
 #include <vector>
@@ -38,6 +43,7 @@ enum : unsigned {
   VisuManagement = 1u << 4,
   StdModifObserver = 1u << 5,
   DesignTableAlert = 1u << 6,
+  SubNodeManager = 1u << 7,
 };
 }  // namespace QORTPSSetRole
 
@@ -65,6 +71,22 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   void SetContainer(QORBaseUnknown* iContainer);
   void SetDocument(QORBaseUnknown* iDocument);
   void SetVisuActive(bool iActive);
+  // A state given here replaces the one that follows from the activity (-1: none).
+  void SetVisuState(int iState) { visuState_ = iState; }
+  void SetSecondVisuMode(bool iSecond) { secondVisuMode_ = iSecond; }
+  void SetSubNode(QORBaseUnknown* iObject, QORBaseUnknown* iNode) {
+    Give(QORTPSSetRole::SubNodeManager);
+    subNodeOf_.emplace_back(Weak(QORQuery<QORBaseUnknown>(iObject).get()), Weak(iNode));
+  }
+  void AddSubNode(QORBaseUnknown* iNode) {
+    Give(QORTPSSetRole::SubNodeManager);
+    subNodes_.emplace_back(iNode);
+  }
+  // QORIZEKSet: the occurrence mode (0 at start) and the surface sets of the
+  // set's annotations (GetTTRSList, which a test can make fail).
+  void SetOccurrenceMode(unsigned char iMode) { occurrenceMode_ = iMode; }
+  void AddTTRS(QORBaseUnknown* iTTRS) { ttrs_.emplace_back(iTTRS); }
+  void SetTTRSListFails(bool iFails) { ttrsListFails_ = iFails; }
   int ConnectDepth() const { return connects_; }
 
  protected:
@@ -78,6 +100,7 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   class MarkerFacet;
   class VisuManagementFacet;
   class DesignTableFacet;
+  class SubNodeManagerFacet;
   using Weak = QORWeakRef<QORBaseUnknown>;
   static HRESULT Hand(const Weak& iObject, QORBaseUnknown** oObject);
   static HRESULT HandList(const std::vector<Weak>& iObjects, QORIUnknownList** oList);
@@ -90,4 +113,11 @@ class QORTPSAnnotationSet : public QORTPSSetObject {
   int linkMode_ = 0;
   bool visuActive_ = false;
   int connects_ = 0;
+  unsigned char occurrenceMode_ = 0;
+  std::vector<Weak> ttrs_;
+  bool ttrsListFails_ = false;
+  int visuState_ = -1;
+  bool secondVisuMode_ = false;
+  std::vector<std::pair<Weak, Weak>> subNodeOf_;
+  std::vector<Weak> subNodes_;
 };

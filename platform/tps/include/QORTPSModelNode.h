@@ -188,6 +188,14 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   bool IsToolboxPresentation() const { return toolboxPresentation_; }
   // The sub-nodes a manager lists, in order (SubNodeManager).
   void AddSubNode(QORBaseUnknown* iNode);
+  // The sub-node at the index (from 0) of the lists GetSubNodes gives cannot
+  // be read (-1: every one can); SetSubNodesFail makes GetSubNodes fail.
+  void SetSubNodeUnreadable(int iIndex) { unreadableSubNode_ = iIndex; }
+  void SetSubNodesFail(bool iFail) { subNodesFail_ = iFail; }
+  // The father QORISpecObject::GetFather gives (kept by weak reference).
+  void SetFather(QORBaseUnknown* iFather) { father_ = Weak(iFather); }
+  // The object an extraction view unfolds (ExtractionView; kept by weak reference).
+  void SetExtractionObject(QORBaseUnknown* iObject) { extractionObject_ = Weak(iObject); }
   void SetVisualized(unsigned char iShown);
   void SetVisuState(int iState);
   void SetProperty(const std::string& iName, const CORBAAny& iValue);
@@ -340,4 +348,8 @@ class QORTPSModelNode : public QORObject, public QORTTRSVersionLevels {
   int upToDate_ = 1;
   int viewStamp_ = 0;
   unsigned char viewState_ = 0;
+  int unreadableSubNode_ = -1;
+  bool subNodesFail_ = false;
+  Weak father_;
+  Weak extractionObject_;
 };

@@ -30,7 +30,14 @@
   OP(HRESULT, GetPlacementFather, (QORBaseUnknown** oFather), (oFather))
 QOR_DECLARE_INTERFACE(QORITPSCylinder, QORBaseUnknown, "QORTPSInterfaces", QORITPSCylinder_OPERATIONS)
 
-#define QORITPSThread_OPERATIONS(OP) OP(HRESULT, GetCylinder, (QORBaseUnknown** oCylinder), (oCylinder))
+// QORITPSThread::GetFirstElement, GetSecondElement, GetThirdElement (slots
+// 19 to 21): the three elements of a construction thread (reference for the
+// caller; null when none).
+#define QORITPSThread_OPERATIONS(OP) \
+  OP(HRESULT, GetCylinder, (QORBaseUnknown** oCylinder), (oCylinder)) \
+  OP(HRESULT, GetFirstElement, (QORBaseUnknown** oElement), (oElement)) \
+  OP(HRESULT, GetSecondElement, (QORBaseUnknown** oElement), (oElement)) \
+  OP(HRESULT, GetThirdElement, (QORBaseUnknown** oElement), (oElement))
 QOR_DECLARE_INTERFACE(QORITPSThread, QORBaseUnknown, "QORTPSInterfaces", QORITPSThread_OPERATIONS)
 
 #define QORIPrtThreadStandard_OPERATIONS(OP) \

@@ -91,7 +91,12 @@ HRESULT QORETPSVisuUpdateAdapt::CreateVisu(unsigned char iMode, QORBaseUnknown*)
   Tell(request, fathers);
   request.rebuilt = rebuilt;
   QORVar<QORIModelEvents> events = QORQuery<QORIModelEvents>(GetImpl());
-  if (events) CreateVisuOfRelatedFeatures(events.get());
+  if (events) {
+    // The related features' creations may log requests of their own.
+    const std::size_t index = Log().size() - 1;
+    const HRESULT related = CreateVisuOfRelatedFeatures(events.get());
+    Log()[index].relatedResult = related;
+  }
   return S_OK;
 }
 

@@ -486,6 +486,12 @@ class QORTPSAnnotation::MajorVersionFacet : public QORFacet<QORIZEKMajorVersion,
     *oNewer = owner().newerVersion_;
     return S_OK;
   }
+  HRESULT IsNewerVersion(unsigned char* oNewer, QORBaseUnknown*) override {
+    owner().calls_.Record("QORIZEKMajorVersion", "IsNewerVersion");
+    if (!oNewer) return E_POINTER;
+    *oNewer = owner().newerVersion_ ? 1 : 0;
+    return S_OK;
+  }
   HRESULT GetNewerVersionStatus(int* oNewer, int* oOfReferenceFeature) override {
     owner().calls_.Record("QORIZEKMajorVersion", "GetNewerVersionStatus");
     if (!oNewer || !oOfReferenceFeature) return E_POINTER;

@@ -1,5 +1,8 @@
 #include "QORTPSAnnotationSet.h"
 
+#include "QORITPSList.h"
+#include "QORITPSSubNodeManager.h"
+
 #include <new>
 
 #include "QORIDftStdModifObserver.h"
@@ -113,6 +116,20 @@ class QORTPSAnnotationSet::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSAnnot
     owner().calls_.Record("QORIZEKSet", "GetOwner");
     return Hand(owner().owner_, oOwner);
   }
+  HRESULT GetOccurrenceMode(unsigned char* oMode) override {
+    owner().calls_.Record("QORIZEKSet", "GetOccurrenceMode");
+    if (!oMode) return E_POINTER;
+    *oMode = owner().occurrenceMode_;
+    return S_OK;
+  }
+  HRESULT GetTTRSList(QORIUnknownList** oList) override {
+    owner().calls_.Record("QORIZEKSet", "GetTTRSList");
+    if (owner().ttrsListFails_) {
+      if (oList) *oList = nullptr;
+      return E_FAIL;
+    }
+    return HandList(owner().ttrs_, oList);
+  }
   HRESULT GetLinkMode(int* oMode) override {
     owner().calls_.Record("QORIZEKSet", "GetLinkMode");
     if (!oMode) return E_POINTER;
@@ -214,7 +231,33 @@ class QORTPSAnnotationSet::VisuManagementFacet : public QORFacet<QORIZEKSetVisuM
   HRESULT GetVisuState(int* oState) override {
     owner().calls_.Record("QORIZEKSetVisuManagement", "GetVisuState");
     if (!oState) return E_POINTER;
-    *oState = owner().visuActive_ ? 1 : 0;
+    *oState = owner().visuState_ >= 0 ? owner().visuState_ : owner().visuActive_ ? 1 : 0;
+    return S_OK;
+  }
+  bool IsSecondVisuMode() override {
+    owner().calls_.Record("QORIZEKSetVisuManagement", "IsSecondVisuMode");
+    return owner().secondVisuMode_;
+  }
+};
+
+class QORTPSAnnotationSet::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManager, QORTPSAnnotationSet> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSubNode(QORBaseUnknown* iObject, QORBaseUnknown** oNode) override {
+    owner().calls_.Record("QORITPSSubNodeManager", "GetSubNode", QORIdentityOf(iObject));
+    if (!oNode) return E_POINTER;
+    *oNode = nullptr;
+    for (const auto& [object, node] : owner().subNodeOf_)
+      if (object.Target() && object.Target() == QORIdentityOf(iObject)) *oNode = node.Lock().Detach();
+    return *oNode ? S_OK : E_FAIL;
+  }
+  HRESULT GetSubNodes(QORITPSList** oList) override {
+    owner().calls_.Record("QORITPSSubNodeManager", "GetSubNodes");
+    if (!oList) return E_POINTER;
+    if (FAILED(QORCreateQORITPSList(oList)) || !*oList) return E_FAIL;
+    int index = 0;
+    for (const Weak& node : owner().subNodes_)
+      if (QORBaseUnknown_var live = node.Lock()) (*oList)->AddTPS(index++, live.get());
     return S_OK;
   }
 };
@@ -242,6 +285,8 @@ HRESULT QORTPSAnnotationSet::QueryOwnInterface(const QORIID& iid, void** oObject
     return ProvideFacet<VisuManagementFacet>(oObject);
   if (iid == IID_QORIDftStdModifObserver && Has(QORTPSSetRole::StdModifObserver))
     return ProvideFacet<MarkerFacet<QORIDftStdModifObserver>>(oObject);
+  if (iid == IID_QORITPSSubNodeManager && Has(QORTPSSetRole::SubNodeManager))
+    return ProvideFacet<SubNodeManagerFacet>(oObject);
   if (iid == IID_QORIZEKMainDesignTableChangeAlert && Has(QORTPSSetRole::DesignTableAlert))
     return ProvideFacet<DesignTableFacet>(oObject);
   return QORTPSSetObject::QueryOwnInterface(iid, oObject);

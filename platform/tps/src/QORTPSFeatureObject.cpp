@@ -81,6 +81,13 @@ QOR_FEATURE_FACET(ZEKGeometryFacet, QORIZEKGeometry) {
     const HRESULT handed = Hand(owner().connector_, oConnector);
     return FAILED(handed) ? handed : (*oConnector ? S_OK : E_FAIL);
   }
+  // A feature's geometry keeps no static link.
+  HRESULT HasStaticGeometryLink(unsigned char* oLinked) override {
+    owner().Record().Record("QORIZEKGeometry", "HasStaticGeometryLink");
+    if (!oLinked) return E_POINTER;
+    *oLinked = 0;
+    return S_OK;
+  }
 };
 
 QOR_FEATURE_FACET(SpecFacet, QORISpecObject) {

@@ -78,6 +78,47 @@ void QORTPSModelNode::Fill(const std::vector<Weak>& iObjects, QORListValQORBaseU
     if (QORBaseUnknown_var live = object.Lock()) oList->Append(live);
 }
 
+namespace {
+// A list of sub-nodes whose item at one index cannot be read (E_FAIL); the
+// others are those of the list it wraps (a reference held).
+class UnreadableAtList : public QORITPSList {
+ public:
+  UnreadableAtList(QORITPSList* iItems, int iUnreadable) : items_(iItems), unreadable_(iUnreadable) {
+    items_->AddRef();
+  }
+  ~UnreadableAtList() override { items_->Release(); }
+  const char* IsA() const override { return "QORITPSListImpl"; }
+  HRESULT Count(int* oCount) override { return items_->Count(oCount); }
+  HRESULT Item(int iIndex, QORBaseUnknown** oItem) override {
+    if (iIndex == unreadable_) {
+      if (oItem) *oItem = nullptr;
+      return E_FAIL;
+    }
+    return items_->Item(iIndex, oItem);
+  }
+  HRESULT GetTPS(int iIndex, QORITPS** oTPS) override {
+    if (iIndex == unreadable_) {
+      if (oTPS) *oTPS = nullptr;
+      return E_FAIL;
+    }
+    return items_->GetTPS(iIndex, oTPS);
+  }
+  HRESULT AddTPS(int iIndex, QORBaseUnknown* iItem) override { return items_->AddTPS(iIndex, iItem); }
+
+ protected:
+  HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
+    if (iid != IID_QORITPSList) return E_NOINTERFACE;
+    AddRef();
+    *oObject = static_cast<QORITPSList*>(this);
+    return S_OK;
+  }
+
+ private:
+  QORITPSList* items_;
+  int unreadable_;
+};
+}  // namespace
+
 class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManager, QORTPSModelNode> {
  public:
   using QORFacet::QORFacet;
@@ -93,10 +134,20 @@ class QORTPSModelNode::SubNodeManagerFacet : public QORFacet<QORITPSSubNodeManag
   HRESULT GetSubNodes(QORITPSList** oList) override {
     owner().calls_.Record("QORITPSSubNodeManager", "GetSubNodes");
     if (!oList) return E_POINTER;
+    if (owner().subNodesFail_) {
+      *oList = nullptr;
+      return E_FAIL;
+    }
     if (FAILED(QORCreateQORITPSList(oList)) || !*oList) return E_FAIL;
     int index = 0;
     for (const Weak& node : owner().listedSubNodes_)
       if (QORBaseUnknown_var live = node.Lock()) (*oList)->AddTPS(index++, live.get());
+    if (owner().unreadableSubNode_ >= 0) {
+      QORITPSList* list = new (std::nothrow) UnreadableAtList(*oList, owner().unreadableSubNode_);
+      (*oList)->Release();
+      *oList = list;
+      if (!list) return E_OUTOFMEMORY;
+    }
     return S_OK;
   }
 };
@@ -250,6 +301,8 @@ class QORTPSModelNode::ZEKSetFacet : public QORFacet<QORIZEKSet, QORTPSModelNode
   HRESULT GetGeometryList(QORIUnknownList**, int) override { return E_NOTIMPL; }
   HRESULT GetGrid(QORBaseUnknown**, int) override { return E_NOTIMPL; }
   HRESULT GetOwner(QORBaseUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetOccurrenceMode(unsigned char*) override { return E_NOTIMPL; }
+  HRESULT GetTTRSList(QORIUnknownList**) override { return E_NOTIMPL; }
   HRESULT GetLinkMode(int*) override { return E_NOTIMPL; }
   HRESULT GetAccessContainer(QORBaseUnknown**) override { return E_NOTIMPL; }
   HRESULT Connect() override { return E_NOTIMPL; }
@@ -292,6 +345,10 @@ class QORTPSModelNode::ExtractionViewFacet : public QORFacet<QORITPSExtractionVi
     if (!oViews) return E_POINTER;
     Fill(owner().shownViews_, oViews);
     return S_OK;
+  }
+  HRESULT GetExtractionObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record("QORITPSExtractionView", "GetExtractionObject");
+    return HandGiven(owner().extractionObject_, oObject);
   }
 };
 
@@ -352,8 +409,9 @@ class QORTPSModelNode::SpecObjectFacet : public QORFacet<QORISpecObject, QORTPSM
   }
   HRESULT GetFather(QORBaseUnknown** oFather) override {
     owner().calls_.Record("QORISpecObject", "GetFather");
-    return QORHandOut(QORBaseUnknown_var(), oFather);
-  }  bool IsOfType(const char* iType) override {
+    return QORHandOut(owner().father_.Lock(), oFather);
+  }
+  bool IsOfType(const char* iType) override {
     owner().calls_.Record("QORISpecObject", "IsOfType", std::string(iType ? iType : ""));
     return QORSpecObjectData::IsOfType(&owner(), iType);
   }
@@ -394,6 +452,13 @@ class QORTPSModelNode::ZEKGeometryFacet : public QORFacet<QORIZEKGeometry, QORTP
     if (!oSet) return E_POINTER;
     Hand(owner().geometrySet_, oSet);
     return *oSet ? S_OK : E_FAIL;
+  }
+  // Construction geometry of this model keeps no static link.
+  HRESULT HasStaticGeometryLink(unsigned char* oLinked) override {
+    owner().calls_.Record("QORIZEKGeometry", "HasStaticGeometryLink");
+    if (!oLinked) return E_POINTER;
+    *oLinked = 0;
+    return S_OK;
   }
   // Construction geometry of this model has no element behind it, no
   // element list and no connector.
@@ -441,6 +506,8 @@ class QORTPSModelNode::SetVisuManagementFacet : public QORFacet<QORIZEKSetVisuMa
     *oState = owner().visuState_;
     return S_OK;
   }
+  // This stand-in has one mode only.
+  bool IsSecondVisuMode() override { return false; }
 };
 
 class QORTPSModelNode::PropertyFacet : public QORFacet<QORIProperty, QORTPSModelNode> {
@@ -651,6 +718,19 @@ class QORTPSModelNode::ZEKCenterMarkFacet : public QORFacet<QORIZEKCenterMark, Q
   HRESULT GetPlacementFather(QORBaseUnknown** oFather) override {
     return owner().HandPlacementFather("QORIZEKCenterMark", false, oFather);
   }
+  // A center mark of this stand-in keeps its elements' representations and has no elements.
+  HRESULT GetKeepElementReps(unsigned char* oKeep) override {
+    if (!oKeep) return E_POINTER;
+    *oKeep = 1;
+    return S_OK;
+  }
+  HRESULT GetRestyleLines(unsigned char* oRestyle) override {
+    if (!oRestyle) return E_POINTER;
+    *oRestyle = 0;
+    return S_OK;
+  }
+  HRESULT GetFirstElements(QORListValQORBaseUnknown_var* oElements) override { return oElements ? S_OK : E_POINTER; }
+  HRESULT GetSecondElements(QORListValQORBaseUnknown_var* oElements) override { return oElements ? S_OK : E_POINTER; }
 };
 
 HRESULT QORTPSModelNode::HandPlacementFather(const char* iInterface, bool iSecond, QORBaseUnknown** oFather) {
@@ -952,7 +1032,11 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
   }
   HRESULT GetBoolean(const char* iName, int* oValue) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetBoolean", std::string(iName ? iName : ""));
-    return oValue ? E_FAIL : E_POINTER;
+    if (!oValue) return E_POINTER;
+    const Attribute* attribute = iName ? owner().FindAttribute(iName) : nullptr;
+    if (!attribute || !attribute->valued) return E_FAIL;
+    *oValue = attribute->value != 0 ? 1 : 0;
+    return S_OK;
   }
   QORListValQORBaseUnknown_var* ListPointingObjects(const QORIID& iid, int, int) override {
     owner().calls_.Record("QORISpecAttrAccess", "ListPointingObjects");
@@ -1007,7 +1091,12 @@ class QORTPSModelNode::SpecAttrAccessFacet : public QORFacet<QORISpecAttrAccess,
   }
   HRESULT GetBooleanByKey(int iKey, int* oValue) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetBooleanByKey", iKey);
-    return oValue ? E_INVALIDARG : E_POINTER;
+    if (!oValue) return E_POINTER;
+    const Attribute* attribute = owner().AttributeAt(iKey);
+    if (!attribute) return E_INVALIDARG;
+    if (!attribute->valued) return E_FAIL;
+    *oValue = attribute->value != 0 ? 1 : 0;
+    return S_OK;
   }
   HRESULT GetObjectByKey(int iKey, QORBaseUnknown** oObject) override {
     owner().calls_.Record("QORISpecAttrAccess", "GetObjectByKey", iKey);

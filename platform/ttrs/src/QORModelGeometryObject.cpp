@@ -125,6 +125,11 @@ class QORModelGeometryObject::ZEKFacet : public QORFacet<QORIZEKGeometry, QORMod
     *oConnector = nullptr;
     return E_FAIL;
   }
+  HRESULT HasStaticGeometryLink(unsigned char* oLinked) override {
+    if (!oLinked) return E_POINTER;
+    *oLinked = 0;
+    return S_OK;
+  }
 };
 
 class QORModelGeometryObject::MfFacet : public QORFacet<QORIMfGeom, QORModelGeometryObject> {

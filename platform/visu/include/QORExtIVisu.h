@@ -114,6 +114,10 @@ class QORExtIVisu : public QORBaseUnknown {
   int GetNotificationCount() const { return notifications_; }
   QORBaseUnknown* GetGraphicMaterial() const { return material_.get(); }
   int GetBuildCount() const { return builds_; }
+  // The path of the last BuildRepPath or BuildHighlightLook (identities of its
+  // elements, root first) and how many such requests came.
+  const std::vector<const void*>& GetLastPath() const { return lastPath_; }
+  int GetPathRequestCount() const { return pathRequests_; }
 
  private:
   enum Kind { Mesh, Point, Line, Edge, Asm, Global, Show, Layer, Pick, LowInt, Rendering, Other, KindCount };
@@ -123,6 +127,9 @@ class QORExtIVisu : public QORBaseUnknown {
     QORVisPropertiesValues values;
   };
   void Keep(QORRep* iRep);
+  void NotePath(const QORPathElement& iPath);
+  std::vector<const void*> lastPath_;
+  int pathRequests_ = 0;
   HRESULT KeepValues(Kind iKind, const QORVisPropertiesValues& iValues, QORVisPropertyType iPropertyType);
   HRESULT GiveValues(Kind iKind, QORVisPropertiesValues& oValues) const;
 

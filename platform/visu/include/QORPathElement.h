@@ -36,10 +36,23 @@ class QORPathElement {
   QORBaseUnknown* operator[](int iIndex) const;
   QORBaseUnknown* GetLeaf() const { return objects_.empty() ? nullptr : objects_.back().get(); }
   void Empty();
-  // Puts the object above the path's first element: it becomes the new root
-  // (a reference is taken). The second argument, a place under which to put
-  // it, is not used by this platform: pass null. E_INVALIDARG for null.
+  // Puts the object above an element of the path: with iUnder null above
+  // the first element (it becomes the new root), else just above iUnder (an
+  // element of the path, by identity; E_FAIL when the path does not hold
+  // it). A reference is taken; the walking position stays on its element.
+  // E_INVALIDARG for null.
   HRESULT AddFatherElement(QORBaseUnknown* iObject, QORBaseUnknown* iUnder);
+  // Takes the element (by identity) out of the path; E_FAIL when absent.
+  HRESULT RemoveElement(QORBaseUnknown* iObject);
+  // Places the walking position on the first element from the leaf up that
+  // answers iid and answers it as that interface (a reference for the
+  // caller); null, the position unchanged, when none does.
+  QORBaseUnknown* FindElement(const QORIID& iid);
+  // Places the walking position on the element (by identity); E_FAIL when absent.
+  HRESULT FindElement(QORBaseUnknown* iObject);
+  // Moves the walking position one step to the leaf and answers the object
+  // there (null past the leaf; from an unplaced position, the root).
+  QORBaseUnknown* NextChildElement();
   // The first object from the leaf up that answers iid, as that interface
   // with a reference for the caller; null when none does.
   QORBaseUnknown* Search(const QORIID& iid) const;
@@ -53,6 +66,7 @@ class QORPathElement {
   QORPathElement* Clone() const;  // a new copy, owned by the caller
 
  private:
+  int IndexOf(QORBaseUnknown* iObject) const;
   std::vector<QORBaseUnknown_var> objects_;
   int position_ = -1;
   unsigned refs_ = 1;

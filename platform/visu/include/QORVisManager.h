@@ -33,6 +33,8 @@
 #include "QOR3DViewpoint.h"
 #include "QORPathElement.h"
 #include "QORPickPath.h"
+#include "QORModelIdentificator.h"
+#include "QORRepPath.h"
 
 class QORVisManager {
  public:
@@ -76,11 +78,32 @@ class QORVisManager {
   void SetAttachFails(bool iFails) { attachFails_ = iFails; }
   void SetDetachFails(bool iFails) { detachFails_ = iFails; }
 
+  // A new representation of the model element the identificator names (for
+  // the caller): what the element's QORI3DGeoVisu builds, identified by it;
+  // null when the element is gone or has no visu. Every request is recorded.
+  QORRep* BuildRep(const QORModelIdentificator& iId);
+  int GetBuildRepCount() const { return buildReps_; }
+
+  // The representation path of a model path from a representation: iRep
+  // first, then down its children: for each element of the path below the
+  // first one whose visu keeps iRep (QORI3DGeoVisu::GiveRep), the rep its visu
+  // keeps, as long as that rep lies below the last one added. E_INVALIDARG
+  // for a null rep. Every request is recorded (the rep and the path's size).
+  HRESULT BuildRepPath(QORRep* iRep, const QORPathElement& iPath, QORRepPath& oRepPath);
+  struct RepPathRequest {
+    const QORRep* rep = nullptr;
+    int pathSize = 0;
+    int built = 0;  // reps added
+  };
+  const std::vector<RepPathRequest>& GetRepPathRequests() const { return repPathRequests_; }
+
   // Back to the state at load (the manager available again).
   static void Reset();
 
  private:
   std::vector<Request> requests_;
+  std::vector<RepPathRequest> repPathRequests_;
+  int buildReps_ = 0;
   std::vector<const QOR3DViewpoint*> attached_;
   std::vector<Attachment> attachRequests_;
   std::vector<Detachment> detachRequests_;

@@ -57,13 +57,21 @@ HRESULT QORExtIVisu::UnreferenceRep() {
   return S_OK;
 }
 
-HRESULT QORExtIVisu::BuildRepPath(const QORPathElement&, QORRepPath& oRepPath) {
+void QORExtIVisu::NotePath(const QORPathElement& iPath) {
+  lastPath_.clear();
+  for (int index = 0; index < iPath.GetSize(); ++index) lastPath_.push_back(QORIdentityOf(iPath[index]));
+  ++pathRequests_;
+}
+
+HRESULT QORExtIVisu::BuildRepPath(const QORPathElement& iPath, QORRepPath& oRepPath) {
+  NotePath(iPath);
   if (!rep_) return E_FAIL;
   oRepPath.AddRep(rep_);
   return S_OK;
 }
 
-HRESULT QORExtIVisu::BuildHighlightLook(const QORPathElement&, QORRepPath& ioRepPath) {
+HRESULT QORExtIVisu::BuildHighlightLook(const QORPathElement& iPathElement, QORRepPath& ioRepPath) {
+  NotePath(iPathElement);
   if (!rep_) return E_FAIL;
   ioRepPath.AddRep(rep_);
   return S_OK;

@@ -7,6 +7,9 @@
 #include "QOR3DCustomRep.h"
 #include "QORModelForSubElement.h"
 
+#include "QORI3DGeoVisu.h"
+#include "QORRep.h"
+
 namespace {
 std::atomic<bool> available{true};
 }
@@ -84,8 +87,51 @@ void QORVisManager::Reset() {
   manager.attached_.clear();
   manager.attachRequests_.clear();
   manager.detachRequests_.clear();
+  manager.repPathRequests_.clear();
+  manager.buildReps_ = 0;
   manager.attachFails_ = false;
   manager.detachFails_ = false;
   manager.repObjects_.clear();
   manager.decodes_ = 0;
+}
+
+namespace {
+// The rep the element's visu keeps, or null.
+QORRep* KeptRepOf(QORBaseUnknown* iElement) {
+  QORVar<QORI3DGeoVisu> visu = QORQuery<QORI3DGeoVisu>(iElement);
+  return visu ? visu->GiveRep() : nullptr;
+}
+}  // namespace
+
+HRESULT QORVisManager::BuildRepPath(QORRep* iRep, const QORPathElement& iPath, QORRepPath& oRepPath) {
+  RepPathRequest request;
+  request.rep = iRep;
+  request.pathSize = iPath.GetSize();
+  if (!iRep) {
+    repPathRequests_.push_back(request);
+    return E_INVALIDARG;
+  }
+  oRepPath.AddRep(iRep);
+  request.built = 1;
+  int index = 0;
+  while (index < iPath.GetSize() && KeptRepOf(iPath[index]) != iRep) ++index;
+  QORRep* last = iRep;
+  for (++index; index < iPath.GetSize(); ++index) {
+    QORRep* rep = KeptRepOf(iPath[index]);
+    if (!rep || rep == last || !last->IsAncestorOf(rep)) break;
+    oRepPath.AddRep(rep);
+    last = rep;
+    ++request.built;
+  }
+  repPathRequests_.push_back(request);
+  return S_OK;
+}
+
+QORRep* QORVisManager::BuildRep(const QORModelIdentificator& iId) {
+  ++buildReps_;
+  QORVar<QORBaseUnknown> element = iId.GetObject();
+  QORVar<QORI3DGeoVisu> visu = QORQuery<QORI3DGeoVisu>(element.get());
+  QORRep* rep = visu ? visu->BuildRep() : nullptr;
+  if (rep) rep->SetNewId(iId);
+  return rep;
 }

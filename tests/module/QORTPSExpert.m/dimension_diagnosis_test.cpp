@@ -18,6 +18,12 @@
 #include "QORZEKStandardService.h"
 
 namespace {
+// Adds a face on a new surface to a set, which holds the surface from then on.
+void AddOwnedFace(QORMmrTTRSObject* iSet, QORSurface* iSurface) {
+  iSet->AddFace(iSurface);
+  iSurface->Release();
+}
+
 class DimensionDiagnosis : public DiagnosisTest {
  protected:
   // A sound semantic dimension: a default annotation without surface set, an
@@ -46,7 +52,7 @@ class DimensionDiagnosis : public DiagnosisTest {
   // dimension (main type 1, sub-type 1), given to the dimension.
   QORMmrTTRSObject* OnCylinder(QORTPSDimensionStandIn* iDimension) {
     QORMmrTTRSObject* cylinder = Keep(new QORMmrTTRSObject(1));
-    cylinder->AddFace(QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
+    AddOwnedFace(cylinder, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
     cylinder->SetFeatureTypes(0, {24});
     cylinder->SetFeatureTypes(1, {24});
     cylinder->SetCharacteristics(0, 0x4000, 0);
@@ -194,7 +200,7 @@ TEST_F(DimensionDiagnosis, ModifierChecks) {
   invalidDatum->AddTTRS(datumSet);
   auto oneFaceCylinder = [&] {
     QORMmrTTRSObject* set = Keep(new QORMmrTTRSObject(1));
-    set->AddFace(QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
+    AddOwnedFace(set, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
     set->SetFeatureTypes(0, {24});
     set->SetFeatureTypes(1, {24});
     set->SetCharacteristics(0, 0x4000, 0);
@@ -250,7 +256,7 @@ TEST_F(DimensionDiagnosis, ModifierChecks) {
          d->SetModifierState(1);
          d->SetModifierManagementCodes(0, 13);
          QORMmrTTRSObject* twoFaces = oneFaceCylinder();
-         twoFaces->AddFace(QORSurface::CreateCylinder(QORMathPoint(1, 0, 0), QORMathVector(0, 0, 1), 5));
+         AddOwnedFace(twoFaces, QORSurface::CreateCylinder(QORMathPoint(1, 0, 0), QORMathVector(0, 0, 1), 5));
          d->SetIntegerAttribute(TPSAttrModelCste_DimensionMainType, 1);
          d->SetIntegerAttribute(TPSAttrModelCste_DimensionSubType, 1);
          d->AddTTRS(twoFaces);
@@ -353,7 +359,7 @@ class NonSemanticDimensionDiagnosis : public DimensionDiagnosis {
     QORZEKDraftingDimensionService::SetConversion(5, 0, 1, 1);
     if (iOnCylinder) {
       QORMmrTTRSObject* cylinder = Keep(new QORMmrTTRSObject(1));
-      cylinder->AddFace(QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
+      AddOwnedFace(cylinder, QORSurface::CreateCylinder(QORMathPoint(0, 0, 0), QORMathVector(0, 0, 1), 5));
       cylinder->SetFeatureTypes(0, {24});
       cylinder->SetFeatureTypes(1, {24});
       cylinder->SetCharacteristics(0, 0x4000, 0);

@@ -14,6 +14,12 @@
 #include "QORZEKStandardService.h"
 
 namespace {
+// Adds a face on a new surface to a set, which holds the surface from then on.
+void AddOwnedFace(QORMmrTTRSObject* iSet, QORSurface* iSurface) {
+  iSet->AddFace(iSurface);
+  iSurface->Release();
+}
+
 class DimensionQueries : public ExpertTest {
  protected:
   // A semantic dimension on one cylindrical set, with the dimension roles given.
@@ -232,7 +238,7 @@ TEST_F(DimensionQueries, ComponentCountsOfTheFirstSet) {
   auto cylinderFaces = [&](int iFaces) {
     QORMmrTTRSObject* set = NewSet(1);
     for (int face = 0; face < iFaces; ++face)
-      set->AddFace(QORSurface::CreateCylinder(QORMathPoint(face, 0, 0), QORMathVector(0, 0, 1), 5));
+      AddOwnedFace(set, QORSurface::CreateCylinder(QORMathPoint(face, 0, 0), QORMathVector(0, 0, 1), 5));
     return set;
   };
   QORMmrTTRSObject* composite = NewSet(1, true);

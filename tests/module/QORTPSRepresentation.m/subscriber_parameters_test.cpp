@@ -172,9 +172,10 @@ TEST_F(ParameterSubscribers, AViewFollowsItsDisplayRatioAndRedisplaysItsAnnotati
   std::vector<const void*> modified;
   for (const QORVisuUpdateRequest& request : QORETPSVisuUpdateAdapt::Requests())
     if (request.kind == QORVisuUpdateRequest::Modify) modified.push_back(request.object);
-  // (The view's own visu update belongs to the views' visu updates; the
-  // annotations are redisplayed in order, those without one skipped.)
-  EXPECT_EQ(modified, (std::vector<const void*>{QORIdentityOf(annotations[0]), QORIdentityOf(annotations[2])}));
+  // The view first, then its annotations in order, those without a visu
+  // update skipped.
+  EXPECT_EQ(modified, (std::vector<const void*>{QORIdentityOf(view), QORIdentityOf(annotations[0]),
+                                                QORIdentityOf(annotations[2])}));
   EXPECT_EQ(set->FeatureCalls().Count("NotifyViewsChanged"), 1);
 
   EXPECT_EQ(QORQuery<QORITPSSubscriber>(view)->Unsubscribe(), S_OK);  // a new tie: the same data

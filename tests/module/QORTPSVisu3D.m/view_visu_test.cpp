@@ -10,6 +10,7 @@
 #include "QOR3DBagRep.h"
 #include "QORDbuViewFrameRep.h"
 #include "QORE3DGeoVisuView.h"
+#include "QORETPSVisuUpdateAdapt.h"
 #include "QORExtensionMacros.h"
 #include "QORITPSView.h"
 #include "QORITPSVisuUpdate.h"
@@ -20,63 +21,25 @@
 #include "Visu3DFixture.h"
 
 namespace {
-// The visu updates of views until the module answers them: counts Connect.
-class QORETestViewVisuUpdate : public QORBaseUnknown {
-  QOR_DECLARE_CLASS(QORETestViewVisuUpdate)
- public:
-  static int& Connects() {
-    static int connects = 0;
-    return connects;
-  }
-  HRESULT Connect(QORBaseUnknown* iObject) {
-    if (!iObject) ++Connects();
-    return S_OK;
-  }
-  // Every other operation does nothing.
-#define QOR_TEST_NOTHING(Name) \
-  template <class... Args>     \
-  HRESULT Name(Args...) {      \
-    return S_OK;               \
-  }
-  QOR_TEST_NOTHING(CreateVisu)
-  QOR_TEST_NOTHING(ModifyVisu)
-  QOR_TEST_NOTHING(ModifyVisuShowNoShow)
-  QOR_TEST_NOTHING(DeleteVisu)
-  QOR_TEST_NOTHING(Deconnect)
-  QOR_TEST_NOTHING(GetDispatcher)
-  QOR_TEST_NOTHING(CreateVisu2D)
-  QOR_TEST_NOTHING(ModifyVisu2D)
-  QOR_TEST_NOTHING(DeleteVisu2D)
-  QOR_TEST_NOTHING(CreateNode)
-  QOR_TEST_NOTHING(RedrawNode)
-  QOR_TEST_NOTHING(DeleteNode)
-  QOR_TEST_NOTHING(GetGraphFather)
-  QOR_TEST_NOTHING(GetAllPaths)
-#undef QOR_TEST_NOTHING
-};
-}  // namespace
-
-QOR_DEFINE_CLASS(QORETestViewVisuUpdate, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSView")
-QOR_DEFINE_TIE(QORITPSVisuUpdate, QORETestViewVisuUpdate, QORTieNew)
-
-namespace {
 
 class ViewVisu : public Visu3DTest {
  protected:
   void SetUp() override {
     Visu3DTest::SetUp();
-    static const bool registered = [] {
-      QORRegister_QORETestViewVisuUpdate_QORITPSVisuUpdate();
-      return true;
-    }();
-    (void)registered;
-    QORETestViewVisuUpdate::Connects() = 0;
     QORTPSViewRepServices::Reset();
     QORTPSEditorUIZEKInfraSettingCtrl::SetAvailable(true);
     QORTPSEditorUIZEKInfraSettingCtrl::ResetSwitches();
     set_ = Node("QORTestSet");
     view_ = Node("QORTPSView", QORTPSNodeRole::Property | QORTPSNodeRole::View3DGrid);
     view_->SetSet(set_);
+    QORETPSVisuUpdateAdapt::ClearRequests();
+  }
+  // The connections of the view's visu update, each with a null object.
+  int ConnectsOfView() const {
+    int connects = 0;
+    for (const QORVisuUpdateRequest& request : QORETPSVisuUpdateAdapt::RequestsFor(view_))
+      if (request.kind == QORVisuUpdateRequest::Connect && request.mode == 0) ++connects;
+    return connects;
   }
   void TearDown() override {
     QORTPSViewRepServices::Reset();
@@ -185,7 +148,7 @@ TEST_F(ViewVisu, FrameColourByKindAndViewFlagAndWhatTheServiceGets) {
     EXPECT_EQ(call.setFlag, 1);
     EXPECT_EQ(call.context, nullptr);
   }
-  EXPECT_EQ(QORETestViewVisuUpdate::Connects(), 6);
+  EXPECT_EQ(ConnectsOfView(), 6);
 }
 
 TEST_F(ViewVisu, BrokenViewGetsAnEmptyBagAndNoService) {
@@ -194,7 +157,7 @@ TEST_F(ViewVisu, BrokenViewGetsAnEmptyBagAndNoService) {
   QOROwnedRep<QOR3DBagRep> bag(Build());
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->GetChildCount(), 0);
-  EXPECT_EQ(QORETestViewVisuUpdate::Connects(), 1);
+  EXPECT_EQ(ConnectsOfView(), 1);
   EXPECT_EQ(QORComponentFactory::Requests(QORFactory::TPSBase, 26), requests);
 }
 
