@@ -148,6 +148,11 @@ struct AssociativeVisu : QORFacet<QORITPSAssociativeVisu, Owner> {
   HRESULT GetAssociation(QORBaseUnknown** oAssociation) override {
     return oAssociation ? (*oAssociation = nullptr, S_OK) : E_POINTER;
   }
+  HRESULT SetClashPoints(QORMathSetOfPoints* iPoints) override {
+    owner().log.push_back(iPoints ? "SetClashPoints " + std::to_string(iPoints->GetNumberOfPoints())
+                                  : std::string("SetClashPoints null"));
+    return S_OK;
+  }
 };
 
 struct VisuUpdate : QORFacet<QORITPSVisuUpdate, Owner> {

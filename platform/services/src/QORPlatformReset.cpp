@@ -71,6 +71,7 @@
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
+#include "QORTPSLeaderServices.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
@@ -128,6 +129,7 @@ void QORResetPlatform() {
   QORAnn3DLeaderToolbox::ClearCalls();
   QORTPSModelToolBox::ClearCalls();
   QORZEKModelServices::Reset();
+  QORTPSLeaderServices::Reset();
   QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();

@@ -8,6 +8,7 @@
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
 #include "QORTPSGeometricalReqServices.h"
+#include "QORTPSLeaderServices.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
@@ -47,6 +48,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEK, 82, &QORZEKDimensionService::Create},
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
+      {nullptr, QORFactory::TPS, 28, &QORTPSLeaderServices::Create},
   };
   return services;
 }

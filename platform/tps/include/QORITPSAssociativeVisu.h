@@ -4,12 +4,19 @@
 //
 //   GetAssociation(oAssociation)  the annotation this one is laid out with (a
 //                                 reference for the caller; null when none).
+//   SetClashPoints(iPoints)       the points where the annotation's plane cuts
+//                                 its geometry, for the layout to follow; the
+//                                 visualization takes what it needs (the
+//                                 caller keeps and destroys the set); null
+//                                 forgets them.
 #pragma once
 
 #include "QORInterface.h"
+#include "QORMathSetOfPoints.h"
 
 #define QORITPSAssociativeVisu_OPERATIONS(OP)          \
   OP(HRESULT, BeginModification, (int iMode), (iMode)) \
   OP(HRESULT, EndModification, (), ())                 \
-  OP(HRESULT, GetAssociation, (QORBaseUnknown * *oAssociation), (oAssociation))
+  OP(HRESULT, GetAssociation, (QORBaseUnknown * *oAssociation), (oAssociation)) \
+  OP(HRESULT, SetClashPoints, (QORMathSetOfPoints * iPoints), (iPoints))
 QOR_DECLARE_INTERFACE(QORITPSAssociativeVisu, QORBaseUnknown, "QORTPSInterfaces", QORITPSAssociativeVisu_OPERATIONS)

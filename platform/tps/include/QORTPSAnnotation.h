@@ -71,6 +71,7 @@
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPlane.h"
+#include "QORMathSetOfPoints.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
@@ -136,8 +137,12 @@ class QORTPSAnnotation : public QORObject {
   void AddDrawingComponent(QORBaseUnknown* iComponent);
   void SetDrawingComponentsResult(HRESULT iResult) { componentsResult_ = iResult; }
 
-  // Associative visu: how deep in modification brackets the annotation is.
+  // Associative visu: how deep in modification brackets the annotation is,
+  // and a copy of the clash points last handed to it (HasClashPoints false
+  // when none were, or null was given last).
   int ModificationDepth() const { return modificationDepth_; }
+  bool HasClashPoints() const { return hasClashPoints_; }
+  const QORMathSetOfPoints& ClashPoints() const { return clashPoints_; }
 
   // ZEK drawable: the drafting annotation (asked for QORIDftAnnotation when
   // given out); the result GetDraftingAnnotation answers.
@@ -427,6 +432,8 @@ class QORTPSAnnotation : public QORObject {
   QORListValQORBaseUnknown_var components_;
   HRESULT componentsResult_ = S_OK;
   int modificationDepth_ = 0;
+  bool hasClashPoints_ = false;
+  QORMathSetOfPoints clashPoints_;
   QORBaseUnknown_var drafting_;
   HRESULT draftingResult_ = S_OK;
   QORListValQORBaseUnknown_var ttrs_;

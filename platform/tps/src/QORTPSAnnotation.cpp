@@ -108,6 +108,13 @@ class QORTPSAnnotation::AssociativeVisuFacet : public QORFacet<QORITPSAssociativ
     if (*oAssociation) (*oAssociation)->AddRef();
     return S_OK;
   }
+  HRESULT SetClashPoints(QORMathSetOfPoints* iPoints) override {
+    owner().calls_.Record("QORITPSAssociativeVisu", "SetClashPoints",
+                          iPoints ? std::to_string(iPoints->GetNumberOfPoints()) : std::string("null"));
+    owner().hasClashPoints_ = iPoints != nullptr;
+    owner().clashPoints_ = iPoints ? *iPoints : QORMathSetOfPoints();
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORTPSAnnotation> {
@@ -521,6 +528,19 @@ class QORTPSAnnotation::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, 
     *oX = owner().positionX_;
     *oY = owner().positionY_;
     return S_OK;
+  }
+  // An annotation of the model keeps no drafting links of its own.
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record("QORIDrwAnnotation", "GetFirstLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
+  }
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record("QORIDrwAnnotation", "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
   }
 };
 
