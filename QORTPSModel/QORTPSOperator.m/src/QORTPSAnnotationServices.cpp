@@ -12,13 +12,6 @@ QOR_DEFINE_TIE(QORITPSAnnotationServices, QORTPSAnnotationServices, QORTieNew)
 QOR_DEFINE_TIE(QORITPSAnnotationServicesBase, QORTPSAnnotationServices, QORTieNew)
 
 // Operations whose work belongs to later parts of the services answer E_NOTIMPL.
-HRESULT QORTPSAnnotationServices::AddLeader(QORBaseUnknown*, const double*, int) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::Add3DLeader(QORBaseUnknown*, const double*, int) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::AddLeaderInView(QORBaseUnknown*, QORBaseUnknown*, int, const double*,
-                                                  QORIDftLeader**) {
-  return E_NOTIMPL;
-}
-HRESULT QORTPSAnnotationServices::TranslateLeaders(QORBaseUnknown*, double, double) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeLinearDimensionLine(QORBaseUnknown*, const double*, double*, double*) {
   return E_NOTIMPL;
 }
@@ -26,10 +19,6 @@ HRESULT QORTPSAnnotationServices::CreateSizeDimension(QORBaseUnknown*, QORBaseUn
                                                       QORBaseUnknown*) {
   return E_NOTIMPL;
 }
-HRESULT QORTPSAnnotationServices::UpdateDraftingLinkA(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateDraftingLinkB(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateParentDraftingLinkA(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateParentDraftingLinkB(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::AddLeadersOnPatternComponents(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeProjectedZonePoint(QORBaseUnknown*, QORBaseUnknown*, double*, QORBaseUnknown**,
                                                             const QORMathPlane*) {
