@@ -12,9 +12,6 @@ QOR_DEFINE_TIE(QORITPSAnnotationServices, QORTPSAnnotationServices, QORTieNew)
 QOR_DEFINE_TIE(QORITPSAnnotationServicesBase, QORTPSAnnotationServices, QORTieNew)
 
 // Operations whose work belongs to later parts of the services answer E_NOTIMPL.
-HRESULT QORTPSAnnotationServices::ComputeLinearDimensionLine(QORBaseUnknown*, const double*, double*, double*) {
-  return E_NOTIMPL;
-}
 HRESULT QORTPSAnnotationServices::CreateSizeDimension(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown*, QORITPS**,
                                                       QORBaseUnknown*) {
   return E_NOTIMPL;
@@ -24,8 +21,6 @@ HRESULT QORTPSAnnotationServices::ComputeProjectedZonePoint(QORBaseUnknown*, QOR
                                                             const QORMathPlane*) {
   return E_NOTIMPL;
 }
-HRESULT QORTPSAnnotationServices::GetAssociatedDimensionValue(QORBaseUnknown*, double*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ComputeExtensionLineLength(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeShiftArrows(QORBaseUnknown*, QORMathSetOfPoints**, QORMathSetOfPoints**) {
   return E_NOTIMPL;
 }
@@ -49,7 +44,6 @@ HRESULT QORTPSAnnotationServices::GetTTRSName(QORBaseUnknown*, QORBaseUnknown_va
   return E_NOTIMPL;
 }
 HRESULT QORTPSAnnotationServices::BuildPath(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown**) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ScaleExtensionLineLength(QORBaseUnknown*) { return E_NOTIMPL; }
 int QORTPSAnnotationServices::CheckDefaultSize(QORBaseUnknown*) { return 0; }
 int QORTPSAnnotationServices::CheckSameSize(QORBaseUnknown*) { return 0; }
 HRESULT QORTPSAnnotationServices::IsElementOnTTRS(QORBaseUnknown*, QORBaseUnknown*) { return E_NOTIMPL; }

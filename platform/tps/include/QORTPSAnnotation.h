@@ -53,6 +53,8 @@
 //                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
+//   Property          QORIProperty: named values (SetProperty); what SetValue
+//                     writes is kept; SetPropertyWriteFails refuses writes.
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
 //                     AddTypeInterface: the pattern's surface set (none:
 //                     GetTTRS fails).
@@ -67,6 +69,7 @@
 #include <string>
 #include <vector>
 
+#include "CORBAAny.h"
 #include "QORETPSSemanticGDTToleranceAdapt.h"
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
@@ -107,6 +110,7 @@ enum : unsigned {
   RedrawEvent = 1u << 26,
   MCXProxy = 1u << 27,
   GeometricalRequirement = 1u << 28,
+  Property = 1u << 29,
 };
 }  // namespace QORTPSRole
 
@@ -375,6 +379,17 @@ class QORTPSAnnotation : public QORObject {
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
 
+  // Property: a named value (its kind as given), read back with Property.
+  void SetProperty(const std::string& iName, const CORBAAny& iValue) {
+    Give(QORTPSRole::Property);
+    properties_[iName] = iValue;
+  }
+  const CORBAAny* Property(const std::string& iName) const {
+    auto found = properties_.find(iName);
+    return found == properties_.end() ? nullptr : &found->second;
+  }
+  void SetPropertyWriteFails(bool iFails) { propertyWriteFails_ = iFails; }
+
   // Alias.
   void SetAlias(const QORUnicodeString& iAlias) {
     alias_ = iAlias;
@@ -421,6 +436,7 @@ class QORTPSAnnotation : public QORObject {
   template <class Itf>
   class TypeFacet;
   class DimensionPatternFacet;
+  class PropertyFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
 
   unsigned roles_ = 0;
@@ -503,4 +519,6 @@ class QORTPSAnnotation : public QORObject {
   QORBaseUnknown_var sketch_;
   QORBaseUnknown_var supportPlane_;
   QORListValQORBaseUnknown_var pointing_;
+  std::map<std::string, CORBAAny> properties_;
+  bool propertyWriteFails_ = false;
 };

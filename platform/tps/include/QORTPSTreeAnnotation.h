@@ -7,7 +7,10 @@
 //   ComplementaryFeature QORIZEKComplementaryFeature: complementary or not, the feature.
 //   NavigateExposedModel QORITPSNavigateExposedModel: the supplemental
 //                        geometry and the view of the exposed model.
-//   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components.
+//   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components,
+//                        and the associated dimensions (given, or set through
+//                        SetAssociatedDimension, appended; the list's read
+//                        fails with the result a test sets).
 //   ZEKDimVisu           QORIZEKDimVisu: the dimension object.
 //   TextVisu             QORITPSTextVisu: the text object.
 //   AssociatedTextVisu   QORITPSAssociatedTextVisu: the associated text and object.
@@ -44,6 +47,9 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   void SetComplementaryFeature(bool iComplementary, QORBaseUnknown* iFeature);
   void SetExposedModel(QORBaseUnknown* iSupplementalGeometry, QORBaseUnknown* iView);
   void AddDimensionComponent(QORBaseUnknown* iComponent);
+  void AddAssociatedDimension(QORBaseUnknown* iDimension);
+  void SetAssociatedDimensionsResult(HRESULT iResult) { associatedResult_ = iResult; }
+  const QORListValQORBaseUnknown_var& AssociatedDimensions() const { return associatedDimensions_; }
   void SetDimension(QORBaseUnknown* iDimension);
   void SetTextObject(QORBaseUnknown* iText);
   void SetAssociatedText(QORBaseUnknown* iText, QORBaseUnknown* iObject);
@@ -71,5 +77,7 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   QORBaseUnknown_var feature_;
   QORBaseUnknown_var supplemental_, exposedView_;
   QORListValQORBaseUnknown_var dimensionComponents_;
+  QORListValQORBaseUnknown_var associatedDimensions_;
+  HRESULT associatedResult_ = S_OK;
   QORBaseUnknown_var dimension_, text_, associatedText_, associatedObject_;
 };
