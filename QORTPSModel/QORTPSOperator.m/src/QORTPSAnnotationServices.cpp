@@ -26,7 +26,6 @@ HRESULT QORTPSAnnotationServices::ComputeShiftArrows(QORBaseUnknown*, QORMathSet
 }
 HRESULT QORTPSAnnotationServices::CreateArrowReps(QORBaseUnknown*, QOR3DCustomRep**, int) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::CopyNoa(QORBaseUnknown*, QORBaseUnknown**) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateDraftingProperties(QORBaseUnknown*, unsigned char) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::CreateDitto(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown**, QORBaseUnknown*) {
   return E_NOTIMPL;
 }

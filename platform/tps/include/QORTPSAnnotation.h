@@ -53,6 +53,7 @@
 //                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
+//   AssociativeGroup  QORIZEKAssociativeGroup: the members of the group.
 //   Property          QORIProperty: named values (SetProperty); what SetValue
 //                     writes is kept; SetPropertyWriteFails refuses writes.
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
@@ -111,6 +112,7 @@ enum : unsigned {
   MCXProxy = 1u << 27,
   GeometricalRequirement = 1u << 28,
   Property = 1u << 29,
+  AssociativeGroup = 1u << 30,
 };
 }  // namespace QORTPSRole
 
@@ -389,6 +391,11 @@ class QORTPSAnnotation : public QORObject {
     return found == properties_.end() ? nullptr : &found->second;
   }
   void SetPropertyWriteFails(bool iFails) { propertyWriteFails_ = iFails; }
+  // Associative group: its members in order (each held with a reference).
+  void AddGroupMember(QORBaseUnknown* iMember) {
+    Give(QORTPSRole::AssociativeGroup);
+    members_.Append(QORBaseUnknown_var(iMember));
+  }
 
   // Alias.
   void SetAlias(const QORUnicodeString& iAlias) {
@@ -437,6 +444,7 @@ class QORTPSAnnotation : public QORObject {
   class TypeFacet;
   class DimensionPatternFacet;
   class PropertyFacet;
+  class AssociativeGroupFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
 
   unsigned roles_ = 0;
@@ -521,4 +529,5 @@ class QORTPSAnnotation : public QORObject {
   QORListValQORBaseUnknown_var pointing_;
   std::map<std::string, CORBAAny> properties_;
   bool propertyWriteFails_ = false;
+  QORListValQORBaseUnknown_var members_;
 };

@@ -1,6 +1,7 @@
 #include "QORTPSAnnotation.h"
 
 #include "QORIProperty.h"
+#include "QORIZEKAssociativeGroup.h"
 #include "QORITPSComponent.h"
 
 #include <new>
@@ -575,6 +576,16 @@ class QORTPSAnnotation::PropertyFacet : public QORFacet<QORIProperty, QORTPSAnno
   }
 };
 
+class QORTPSAnnotation::AssociativeGroupFacet : public QORFacet<QORIZEKAssociativeGroup, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetMembers(QORListValQORBaseUnknown_var& oMembers) override {
+    owner().calls_.Record("QORIZEKAssociativeGroup", "GetMembers");
+    for (const QORBaseUnknown_var& member : owner().members_) oMembers.Append(member);
+    return S_OK;
+  }
+};
+
 class QORTPSAnnotation::AliasFacet : public QORFacet<QORIAlias, QORTPSAnnotation> {
  public:
   using QORFacet::QORFacet;
@@ -816,6 +827,8 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
   if (iid == IID_QORIAlias && Has(QORTPSRole::Alias)) return ProvideFacet<AliasFacet>(oObject);
   if (iid == IID_QORIProperty && Has(QORTPSRole::Property)) return ProvideFacet<PropertyFacet>(oObject);
+  if (iid == IID_QORIZEKAssociativeGroup && Has(QORTPSRole::AssociativeGroup))
+    return ProvideFacet<AssociativeGroupFacet>(oObject);
   if (iid == IID_QORIRedrawEvent && Has(QORTPSRole::RedrawEvent)) return ProvideFacet<RedrawEventFacet>(oObject);
   if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
     return ProvideFacet<SettingsProviderFacet>(oObject);
