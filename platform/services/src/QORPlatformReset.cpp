@@ -71,6 +71,7 @@
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
+#include "QORTPSDimensionCreationServices.h"
 #include "QORTPSLeaderServices.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
@@ -130,6 +131,7 @@ void QORResetPlatform() {
   QORTPSModelToolBox::ClearCalls();
   QORZEKModelServices::Reset();
   QORTPSLeaderServices::Reset();
+  QORTPSDimensionCreationServices::Reset();
   QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();

@@ -7,6 +7,7 @@
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSDimensionCreationServices.h"
 #include "QORTPSGeometricalReqServices.h"
 #include "QORTPSLeaderServices.h"
 #include "QORTPSSetStateService.h"
@@ -49,6 +50,7 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {nullptr, QORFactory::ZEKBase, 72, &QORZEKLabelAnalyser::Create},
       {nullptr, QORFactory::ZEK, 40, &QORZEKGeometryTypeService::Create},
       {nullptr, QORFactory::TPS, 28, &QORTPSLeaderServices::Create},
+      {nullptr, QORFactory::TPS, 44, &QORTPSDimensionCreationServices::Create},
   };
   return services;
 }

@@ -22,6 +22,7 @@
 //   GetSketch(oSketch)                   the sketch the annotation is drawn in
 //                                        (reference for the caller); E_FAIL
 //                                        and null when it has none.
+//   GetZ(oZ), SetZ(iZ)                   the annotation's depth in its plane.
 #pragma once
 
 #include "QORIDftAnnotation.h"
@@ -35,5 +36,7 @@
   OP(HRESULT, GetView, (QORBaseUnknown * *oView), (oView))                              \
   OP(HRESULT, GetSupportPlane, (QORIDibSupportPlane * *oPlane), (oPlane))               \
   OP(HRESULT, GetSketch, (QORBaseUnknown * *oSketch), (oSketch))                        \
-  OP(HRESULT, SetDraftingAnnotation, (QORIDftAnnotation * iAnnotation), (iAnnotation))
+  OP(HRESULT, SetDraftingAnnotation, (QORIDftAnnotation * iAnnotation), (iAnnotation)) \
+  OP(HRESULT, GetZ, (double* oZ), (oZ))                                                   \
+  OP(HRESULT, SetZ, (double iZ), (iZ))
 QOR_DECLARE_INTERFACE(QORIZEKDrawable, QORBaseUnknown, "QORTPSInterfaces", QORIZEKDrawable_OPERATIONS)

@@ -359,6 +359,12 @@ class QORTPSAnnotation : public QORObject {
     Give(QORTPSRole::ZEKDrawable);
     view_ = iView;
   }
+  // ZEK drawable: its depth (GetZ, SetZ; 0 at start).
+  void SetZValue(double iZ) {
+    Give(QORTPSRole::ZEKDrawable);
+    z_ = iZ;
+  }
+  double Z() const { return z_; }
   // ZEK drawable: the sketch it is drawn in (none gives E_FAIL).
   void SetSketch(QORBaseUnknown* iSketch) {
     Give(QORTPSRole::ZEKDrawable);
@@ -530,4 +536,5 @@ class QORTPSAnnotation : public QORObject {
   std::map<std::string, CORBAAny> properties_;
   bool propertyWriteFails_ = false;
   QORListValQORBaseUnknown_var members_;
+  double z_ = 0.0;
 };

@@ -21,4 +21,5 @@ class QORZEKDimensionService : public QORObject {
 
  private:
   class ConversionFacet;
+  class SameSizeFacet;
 };

@@ -1,6 +1,7 @@
 #include "QORSketchStandIn.h"
 
 #include "QORISketch.h"
+#include "QORIView.h"
 
 class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStandIn> {
  public:
@@ -16,7 +17,14 @@ class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStand
   }
 };
 
+// A sketch is handed to the drafting services as its view object.
+class QORSketchStandIn::ViewFacet : public QORFacet<QORIView, QORSketchStandIn> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORSketchStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISketch) return ProvideFacet<SketchFacet>(oObject);
+  if (iid == IID_QORIView) return ProvideFacet<ViewFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

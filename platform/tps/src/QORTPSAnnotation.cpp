@@ -149,6 +149,15 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
     *oView = QORBaseUnknown_var(owner().view_).Detach();
     return S_OK;
   }
+  HRESULT GetZ(double* oZ) override {
+    owner().calls_.Record("QORIZEKDrawable", "GetZ");
+    return QORHandOutValue(owner().z_, oZ);
+  }
+  HRESULT SetZ(double iZ) override {
+    owner().calls_.Record("QORIZEKDrawable", "SetZ", iZ);
+    owner().z_ = iZ;
+    return S_OK;
+  }
   HRESULT GetSketch(QORBaseUnknown** oSketch) override {
     owner().calls_.Record("QORIZEKDrawable", "GetSketch");
     if (!oSketch) return E_POINTER;
