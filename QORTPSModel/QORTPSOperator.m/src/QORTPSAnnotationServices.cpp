@@ -12,10 +12,6 @@ QOR_DEFINE_TIE(QORITPSAnnotationServices, QORTPSAnnotationServices, QORTieNew)
 QOR_DEFINE_TIE(QORITPSAnnotationServicesBase, QORTPSAnnotationServices, QORTieNew)
 
 // Operations whose work belongs to later parts of the services answer E_NOTIMPL.
-HRESULT QORTPSAnnotationServices::CreateSizeDimension(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown*, QORITPS**,
-                                                      QORBaseUnknown*) {
-  return E_NOTIMPL;
-}
 HRESULT QORTPSAnnotationServices::AddLeadersOnPatternComponents(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeProjectedZonePoint(QORBaseUnknown*, QORBaseUnknown*, double*, QORBaseUnknown**,
                                                             const QORMathPlane*) {
