@@ -23,3 +23,4 @@ void RunGenerationScenario();
 void RunPointVectorScenario();
 void RunMarkupScenario();
 void RunToleranceAdviceScenario();
+void RunAnnotationServicesScenario();

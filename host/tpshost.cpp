@@ -204,5 +204,7 @@ int main(int argc, char** argv) {
   RunMarkupScenario();
   std::printf("\n");
   RunToleranceAdviceScenario();
+  std::printf("\n");
+  RunAnnotationServicesScenario();
   return 0;
 }
