@@ -71,6 +71,7 @@
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
+#include "QOROmyOnlineOfflineSwitch.h"
 #include "QORTPSDimensionCreationServices.h"
 #include "QORTPSLeaderServices.h"
 #include "QORZEKModelServices.h"
@@ -132,6 +133,7 @@ void QORResetPlatform() {
   QORZEKModelServices::Reset();
   QORTPSLeaderServices::Reset();
   QORTPSDimensionCreationServices::Reset();
+  QOROmyOnlineOfflineSwitch::Reset();
   QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();
