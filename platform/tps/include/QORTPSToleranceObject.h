@@ -27,6 +27,7 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
     RoleAssociatedRefFrame = 1u << 2,
     RoleDynamicProfile = 1u << 3,
     RoleShiftedProfile = 1u << 4,
+    RoleSemanticGDT = 1u << 5,
   };
 
   // A tolerance of the late type (for example "QORTPSToleranceWithDRF").
@@ -47,6 +48,14 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   void SetReferenceFrame(QORBaseUnknown* iFrame);
   // QORITPSDynamicProfile.
   void SetDynamicProfileFlags(int iFirst, int iSecond, int iThird);
+  // QORIZEKSemanticGDT: with a reference frame or not, the type code and the
+  // secondary type code.
+  void SetSemanticGDT(bool iWithDRF, int iType, int iSecondary = 0) {
+    GiveToleranceRole(RoleSemanticGDT);
+    withDRF_ = iWithDRF;
+    semanticType_ = iType;
+    secondaryType_ = iSecondary;
+  }
 
   void Fail(const std::string& iOperation) { failures_.insert(iOperation); }
   bool Fails(const std::string& iOperation) const { return failures_.count(iOperation) != 0; }
@@ -58,6 +67,10 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
+  class SemanticGDTFacet;
+  bool withDRF_ = false;
+  int semanticType_ = 0;
+  int secondaryType_ = 0;
   class ToleranceZoneFacet;
   class CompositeToleranceFacet;
   class AssociatedRefFrameFacet;

@@ -22,6 +22,7 @@
 #include "QORTPSDimensionCreationServices.h"
 #include "QORTPSLeaderServices.h"
 #include "QORTPSModelNode.h"
+#include "QORTPSToleranceObject.h"
 
 namespace {
 struct Display {
@@ -45,7 +46,8 @@ class QORETestSizeDisplay : public QORBaseUnknown {
     return S_OK;
   }
 };
-QOR_DEFINE_CLASS(QORETestSizeDisplay, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSDatum")
+QOR_DEFINE_CLASS(QORETestSizeDisplay, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSDatum",
+                 "QORTPSToleranceWithDRF", "QORTPSToleranceWithoutDRF")
 QOR_DEFINE_TIE(QORITPSExpertDimVisu, QORETestSizeDisplay, QORTieNew)
 
 namespace {
@@ -256,6 +258,66 @@ TEST_F(AnnotationServicesSizeDimension, AnASMEOrANSISetPutsThePlacementValuesAtT
     // the dimension is 4.
     EXPECT_EQ(dimension_->Calls().Last("SetUpToDate", "QORISpecObject")->arguments[0], "0");
     EXPECT_EQ(QORTPSSampleModel::ComponentOf(dimension_)->PointedValue("SetDimensionTextMode"), 4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of the target test: whether the annotation's first surface set T
+// is the one the dimension is made on (else the surface set S given).
+TEST_F(AnnotationServicesSizeDimension, TheTargetTestChoosesTheAnnotationsFirstSurfaceSet) {
+  const struct {
+    const char* name;
+    const char* lateType;
+    bool withDRF;
+    int type, advancedClass, components;
+    bool composite, target;
+  } cases[] = {
+      {"with frame, position", "QORTPSToleranceWithDRF", true, 2, 3, 1, false, true},
+      {"with frame, 5", "QORTPSToleranceWithDRF", true, 5, 3, 1, false, true},
+      {"with frame, 8", "QORTPSToleranceWithDRF", true, 8, 3, 1, false, true},
+      {"with frame, 11", "QORTPSToleranceWithDRF", true, 11, 3, 1, false, true},
+      {"with frame, 18", "QORTPSToleranceWithDRF", true, 18, 3, 1, false, true},
+      {"with frame, 37", "QORTPSToleranceWithDRF", true, 37, 3, 1, false, true},
+      {"with frame, 27 of class 14", "QORTPSToleranceWithDRF", true, 27, 14, 1, false, true},
+      {"with frame, 29 of class 14", "QORTPSToleranceWithDRF", true, 29, 14, 1, false, true},
+      {"with frame, 31 of class 14", "QORTPSToleranceWithDRF", true, 31, 14, 1, false, true},
+      {"with frame, 27 of class 3", "QORTPSToleranceWithDRF", true, 27, 3, 1, false, false},
+      {"with frame, 24", "QORTPSToleranceWithDRF", true, 24, 3, 1, false, false},
+      {"without frame, 2", "QORTPSToleranceWithoutDRF", false, 2, 3, 1, false, true},
+      {"without frame, 8", "QORTPSToleranceWithoutDRF", false, 8, 3, 1, false, true},
+      {"without frame, 24", "QORTPSToleranceWithoutDRF", false, 24, 3, 1, false, true},
+      {"without frame, 25", "QORTPSToleranceWithoutDRF", false, 25, 3, 1, false, true},
+      {"without frame, 5", "QORTPSToleranceWithoutDRF", false, 5, 3, 1, false, false},
+      {"two simple components", "QORTPSToleranceWithDRF", true, 2, 3, 2, false, true},
+      {"two components, one composite", "QORTPSToleranceWithDRF", true, 2, 3, 2, true, false},
+      {"three components", "QORTPSToleranceWithDRF", true, 2, 3, 3, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QORTPSDimensionCreationServices::Reset();
+    QORTPSDimensionCreationServices::SetDimension(dimension_);
+    QORMmrTTRSObject* given = AxisSet(3);
+    QORMmrTTRSObject* first = AxisSet(c.advancedClass);
+    first->SetComposite(c.components > 1);
+    for (int index = 0; index < c.components && c.components > 1; ++index) {
+      QORMmrTTRSObject* component = Model().AddSurfaceSet(2, c.composite && index == 0);
+      first->AddComponent(component);
+    }
+    auto* tolerance = Kept(new QORTPSToleranceObject(c.lateType));
+    tolerance->Give(QORTPSRole::TPS | QORTPSRole::ZEKDrawable);
+    tolerance->AddTTRS(first);
+    tolerance->SetSemanticGDT(c.withDRF, c.type);
+    QORITPS* made = nullptr;
+    ASSERT_EQ(services_->CreateSizeDimension(tolerance, given, nullptr, &made, nullptr), S_OK);
+    made->Release();
+    ASSERT_EQ(QORTPSDimensionCreationServices::Calls().All().size(), 1u);
+    const QORStandInCall& call = QORTPSDimensionCreationServices::Calls().All()[0];
+    EXPECT_EQ(call.operation, "CreateDimensionFromTTRS");
+    EXPECT_EQ(call.arguments[0], A(QORIdentityOf(c.target ? first : given)));
+    EXPECT_EQ(call.arguments[2], c.target && c.advancedClass == 14 ? "0" : "1");
   }
 }
 
