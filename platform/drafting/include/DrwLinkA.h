@@ -9,6 +9,11 @@
 //                                       given).
 //   SetLeaderDistance(iDistance)        the distance of the leader from its
 //                                       annotation (kept).
+//   GetLinkedObjects(oFirst, oSecond)   the two linked objects a test gives
+//                                       (SetLinkedObjects), each with a
+//                                       reference for the caller (null when
+//                                       none); E_POINTER for a null
+//                                       out-pointer; counted (GetCallCount).
 // As a specification object (QORISpecObject) a link gives the father a test
 // sets (the drafting annotation it belongs to, held with a reference).
 #pragma once
@@ -44,6 +49,20 @@ class DrwLinkA : public QORObject {
     return S_OK;
   }
 
+  void SetLinkedObjects(QORBaseUnknown* iFirst, QORBaseUnknown* iSecond) {
+    first_ = iFirst;
+    second_ = iSecond;
+  }
+  HRESULT GetLinkedObjects(QORBaseUnknown** oFirst, QORBaseUnknown** oSecond) {
+    ++count_;
+    calls_.Record("DrwLinkA", "GetLinkedObjects");
+    if (!oFirst || !oSecond) return E_POINTER;
+    *oFirst = QORBaseUnknown_var(first_).Detach();
+    *oSecond = QORBaseUnknown_var(second_).Detach();
+    return S_OK;
+  }
+  int GetCallCount() const { return count_; }
+
   QORMathPoint2D Position() const { return position_; }
   int Mode() const { return mode_; }
   // The leader distance last written (hasDistance false: never written).
@@ -56,6 +75,9 @@ class DrwLinkA : public QORObject {
 
  private:
   QORBaseUnknown_var father_;
+  QORBaseUnknown_var first_;
+  QORBaseUnknown_var second_;
+  int count_ = 0;
   QORMathPoint2D position_;
   int mode_ = 0;
   double distance_ = 0.0;

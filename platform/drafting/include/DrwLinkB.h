@@ -6,6 +6,9 @@
 //                          E_FAIL and a null handle when it designates nothing.
 //   GetLinkState()         the link's state, as the drafting model keeps it
 //                          (0 at creation).
+//   GetLinkedObject(oObject)  the designated element with a reference for the
+//                          caller (null when none); E_POINTER for a null
+//                          out-pointer.
 //   SetLeaderDistance(iDistance)   the distance of the leader from the
 //                          annotation, given by address (kept; recorded in
 //                          Calls with the other writes).
@@ -33,6 +36,12 @@ class DrwLinkB : public QORObject {
   int GetLinkState() {
     ++calls_;
     return state_;
+  }
+  HRESULT GetLinkedObject(QORBaseUnknown** oObject) {
+    ++calls_;
+    if (!oObject) return E_POINTER;
+    *oObject = QORBaseUnknown_var(element_).Detach();
+    return S_OK;
   }
   HRESULT SetLeaderDistance(double* iDistance) {
     ++calls_;

@@ -53,9 +53,11 @@
 //                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
-//   AssociativeGroup  QORIZEKAssociativeGroup: the members of the group.
-//   Property          QORIProperty: named values (SetProperty); what SetValue
-//                     writes is kept; SetPropertyWriteFails refuses writes.
+//   (no role bit) QORIZEKAssociativeGroup once a member is given: the members
+//                     of the group.
+//   (no role bit) QORIProperty once a property is given or AnswerProperty:
+//                     named values (SetProperty); what SetValue writes is
+//                     kept; SetPropertyWriteFails refuses writes.
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
 //                     AddTypeInterface: the pattern's surface set (none:
 //                     GetTTRS fails).
@@ -111,8 +113,6 @@ enum : unsigned {
   RedrawEvent = 1u << 26,
   MCXProxy = 1u << 27,
   GeometricalRequirement = 1u << 28,
-  Property = 1u << 29,
-  AssociativeGroup = 1u << 30,
 };
 }  // namespace QORTPSRole
 
@@ -389,19 +389,17 @@ class QORTPSAnnotation : public QORObject {
 
   // Property: a named value (its kind as given), read back with Property.
   void SetProperty(const std::string& iName, const CORBAAny& iValue) {
-    Give(QORTPSRole::Property);
+    answersProperty_ = true;
     properties_[iName] = iValue;
   }
+  void AnswerProperty(bool iAnswers) { answersProperty_ = iAnswers; }
   const CORBAAny* Property(const std::string& iName) const {
     auto found = properties_.find(iName);
     return found == properties_.end() ? nullptr : &found->second;
   }
   void SetPropertyWriteFails(bool iFails) { propertyWriteFails_ = iFails; }
   // Associative group: its members in order (each held with a reference).
-  void AddGroupMember(QORBaseUnknown* iMember) {
-    Give(QORTPSRole::AssociativeGroup);
-    members_.Append(QORBaseUnknown_var(iMember));
-  }
+  void AddGroupMember(QORBaseUnknown* iMember) { members_.Append(QORBaseUnknown_var(iMember)); }
 
   // Alias.
   void SetAlias(const QORUnicodeString& iAlias) {
@@ -535,6 +533,7 @@ class QORTPSAnnotation : public QORObject {
   QORListValQORBaseUnknown_var pointing_;
   std::map<std::string, CORBAAny> properties_;
   bool propertyWriteFails_ = false;
+  bool answersProperty_ = false;
   QORListValQORBaseUnknown_var members_;
   double z_ = 0.0;
 };

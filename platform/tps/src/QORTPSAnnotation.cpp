@@ -835,9 +835,8 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
     return ProvideFacet<ReqIdentifierFacet>(oObject);
   if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
   if (iid == IID_QORIAlias && Has(QORTPSRole::Alias)) return ProvideFacet<AliasFacet>(oObject);
-  if (iid == IID_QORIProperty && Has(QORTPSRole::Property)) return ProvideFacet<PropertyFacet>(oObject);
-  if (iid == IID_QORIZEKAssociativeGroup && Has(QORTPSRole::AssociativeGroup))
-    return ProvideFacet<AssociativeGroupFacet>(oObject);
+  if (iid == IID_QORIProperty && answersProperty_) return ProvideFacet<PropertyFacet>(oObject);
+  if (iid == IID_QORIZEKAssociativeGroup && members_.Size() > 0) return ProvideFacet<AssociativeGroupFacet>(oObject);
   if (iid == IID_QORIRedrawEvent && Has(QORTPSRole::RedrawEvent)) return ProvideFacet<RedrawEventFacet>(oObject);
   if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
     return ProvideFacet<SettingsProviderFacet>(oObject);

@@ -110,7 +110,8 @@ TEST_F(AnnotationServicesExtensionLines, TheLengthIsMultipliedByTheScaleOfTheVie
   ASSERT_EQ(services_->ScaleExtensionLineLength(inNoView), S_OK);
   EXPECT_DOUBLE_EQ(Length(inNoView), 12.5);
 
-  QORTPSAnnotation* without = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::ZEKDrawable | QORTPSRole::Property);
+  QORTPSAnnotation* without = Model().AddAnnotation("QORTPSText", 0, QORTPSRole::ZEKDrawable);
+  without->AnswerProperty(true);
   EXPECT_EQ(services_->ScaleExtensionLineLength(without), E_FAIL);
   EXPECT_EQ(without->Calls().Count("SetValue"), 0);
   EXPECT_EQ(services_->ScaleExtensionLineLength(Model().AddAnnotation("QORTPSText")), E_FAIL);
@@ -163,7 +164,7 @@ TEST_F(AnnotationServicesExtensionLines, AMissingPieceChangesNothing) {
     const char* name;
     std::function<void(QORTPSAnnotation*, QORDrwComponent*)> remove;
   } cases[] = {
-      {"no property", [](QORTPSAnnotation* a, QORDrwComponent*) { a->Withdraw(QORTPSRole::Property); }},
+      {"no property", [](QORTPSAnnotation* a, QORDrwComponent*) { a->AnswerProperty(false); }},
       {"no associative visu", [](QORTPSAnnotation* a, QORDrwComponent*) { a->Withdraw(QORTPSRole::AssociativeVisu); }},
       {"no element with leaders",
        [](QORTPSAnnotation*, QORDrwComponent* d) { d->Withdraw(QORDrwRole::DftElementWithLeader); }},
