@@ -185,7 +185,7 @@ void PlaceSizeDimension(QORBaseUnknown* iAnnotation, QORBaseUnknown* iDimension,
         QORIDrwEltWithLeader_var withLeaders = QORQuery<QORIDrwEltWithLeader>(iAnnotation);
         QORIDrwLeader_var last;
         if (drafting && withLeaders) last = withLeaders->GetLeader(withLeaders->GetLeaderCount());
-        if (service && last) {
+        if (last) {
           if (QORIDrwAnnotation_var draftingLinks = QORQuery<QORIDrwAnnotation>(drafting.get())) {
             DrwLinkA* first = nullptr;
             if (SUCCEEDED(draftingLinks->GetFirstLink(&first)) && first) {
@@ -193,6 +193,9 @@ void PlaceSizeDimension(QORBaseUnknown* iAnnotation, QORBaseUnknown* iDimension,
               QORTPSAnnotationServicesRefreshLink(drafting.get(), link.get());
             }
           }
+        }
+        // The leader from A to D needs the leader service.
+        if (service && last) {
           bool recent = false;
           if (gdt) {
             QORITTRSVersionningServices* versions = nullptr;

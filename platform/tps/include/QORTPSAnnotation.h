@@ -81,6 +81,7 @@
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
+#include "QORWeakRef.h"
 
 namespace QORTPSRole {
 enum : unsigned {
@@ -398,8 +399,9 @@ class QORTPSAnnotation : public QORObject {
     return found == properties_.end() ? nullptr : &found->second;
   }
   void SetPropertyWriteFails(bool iFails) { propertyWriteFails_ = iFails; }
-  // Associative group: its members in order (each held with a reference).
-  void AddGroupMember(QORBaseUnknown* iMember) { members_.Append(QORBaseUnknown_var(iMember)); }
+  // Associative group: its members in order (held by weak link: a group lists
+  // itself among its members; members gone are left out).
+  void AddGroupMember(QORBaseUnknown* iMember) { members_.emplace_back(iMember); }
 
   // Alias.
   void SetAlias(const QORUnicodeString& iAlias) {
@@ -534,6 +536,6 @@ class QORTPSAnnotation : public QORObject {
   std::map<std::string, CORBAAny> properties_;
   bool propertyWriteFails_ = false;
   bool answersProperty_ = false;
-  QORListValQORBaseUnknown_var members_;
+  std::vector<QORWeakRef<QORBaseUnknown>> members_;
   double z_ = 0.0;
 };

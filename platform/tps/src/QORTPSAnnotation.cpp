@@ -590,7 +590,8 @@ class QORTPSAnnotation::AssociativeGroupFacet : public QORFacet<QORIZEKAssociati
   using QORFacet::QORFacet;
   HRESULT GetMembers(QORListValQORBaseUnknown_var& oMembers) override {
     owner().calls_.Record("QORIZEKAssociativeGroup", "GetMembers");
-    for (const QORBaseUnknown_var& member : owner().members_) oMembers.Append(member);
+    for (const QORWeakRef<QORBaseUnknown>& member : owner().members_)
+      if (QORBaseUnknown_var live = member.Lock()) oMembers.Append(live);
     return S_OK;
   }
 };
@@ -836,7 +837,7 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
   if (iid == IID_QORIAlias && Has(QORTPSRole::Alias)) return ProvideFacet<AliasFacet>(oObject);
   if (iid == IID_QORIProperty && answersProperty_) return ProvideFacet<PropertyFacet>(oObject);
-  if (iid == IID_QORIZEKAssociativeGroup && members_.Size() > 0) return ProvideFacet<AssociativeGroupFacet>(oObject);
+  if (iid == IID_QORIZEKAssociativeGroup && !members_.empty()) return ProvideFacet<AssociativeGroupFacet>(oObject);
   if (iid == IID_QORIRedrawEvent && Has(QORTPSRole::RedrawEvent)) return ProvideFacet<RedrawEventFacet>(oObject);
   if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
     return ProvideFacet<SettingsProviderFacet>(oObject);

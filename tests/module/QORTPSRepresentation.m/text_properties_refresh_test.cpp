@@ -12,6 +12,7 @@
 #include "QORDrwComponent.h"
 #include "QORExtensionMacros.h"
 #include "QORIDftGDT.h"
+#include "QORIDrwEltWithLeader.h"
 #include "QORIDrwTextProperties.h"
 #include "QORTPSAnnotation.h"
 #include "QORTPSLeaderServices.h"
@@ -159,6 +160,8 @@ TEST_F(TextPropertiesRefresh, LinkedLeadersAreUpdatedAfterTheComponentsAndBefore
   EXPECT_LT(Sequence(b->Calls(), "Update"), Sequence(annotation_->Calls(), "EndModification"));
   for (QORDrwComponent* untouched : {a, c}) EXPECT_EQ(untouched->Calls().Count("Update", "QORISpecObject"), 0);
   EXPECT_EQ(QORCompatibilityContext::TimesOpened(WQZTkCompatCtx::ContextName()), opened + 2);
+  // The leader that carries itself lets itself go (else it would never be freed).
+  QORQuery<QORIDrwEltWithLeader>(a)->RemoveLeaderAt(2);
 }
 
 TEST_F(TextPropertiesRefresh, OnlyTextsAndDraftingTolerancesRefreshTheirLeaders) {
