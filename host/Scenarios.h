@@ -29,3 +29,4 @@ void RunDimensionPlanesScenario();
 void RunAreasAndDittosScenario();
 void RunNotificationsScenario();
 void RunSectionScenario();
+void RunAnnotationServicesScenario();

@@ -216,5 +216,7 @@ int main(int argc, char** argv) {
   RunNotificationsScenario();
   std::printf("\n");
   RunSectionScenario();
+  std::printf("\n");
+  RunAnnotationServicesScenario();
   return 0;
 }

@@ -152,6 +152,11 @@ struct AssociativeVisu : QORFacet<QORITPSAssociativeVisu, Owner> {
     owner().log.push_back("ApplyAssociation " + std::to_string(iMode));
     return S_OK;
   }
+  HRESULT SetClashPoints(QORMathSetOfPoints* iPoints) override {
+    owner().log.push_back(iPoints ? "SetClashPoints " + std::to_string(iPoints->GetNumberOfPoints())
+                                  : std::string("SetClashPoints null"));
+    return S_OK;
+  }
 };
 
 struct VisuUpdate : QORFacet<QORITPSVisuUpdate, Owner> {

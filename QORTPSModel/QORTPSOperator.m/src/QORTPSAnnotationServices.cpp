@@ -12,37 +12,16 @@ QOR_DEFINE_TIE(QORITPSAnnotationServices, QORTPSAnnotationServices, QORTieNew)
 QOR_DEFINE_TIE(QORITPSAnnotationServicesBase, QORTPSAnnotationServices, QORTieNew)
 
 // Operations whose work belongs to later parts of the services answer E_NOTIMPL.
-HRESULT QORTPSAnnotationServices::AddLeader(QORBaseUnknown*, const double*, int) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::Add3DLeader(QORBaseUnknown*, const double*, int) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::AddLeaderInView(QORBaseUnknown*, QORBaseUnknown*, int, const double*,
-                                                  QORIDftLeader**) {
-  return E_NOTIMPL;
-}
-HRESULT QORTPSAnnotationServices::TranslateLeaders(QORBaseUnknown*, double, double) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ComputeLinearDimensionLine(QORBaseUnknown*, const double*, double*, double*) {
-  return E_NOTIMPL;
-}
-HRESULT QORTPSAnnotationServices::CreateSizeDimension(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown*, QORITPS**,
-                                                      QORBaseUnknown*) {
-  return E_NOTIMPL;
-}
-HRESULT QORTPSAnnotationServices::UpdateDraftingLinkA(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateDraftingLinkB(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateParentDraftingLinkA(QORBaseUnknown*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateParentDraftingLinkB(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::AddLeadersOnPatternComponents(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeProjectedZonePoint(QORBaseUnknown*, QORBaseUnknown*, double*, QORBaseUnknown**,
                                                             const QORMathPlane*) {
   return E_NOTIMPL;
 }
-HRESULT QORTPSAnnotationServices::GetAssociatedDimensionValue(QORBaseUnknown*, double*) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ComputeExtensionLineLength(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::ComputeShiftArrows(QORBaseUnknown*, QORMathSetOfPoints**, QORMathSetOfPoints**) {
   return E_NOTIMPL;
 }
 HRESULT QORTPSAnnotationServices::CreateArrowReps(QORBaseUnknown*, QOR3DCustomRep**, int) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::CopyNoa(QORBaseUnknown*, QORBaseUnknown**) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::UpdateDraftingProperties(QORBaseUnknown*, unsigned char) { return E_NOTIMPL; }
 HRESULT QORTPSAnnotationServices::CreateDitto(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown**, QORBaseUnknown*) {
   return E_NOTIMPL;
 }
@@ -60,7 +39,6 @@ HRESULT QORTPSAnnotationServices::GetTTRSName(QORBaseUnknown*, QORBaseUnknown_va
   return E_NOTIMPL;
 }
 HRESULT QORTPSAnnotationServices::BuildPath(QORBaseUnknown*, QORBaseUnknown*, QORBaseUnknown**) { return E_NOTIMPL; }
-HRESULT QORTPSAnnotationServices::ScaleExtensionLineLength(QORBaseUnknown*) { return E_NOTIMPL; }
 int QORTPSAnnotationServices::CheckDefaultSize(QORBaseUnknown*) { return 0; }
 int QORTPSAnnotationServices::CheckSameSize(QORBaseUnknown*) { return 0; }
 HRESULT QORTPSAnnotationServices::IsElementOnTTRS(QORBaseUnknown*, QORBaseUnknown*) { return E_NOTIMPL; }

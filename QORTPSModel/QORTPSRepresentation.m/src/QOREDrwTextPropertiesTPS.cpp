@@ -1,6 +1,20 @@
 #include "QOREDrwTextPropertiesTPS.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "QORCallbackManager.h"
+#include "QORComponentFactory.h"
+#include "QORIDftGDT.h"
+#include "QORIDrwAnnotation.h"
+#include "QORIDrwEltWithLeader.h"
+#include "QORIDrwLeader.h"
+#include "QORIDrwText.h"
+#include "QORISpecObject.h"
+#include "QORITPS.h"
+#include "QORITPSLeaderServices.h"
+#include "QORITPSOperatorClash.h"
 #include "QORDrwTextNotifications.h"
 #include "QORIDftAnnDataFromStd.h"
 #include "QORIDftElementWithStandard.h"
@@ -14,6 +28,7 @@
 #include "QORITPSVisuUpdate.h"
 #include "QORIZEKDrawable.h"
 #include "QueryDrawingComponentInterface.h"
+#include "UpdateInCompatibilityContext.h"
 
 QOR_DEFINE_CLASS(QOREDrwTextPropertiesTPS, QORCacheExtension, QORIDrwTextProperties::MetaObject(), QORTracked,
                  "QORTPSText", "QORTPSFlagNote", "QORTPSRoughness", "QORTPSWeld", "QORTPSNonSemanticDatum",
@@ -158,24 +173,128 @@ void MarkDrawingViewOutOfDate(QORBaseUnknown* iAnnotation) {
 }
 }  // namespace
 
+namespace {
+
+// Whether the annotation's placement follows a clash with its geometry: one
+// of its drafting annotation's leaders is linked to an object, or, when none
+// decides it, the drafting annotation's second link designates one. Only a
+// drafting annotation with leaders is looked at.
+bool NeedsClash(QORBaseUnknown* iAnnotation) {
+  QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iAnnotation);
+  if (!drawable) return false;
+  QORIDftAnnotation* drafting = nullptr;
+  const HRESULT read = drawable->GetDraftingAnnotation(&drafting);
+  QORBaseUnknown_var draftingAnnotation = QORBaseUnknown_var::Adopt(drafting);
+  if (FAILED(read) || !draftingAnnotation) return false;
+  QORIDrwEltWithLeader_var element = QORQuery<QORIDrwEltWithLeader>(draftingAnnotation.get());
+  if (!element) return false;
+  if (element->GetLeaderCount() != 0) {
+    QORITPSLeaderServices_var service;
+    if (SUCCEEDED(QORTPSInstantiateComponent(28, IID_QORITPSLeaderServices, service.OutPointer())) && service) {
+      QORListValQORBaseUnknown_var leaders;
+      service->ListLeaders(draftingAnnotation.get(), leaders);
+      for (const QORBaseUnknown_var& entry : leaders) {
+        QORIDrwLeader_var leader = QORQuery<QORIDrwLeader>(entry.get());
+        if (!leader) continue;
+        QORBaseUnknown* linked = nullptr;
+        leader->GetLinkedObject(&linked);
+        if (linked) {
+          linked->Release();
+          return true;
+        }
+      }
+    }
+  }
+  QORIDrwAnnotation_var annotation = QORQuery<QORIDrwAnnotation>(draftingAnnotation.get());
+  if (!annotation) return false;
+  DrwLinkB* second = nullptr;
+  annotation->GetSecondLink(&second);
+  if (!second) return false;
+  second->Release();
+  return true;
+}
+
+// The clash points of the annotation with its geometry (null when the clash
+// operator cannot be made or fails); the caller deletes them.
+QORMathSetOfPoints* ClashPoints(QORBaseUnknown* iAnnotation) {
+  QORITPSOperatorClash_var clash;
+  if (FAILED(QORTPSInstantiateComponent(5, IID_QORITPSOperatorClash, clash.OutPointer())) || !clash) return nullptr;
+  QORITPS_var annotation = QORQuery<QORITPS>(iAnnotation);
+  clash->SetAnnotation(annotation.get());
+  if (FAILED(clash->Compute())) return nullptr;
+  QORMathSetOfPoints* points = nullptr;
+  if (FAILED(clash->GetPoints(&points))) {
+    delete points;
+    return nullptr;
+  }
+  return points;
+}
+
+// The leaders linked to an object are marked out of date and updated; each
+// leader is then refreshed the same way as an element carrying leaders. An
+// update that throws ends the walk of its element after that leader. A
+// leader met again (one that carries itself, or carried twice) is refreshed
+// once.
+void RefreshLeaders(QORBaseUnknown* iElement, std::vector<const void*>& ioVisited) {
+  QORIDrwEltWithLeader_var element = QORQuery<QORIDrwEltWithLeader>(iElement);
+  if (!element) return;
+  const int count = element->GetLeaderCount();
+  for (int index = 1; index <= count; ++index) {
+    QORIDrwLeader_var leader = element->GetLeader(index);
+    if (!leader) continue;
+    const void* identity = QORIdentityOf(leader.get());
+    if (std::find(ioVisited.begin(), ioVisited.end(), identity) != ioVisited.end()) continue;
+    ioVisited.push_back(identity);
+    bool threw = false;
+    QORBaseUnknown* linked = nullptr;
+    leader->GetLinkedObject(&linked);
+    if (linked) {
+      linked->Release();
+      QORISpecObject_var spec = QORQuery<QORISpecObject>(leader.get());
+      threw = UpdateInCompatibilityContext(spec.get(), true);
+    }
+    RefreshLeaders(leader.get(), ioVisited);
+    if (threw) break;
+  }
+}
+
+}  // namespace
+
 HRESULT QOREDrwTextPropertiesTPS::Operation110(int*) {
   QORBaseUnknown* annotation = Annotation();
 
   // The placement is changed inside a modification of the associative
-  // visualization.
+  // visualization, which gets the clash points of the annotation's plane
+  // with its geometry when the annotation points at geometry.
   QORITPSAssociativeVisu_var associative = QORQuery<QORITPSAssociativeVisu>(annotation);
-  if (associative) associative->BeginModification(0);
+  std::unique_ptr<QORMathSetOfPoints> clashPoints;
+  if (associative) {
+    associative->BeginModification(0);
+    if (NeedsClash(annotation)) {
+      clashPoints.reset(ClashPoints(annotation));
+      if (clashPoints) associative->SetClashPoints(clashPoints.get());
+    }
+  }
 
   int flag = 0;
   if (QORIDrwTextProperties_var component = ComponentProperties()) component->Operation110(&flag);
   flag = 0;
   if (QORIDrwTextProperties_var first = FirstComponentProperties()) first->Operation110(&flag);
 
+  if (QORQuery<QORIDftGDT>(annotation) || QORQuery<QORIDrwText>(annotation)) {
+    std::vector<const void*> visited;
+    RefreshLeaders(annotation, visited);
+  }
+
   MarkDrawingViewOutOfDate(annotation);
 
   if (QORITPSVisuUpdate_var visuUpdate = QORQuery<QORITPSVisuUpdate>(annotation)) visuUpdate->ModifyVisu();
 
-  if (associative) associative->EndModification();
+  if (associative) {
+    if (clashPoints) associative->SetClashPoints(nullptr);
+    associative->EndModification();
+  }
+  clashPoints.reset();
 
   flag = 0;
   if (QORIDrwTextProperties_var associated = AssociatedTextProperties()) associated->Operation110(&flag);

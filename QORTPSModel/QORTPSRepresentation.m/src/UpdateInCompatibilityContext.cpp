@@ -3,8 +3,9 @@
 #include "QORError.h"
 #include "WQZTkCompatCtx.h"
 
-void UpdateInCompatibilityContext(QORISpecObject* iObject, bool iOutOfDateFirst) {
-  if (!iObject) return;
+bool UpdateInCompatibilityContext(QORISpecObject* iObject, bool iOutOfDateFirst) {
+  if (!iObject) return false;
+  bool threw = false;
   try {
     WQZTkCompatCtx context;
     try {
@@ -12,8 +13,10 @@ void UpdateInCompatibilityContext(QORISpecObject* iObject, bool iOutOfDateFirst)
       iObject->Update(nullptr);
     } catch (QORError& error) {
       error.Flush();
+      threw = true;
     }
   } catch (QORError&) {
     WQZTkCompatCtx::Rethrow();
   }
+  return threw;
 }

@@ -3,9 +3,9 @@
 // updated (Update with no context) inside the platform's exception frame with
 // the geometric modeler's compatibility context open. An error the update
 // throws is flushed and goes no further; an error of the context itself goes
-// back to the host (WQZTkCompatCtx::Rethrow).
+// back to the host (WQZTkCompatCtx::Rethrow). True when the update threw.
 #pragma once
 
 #include "QORISpecObject.h"
 
-void UpdateInCompatibilityContext(QORISpecObject* iObject, bool iOutOfDateFirst);
+bool UpdateInCompatibilityContext(QORISpecObject* iObject, bool iOutOfDateFirst);

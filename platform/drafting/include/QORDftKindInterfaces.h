@@ -20,3 +20,7 @@ QOR_DFT_KIND_INTERFACE(QORIDftBalloon, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftWelding, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftRough, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIAnnIndicatorEdge, "QORAnnotationInterfaces")
+// The drafting datum target and the element placed in a drafting view
+// (presence only: the annotation services test them).
+QOR_DFT_KIND_INTERFACE(QORIDrwDatumTarget, "QORDraftingInterfaces")
+QOR_DFT_KIND_INTERFACE(QORIDrwEltInView, "QORDraftingInterfaces")

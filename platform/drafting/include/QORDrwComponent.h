@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 
+#include "DrwLinkA.h"
+#include "DrwLinkB.h"
 #include "QORExtIVisProperties.h"
 #include "QORIDrwText.h"
 #include "QORListValQORBaseUnknown_var.h"
@@ -60,6 +62,9 @@ enum : unsigned {
   Ann3DLeader = 1u << 27,      // QORIAnn3DLeader (presence)
   EltWith3DLeader = 1u << 28,  // QORIAnnEltWith3DLeader: the 3D leaders it holds (Add3DLeader)
   AnnLinks = 1u << 29,         // QORIAnnLinks: the objects it is linked to (AddLink)
+  // As a drafting annotation with links, and a drafting element with leaders.
+  DrwAnnotation = 1u << 30,         // QORIDrwAnnotation: position and the two drafting links
+  DftElementWithLeader = 1u << 31,  // QORIDftElementWithLeader over the leaders of EltWithLeader
   // A drafting text as most annotations own one.
   DraftingText = AnnotationComponent | Text | PrivateText | ComplexText | DftAnnotation,
   // A drafting datum: its label texts and its datum feature.
@@ -179,6 +184,22 @@ class QORDrwComponent : public QORObject {
   void Add3DLeader(QORBaseUnknown* iLeader) { leaders3D_.Append(QORBaseUnknown_var(iLeader)); }
   const QORListValQORBaseUnknown_var& Leaders3D() const { return leaders3D_; }
   void AddLink(QORBaseUnknown* iObject) { links_.Append(QORBaseUnknown_var(iObject)); }
+  // As a drafting element with leaders (QORIDftElementWithLeader): the leader
+  // AddLeader appends and hands out next (none: a new QORDrwLeaderStandIn
+  // anchored at the point given), the leader mode, the leader values by code
+  // (GetLeaderValue fails for a code not set) and the extension vector
+  // written last.
+  void SetLeaderToAdd(QORBaseUnknown* iLeader) { leaderToAdd_ = iLeader; }
+  // QORIDrwEltWithLeader::Operation4 (the host's CreateLeader) makes a leader
+  // only once this is set: its fourth argument is then a QORBaseUnknown_var*.
+  void SetCreatesLeaders(bool iCreates) { createsLeaders_ = iCreates; }
+  void SetLeaderMode(unsigned char iMode) { leaderMode_ = iMode; }
+  void SetLeaderValue(int iCode, double iValue) { leaderValues_[iCode] = iValue; }
+  QORMathPoint2D ExtensionVector() const { return extensionVector_; }
+  // As a drafting annotation with links (QORIDrwAnnotation): its first and
+  // second drafting links (held with a reference; null: none).
+  void SetFirstLink(DrwLinkA* iLink) { firstLink_ = iLink; }
+  void SetSecondLink(DrwLinkB* iLink) { secondLink_ = iLink; }
 
   // As a drafting annotation.
   void SetAcceptsDraftingAnnotation(bool iAccepts) { acceptsDraftingAnnotation_ = iAccepts; }
@@ -232,6 +253,8 @@ class QORDrwComponent : public QORObject {
   class Ann3DLeaderFacet;
   class EltWith3DLeaderFacet;
   class AnnLinksFacet;
+  class DrwAnnotationFacet;
+  class DftElementWithLeaderFacet;
   class SubStringFacet;
   class TextPropertiesFacet;
   template <class Ret>
@@ -260,6 +283,13 @@ class QORDrwComponent : public QORObject {
   static const typename Map::mapped_type* Find(const Map& iMap, const char* iInterface, const char* iOperation);
 
   unsigned roles_ = 0;
+  QORBaseUnknown_var leaderToAdd_;
+  bool createsLeaders_ = false;
+  unsigned char leaderMode_ = 0;
+  std::map<int, double> leaderValues_;
+  QORMathPoint2D extensionVector_;
+  QORVar<DrwLinkA> firstLink_;
+  QORVar<DrwLinkB> secondLink_;
   QORStandInCalls calls_;
   std::map<std::string, long long> integers_;
   std::map<std::string, double> reals_;

@@ -26,13 +26,23 @@
 //   1 the primary value, 2 a chamfer's second value).
 // QORIDrwDimValue, the value of a dimension:
 //   GetSubstitute (20), GetMainComponent (21), GetSecondComponent (22).
-// QORIDrwDimLine, the object at slot 19 of a drafting dimension:
-//   Operation32 (int code, int flag).
+// QORIDrwDimLine, the object at slot 19 of a drafting dimension (its
+// dimension line): Operation32 (int code, int flag); GetEndPoints (three out
+// 2D points: the line's two ends and a third point); GetEndCodes (out e1, out
+// e2) and SetEndCodes, the codes of its two ends; GetEndMode and SetEndMode,
+// 1 or 2; SetPositionValue, the distance of the line; SetLineOption.
+// QORIDrwDimDimensionLineLinear: a linear dimension line (GetEndPoints: out,
+// out, an int the caller passes 0).
+// QORIDrwDimExtensionLine, the object at slot 18 of a drafting dimension (its
+// extension lines): GetEndPoints (out, out, an int the caller passes 0).
+// The value's GetNumericValue (the dimension's value) and its placement
+// values (Get/SetPlacementValues, a pair of doubles).
 // Objects come back as handles (null when there is none); GetValueFormat
 // hands its format back through its out-parameter with a reference.
 #pragma once
 
 #include "QORInterface.h"
+#include "QORMathPoint2D.h"
 #include "QORUnicodeString.h"
 
 // clang-format off
@@ -95,10 +105,31 @@ QOR_DECLARE_INTERFACE(QORIDrwDimValueComponent, QORBaseUnknown, "QORDraftingInte
 #define QORIDrwDimValue_OPERATIONS(OP) \
   OP(QORIDrwDimSubstituteValue_var, GetSubstitute, (), ()) \
   OP(QORIDrwDimValueComponent_var, GetMainComponent, (), ()) \
-  OP(QORIDrwDimValueComponent_var, GetSecondComponent, (), ())
+  OP(QORIDrwDimValueComponent_var, GetSecondComponent, (), ()) \
+  OP(double, GetNumericValue, (), ()) \
+  OP(HRESULT, GetPlacementValues, (double* oFirst, double* oSecond), (oFirst, oSecond)) \
+  OP(HRESULT, SetPlacementValues, (double iFirst, double iSecond), (iFirst, iSecond))
 QOR_DECLARE_INTERFACE(QORIDrwDimValue, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwDimValue_OPERATIONS)
 
 #define QORIDrwDimLine_OPERATIONS(OP) \
-  OP(HRESULT, Operation32, (int iCode, int iFlag), (iCode, iFlag))
+  OP(HRESULT, Operation32, (int iCode, int iFlag), (iCode, iFlag)) \
+  OP(HRESULT, GetEndPoints, (QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, QORMathPoint2D* oThird), \
+     (oFirst, oSecond, oThird)) \
+  OP(HRESULT, GetEndCodes, (int* oFirst, int* oSecond), (oFirst, oSecond)) \
+  OP(HRESULT, SetEndCodes, (int iFirst, int iSecond), (iFirst, iSecond)) \
+  OP(int, GetEndMode, (), ()) \
+  OP(HRESULT, SetEndMode, (int iMode), (iMode)) \
+  OP(HRESULT, SetPositionValue, (double iValue), (iValue)) \
+  OP(HRESULT, SetLineOption, (int iOption), (iOption))
 QOR_DECLARE_INTERFACE(QORIDrwDimLine, QORBaseUnknown, "QORDraftingInterfaces", QORIDrwDimLine_OPERATIONS)
+
+#define QORIDrwDimDimensionLineLinear_OPERATIONS(OP) \
+  OP(HRESULT, GetEndPoints, (QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, int iFlag), (oFirst, oSecond, iFlag))
+QOR_DECLARE_INTERFACE(QORIDrwDimDimensionLineLinear, QORBaseUnknown, "QORDraftingInterfaces",
+                      QORIDrwDimDimensionLineLinear_OPERATIONS)
+
+#define QORIDrwDimExtensionLine_OPERATIONS(OP) \
+  OP(HRESULT, GetEndPoints, (QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, int iFlag), (oFirst, oSecond, iFlag))
+QOR_DECLARE_INTERFACE(QORIDrwDimExtensionLine, QORBaseUnknown, "QORDraftingInterfaces",
+                      QORIDrwDimExtensionLine_OPERATIONS)
 // clang-format on

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "QORMathPoint2D.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
@@ -37,6 +38,8 @@ enum : unsigned {
   BlockValueElement = 1u << 9,     // QORIAnnBlockValueElement (texts of a block value)
   DimensionBlockValue = 1u << 10,  // QORIAnnDimensionBlockValue (substitute of a block value)
   ValueElement = 1u << 11,         // QORIAnnValueElement
+  LineLinear = 1u << 12,           // QORIDrwDimDimensionLineLinear (the line's two ends)
+  ExtensionLine = 1u << 13,        // QORIDrwDimExtensionLine (the two ends of its extension lines)
 };
 }  // namespace QORDrwDimPartRole
 
@@ -83,6 +86,19 @@ class QORDrwDimensionPart : public QORObject {
   double elementValue_ = 0.0;
   int blockValue_ = 0;  // text block's Operation22
   int lineCode_ = 0, lineFlag_ = 0;
+  // Dimension line, extension lines: their end points (GetEndPoints of the
+  // dimension line gives all three, the two others the first two), end codes,
+  // end mode (GetEndMode; 0 at start), position value and line option
+  // (hasPositionValue_ once written). Value: its numeric value and placement
+  // values.
+  QORMathPoint2D ends_[3];
+  int endCodes_[2] = {0, 0};
+  int endMode_ = 0;
+  double positionValue_ = 0.0;
+  bool hasPositionValue_ = false;
+  int lineOption_ = -1;
+  double numericValue_ = 0.0;
+  double placement_[2] = {0.0, 0.0};
 
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORDrwDimensionPart* From(QORBaseUnknown* iObject);
@@ -103,6 +119,8 @@ class QORDrwDimensionPart : public QORObject {
   class BlockValueElementFacet;
   class DimensionBlockValueFacet;
   class ValueElementFacet;
+  class LineLinearFacet;
+  class ExtensionLineFacet;
 
   template <class... Args>
   HRESULT Receive(const char* iInterface, const char* iOperation, const Args&... iArguments);

@@ -3,7 +3,9 @@
 //
 //   Operation16(iIndex)   the 3D leader at iIndex (a null handle when none).
 //   Operation17()         the number of 3D leaders.
-//   Operation18(...)      passed on without relying on its meaning.
+//   AddLeader(iMode, iPoint, oLeader, iFlag)
+//                         adds a 3D leader anchored at iPoint (three doubles)
+//                         and hands it out (a reference for the caller).
 //   Operation19(iIndex)   removes the 3D leader at iIndex.
 #pragma once
 
@@ -14,7 +16,7 @@
 #define QORIAnnEltWith3DLeader_OPERATIONS(OP) \
   OP(QORBaseUnknown_var, Operation16, (int iIndex), (iIndex)) \
   OP(int, Operation17, (), ()) \
-  OP(HRESULT, Operation18, (int iFirst, void* iSecond, void* iThird, int iFourth), (iFirst, iSecond, iThird, iFourth)) \
+  OP(HRESULT, AddLeader, (int iMode, const double* iPoint, QORBaseUnknown** oLeader, int iFlag), (iMode, iPoint, oLeader, iFlag)) \
   OP(void, Operation19, (int iIndex), (iIndex))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIAnnEltWith3DLeader, QORBaseUnknown, "QORAnnotationInterfaces",

@@ -5,6 +5,8 @@
 //                        same context (same source, root product, instance
 //                        path and representation occurrence); 1 otherwise,
 //                        also for a null other link.
+//   GetProduct(oProduct) the root product of the link's context (a reference
+//                        for the caller); E_FAIL and null when none.
 #pragma once
 
 #include "QORInterface.h"
@@ -12,7 +14,8 @@
 class QORIDftLinkableObject;
 // clang-format off
 #define QORIDftLinkableObject_OPERATIONS(OP) \
-  OP(int, CompareWith, (QORIDftLinkableObject* iOther), (iOther))
+  OP(int, CompareWith, (QORIDftLinkableObject* iOther), (iOther)) \
+  OP(HRESULT, GetProduct, (QORBaseUnknown** oProduct), (oProduct))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIDftLinkableObject, QORBaseUnknown, "QORDraftingGenInterfaces",
                       QORIDftLinkableObject_OPERATIONS)

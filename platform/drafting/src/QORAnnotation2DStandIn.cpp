@@ -20,8 +20,9 @@ class QORAnnotation2DStandIn::LeadersFacet : public QORFacet<QORIAnnEltWith3DLea
     owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation17");
     return owner().leaderCount_;
   }
-  HRESULT Operation18(int iFirst, void* iSecond, void* iThird, int iFourth) override {
-    owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation18", iFirst, iSecond, iThird, iFourth);
+  HRESULT AddLeader(int iMode, const double* iPoint, QORBaseUnknown** oLeader, int iFlag) override {
+    owner().calls_.Record("QORIAnnEltWith3DLeader", "AddLeader", iMode, iPoint, oLeader, iFlag);
+    if (oLeader) *oLeader = nullptr;
     return S_OK;
   }
   void Operation19(int iIndex) override { owner().calls_.Record("QORIAnnEltWith3DLeader", "Operation19", iIndex); }

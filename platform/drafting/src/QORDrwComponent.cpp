@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "QORAnnLeaderInterfaces.h"
+#include "QORDrwLeaderStandIn.h"
 #include "QORDftKindInterfaces.h"
 #include "QORError.h"
 #include "QORIAnnDimension.h"
@@ -12,6 +13,8 @@
 #include "QORIDftComplexText.h"
 #include "QORIDftDimCumulate.h"
 #include "QORIDftDitto.h"
+#include "QORIDftElementWithLeader.h"
+#include "QORIDrwAnnotation.h"
 #include "QORIDrwAssociativeReference.h"
 #include "QORIDrwDatumFeature.h"
 #include "QORIDrwDimDimension.h"
@@ -487,8 +490,24 @@ class QORDrwComponent::EltWithLeaderFacet : public QORFacet<QORIDrwEltWithLeader
     return owner().leaders_.Size();
   }
   QOR_DRW_RECEIVE(void, Operation3, (QORBaseUnknown_var iLeader), (iLeader))
-  QOR_DRW_RECEIVE(HRESULT, Operation4, (int iFirst, void* iSecond, int iThird, void* iFourth),
-                  (iFirst, iSecond, iThird, iFourth))
+  // Creates a leader (the host's CreateLeader) once a test said so
+  // (SetCreatesLeaders): the fourth argument is then the address of a
+  // QORBaseUnknown_var that receives a new leader (a QORDrwLeaderStandIn of
+  // the given kind, anchored at the point of two doubles behind the second
+  // argument), also appended to the leaders; the answer set for "Operation4"
+  // decides (a failure makes none).
+  HRESULT Operation4(int iFirst, void* iSecond, int iThird, void* iFourth) override {
+    owner().calls_.Record(kInterface, "Operation4", iFirst, iSecond, iThird, iFourth);
+    const HRESULT result = owner().Answer<HRESULT>(kInterface, "Operation4");
+    if (FAILED(result) || !iFourth || !owner().createsLeaders_) return result;
+    auto* leader = new QORDrwLeaderStandIn();
+    leader->SetKind(iThird);
+    if (iSecond) leader->AddPoint(static_cast<const double*>(iSecond)[0], static_cast<const double*>(iSecond)[1]);
+    QORBaseUnknown_var created = QORBaseUnknown_var::Adopt(leader);
+    owner().leaders_.Append(created);
+    *static_cast<QORBaseUnknown_var*>(iFourth) = created;
+    return result;
+  }
   void RemoveLeaderAt(int iIndex) override {
     owner().calls_.Record(kInterface, "RemoveLeaderAt", iIndex);
     owner().leaders_ = Without(owner().leaders_, iIndex);
@@ -514,20 +533,42 @@ class QORDrwComponent::EltWithLeaderFacet : public QORFacet<QORIDrwEltWithLeader
   QOR_DRW_RECEIVE(HRESULT, Operation14, (unsigned char iFlag), (iFlag))
 };
 
+// As a leader the component has no links of its own; it is linked to the
+// object a test sets with SetHandleAnswer("GetLinkedObject", object).
 class QORDrwComponent::DrwLeaderFacet : public QORFacet<QORIDrwLeader, QORDrwComponent> {
  public:
   using QORFacet::QORFacet;
-  HRESULT GetSecondLink(DrwLinkB** oLink) override {
-    owner().calls_.Record("QORIDrwLeader", "GetSecondLink");
+  static constexpr const char* kInterface = "QORIDrwLeader";
+  QOR_DRW_RECEIVE(int, GetLeaderKind, (), ())
+  QOR_DRW_RECEIVE(HRESULT, SetSymbolCode, (int* iCode), (iCode))
+  QOR_DRW_RECEIVE(int, GetSymbolCode, (), ())
+  QOR_DRW_RECEIVE(int, GetPointCount, (), ())
+  HRESULT GetPoint(double* oPoint, int iIndex) override {
+    owner().calls_.Record(kInterface, "GetPoint", iIndex);
+    return oPoint ? E_FAIL : E_POINTER;
+  }
+  QOR_DRW_RECEIVE(HRESULT, SetPoint, (int iIndex, double iX, double iY), (iIndex, iX, iY))
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record(kInterface, "GetFirstLink");
     if (!oLink) return E_POINTER;
     *oLink = nullptr;
     return S_FALSE;
   }
-  HRESULT GetFirstLink(DrwLinkA** oLink) override {
-    owner().calls_.Record("QORIDrwLeader", "GetFirstLink");
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record(kInterface, "GetSecondLink");
     if (!oLink) return E_POINTER;
     *oLink = nullptr;
     return S_FALSE;
+  }
+  HRESULT GetLinkedObject(QORBaseUnknown** oObject) override {
+    owner().calls_.Record(kInterface, "GetLinkedObject");
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    const QORBaseUnknown_var* linked = Find(owner().handles_, kInterface, "GetLinkedObject");
+    if (!linked || !*linked) return S_FALSE;
+    *oObject = linked->get();
+    (*oObject)->AddRef();
+    return S_OK;
   }
 };
 
@@ -539,6 +580,20 @@ class QORDrwComponent::ZEKDrwAnnLeaderFacet : public QORFacet<QORIZEKDrwAnnLeade
 class QORDrwComponent::Ann3DLeaderFacet : public QORFacet<QORIAnn3DLeader, QORDrwComponent> {
  public:
   using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIAnn3DLeader";
+  QOR_DRW_RECEIVE(HRESULT, SetSymbolCode, (int* iCode), (iCode))
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record(kInterface, "GetFirstLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
+  }
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record(kInterface, "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = nullptr;
+    return S_FALSE;
+  }
 };
 
 class QORDrwComponent::EltWith3DLeaderFacet : public QORFacet<QORIAnnEltWith3DLeader, QORDrwComponent> {
@@ -554,8 +609,26 @@ class QORDrwComponent::EltWith3DLeaderFacet : public QORFacet<QORIAnnEltWith3DLe
     owner().calls_.Record(kInterface, "Operation17");
     return owner().leaders3D_.Size();
   }
-  QOR_DRW_RECEIVE(HRESULT, Operation18, (int iFirst, void* iSecond, void* iThird, int iFourth),
-                  (iFirst, iSecond, iThird, iFourth))
+  // A new 3D leader (a QORDrwLeaderStandIn answering QORIAnn3DLeader only),
+  // appended to the 3D leaders and handed out; the answer set for
+  // "AddLeader" decides (a failure adds none).
+  HRESULT AddLeader(int iMode, const double* iPoint, QORBaseUnknown** oLeader, int iFlag) override {
+    owner().calls_.Record(kInterface, "AddLeader", iMode, iPoint ? iPoint[0] : 0.0, iPoint ? iPoint[1] : 0.0,
+                          iPoint ? iPoint[2] : 0.0, iFlag);
+    if (oLeader) *oLeader = nullptr;
+    const HRESULT result = owner().Answer<HRESULT>(kInterface, "AddLeader");
+    if (FAILED(result)) return result;
+    auto* leader = new QORDrwLeaderStandIn();
+    leader->SetAnswersDrwLeader(false);
+    leader->SetAnswers3DLeader(true);
+    QORBaseUnknown_var created = QORBaseUnknown_var::Adopt(leader);
+    owner().leaders3D_.Append(created);
+    if (oLeader) {
+      created->AddRef();
+      *oLeader = created.get();
+    }
+    return result;
+  }
   void Operation19(int iIndex) override {
     owner().calls_.Record(kInterface, "Operation19", iIndex);
     owner().leaders3D_ = Without(owner().leaders3D_, iIndex);
@@ -573,8 +646,111 @@ class QORDrwComponent::AnnLinksFacet : public QORFacet<QORIAnnLinks, QORDrwCompo
   }
 };
 
+class QORDrwComponent::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDrwAnnotation";
+  HRESULT GetPosition(double* oX, double* oY) override {
+    owner().calls_.Record(kInterface, "GetPosition");
+    if (!oX || !oY) return E_POINTER;
+    *oX = owner().position_.GetX();
+    *oY = owner().position_.GetY();
+    return S_OK;
+  }
+  HRESULT GetFirstLink(DrwLinkA** oLink) override {
+    owner().calls_.Record(kInterface, "GetFirstLink");
+    if (!oLink) return E_POINTER;
+    *oLink = owner().firstLink_.get();
+    if (!*oLink) return S_FALSE;
+    (*oLink)->AddRef();
+    return S_OK;
+  }
+  HRESULT GetSecondLink(DrwLinkB** oLink) override {
+    owner().calls_.Record(kInterface, "GetSecondLink");
+    if (!oLink) return E_POINTER;
+    *oLink = owner().secondLink_.get();
+    if (!*oLink) return S_FALSE;
+    (*oLink)->AddRef();
+    return S_OK;
+  }
+};
+
+// The element's leaders are those of QORIDrwEltWithLeader (the same list).
+class QORDrwComponent::DftElementWithLeaderFacet : public QORFacet<QORIDftElementWithLeader, QORDrwComponent> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIDftElementWithLeader";
+  HRESULT GetLeaderCount(int* oCount) override {
+    owner().calls_.Record(kInterface, "GetLeaderCount");
+    return QORHandOutValue(owner().leaders_.Size(), oCount);
+  }
+  HRESULT GetLeader(int iIndex, QORBaseUnknown** oLeader) override {
+    owner().calls_.Record(kInterface, "GetLeader", iIndex);
+    if (!oLeader) return E_POINTER;
+    *oLeader = nullptr;
+    if (iIndex < 1 || iIndex > owner().leaders_.Size()) return E_FAIL;
+    return QORHandOut(owner().leaders_[iIndex], oLeader);
+  }
+  HRESULT AddLeader(int iMode, const double* iPoint, QORBaseUnknown** oLeader, int iFlag) override {
+    owner().calls_.Record(kInterface, "AddLeader", iMode, iPoint ? iPoint[0] : 0.0, iPoint ? iPoint[1] : 0.0,
+                          iFlag);
+    if (oLeader) *oLeader = nullptr;
+    const HRESULT result = owner().Answer<HRESULT>(kInterface, "AddLeader");
+    if (FAILED(result)) return result;
+    QORBaseUnknown_var added = owner().leaderToAdd_;
+    owner().leaderToAdd_ = QORBaseUnknown_var();
+    if (!added) {
+      auto* leader = new QORDrwLeaderStandIn();
+      if (iPoint) leader->AddPoint(iPoint[0], iPoint[1]);
+      added = QORBaseUnknown_var::Adopt(leader);
+    }
+    owner().leaders_.Append(added);
+    if (oLeader) {
+      added->AddRef();
+      *oLeader = added.get();
+    }
+    return result;
+  }
+  HRESULT RemoveLeader(int iIndex) override {
+    owner().calls_.Record(kInterface, "RemoveLeader", iIndex);
+    if (iIndex < 1 || iIndex > owner().leaders_.Size()) return E_FAIL;
+    owner().leaders_ = Without(owner().leaders_, iIndex);
+    return S_OK;
+  }
+  HRESULT GetLeaderPoint(int iIndex, QORMathPoint2D* oPoint) override {
+    owner().calls_.Record(kInterface, "GetLeaderPoint", iIndex);
+    if (!oPoint) return E_POINTER;
+    if (iIndex < 1 || iIndex > owner().leaders_.Size()) return E_FAIL;
+    QORIDrwLeader_var leader = QORQuery<QORIDrwLeader>(owner().leaders_[iIndex].get());
+    double point[2] = {0.0, 0.0};
+    if (!leader || FAILED(leader->GetPoint(point, 1))) return E_FAIL;
+    *oPoint = QORMathPoint2D(point[0], point[1]);
+    return S_OK;
+  }
+  HRESULT GetLeaderMode(unsigned char* oMode) override {
+    owner().calls_.Record(kInterface, "GetLeaderMode");
+    return QORHandOutValue(owner().leaderMode_, oMode);
+  }
+  HRESULT GetLeaderValue(int iCode, double* oValue) override {
+    owner().calls_.Record(kInterface, "GetLeaderValue", iCode);
+    if (!oValue) return E_POINTER;
+    auto found = owner().leaderValues_.find(iCode);
+    if (found == owner().leaderValues_.end()) return E_FAIL;
+    *oValue = found->second;
+    return S_OK;
+  }
+  HRESULT SetExtensionVector(double iX, double iY) override {
+    owner().calls_.Record(kInterface, "SetExtensionVector", iX, iY);
+    owner().extensionVector_ = QORMathPoint2D(iX, iY);
+    return S_OK;
+  }
+};
+
 HRESULT QORDrwComponent::QueryDimensionModelInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIDrwLeader && Has(QORDrwRole::DrwLeader)) return ProvideFacet<DrwLeaderFacet>(oObject);
+  if (iid == IID_QORIDrwAnnotation && Has(QORDrwRole::DrwAnnotation)) return ProvideFacet<DrwAnnotationFacet>(oObject);
+  if (iid == IID_QORIDftElementWithLeader && Has(QORDrwRole::DftElementWithLeader))
+    return ProvideFacet<DftElementWithLeaderFacet>(oObject);
   if (iid == IID_QORIZEKDrwAnnLeader && Has(QORDrwRole::ZEKDrwAnnLeader))
     return ProvideFacet<ZEKDrwAnnLeaderFacet>(oObject);
   if (iid == IID_QORIAnn3DLeader && Has(QORDrwRole::Ann3DLeader)) return ProvideFacet<Ann3DLeaderFacet>(oObject);

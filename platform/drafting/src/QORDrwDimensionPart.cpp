@@ -42,6 +42,22 @@ class QORDrwDimensionPart::ValueFacet : public QORFacet<QORIDrwDimValue, QORDrwD
     owner().Receive("QORIDrwDimValue", "GetSecondComponent");
     return HandleOf<QORIDrwDimValueComponent>(owner().second_);
   }
+  double GetNumericValue() override {
+    owner().Receive("QORIDrwDimValue", "GetNumericValue");
+    return owner().numericValue_;
+  }
+  HRESULT GetPlacementValues(double* oFirst, double* oSecond) override {
+    const HRESULT result = owner().Receive("QORIDrwDimValue", "GetPlacementValues");
+    if (!oFirst || !oSecond) return E_POINTER;
+    *oFirst = owner().placement_[0];
+    *oSecond = owner().placement_[1];
+    return result;
+  }
+  HRESULT SetPlacementValues(double iFirst, double iSecond) override {
+    owner().placement_[0] = iFirst;
+    owner().placement_[1] = iSecond;
+    return owner().Receive("QORIDrwDimValue", "SetPlacementValues", iFirst, iSecond);
+  }
 };
 
 class QORDrwDimensionPart::ValueComponentFacet : public QORFacet<QORIDrwDimValueComponent, QORDrwDimensionPart> {
@@ -217,6 +233,63 @@ class QORDrwDimensionPart::DimLineFacet : public QORFacet<QORIDrwDimLine, QORDrw
     owner().lineFlag_ = iFlag;
     return owner().Receive("QORIDrwDimLine", "Operation32", iCode, iFlag);
   }
+  HRESULT GetEndPoints(QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, QORMathPoint2D* oThird) override {
+    const HRESULT result = owner().Receive("QORIDrwDimLine", "GetEndPoints");
+    if (oFirst) *oFirst = owner().ends_[0];
+    if (oSecond) *oSecond = owner().ends_[1];
+    if (oThird) *oThird = owner().ends_[2];
+    return result;
+  }
+  HRESULT GetEndCodes(int* oFirst, int* oSecond) override {
+    const HRESULT result = owner().Receive("QORIDrwDimLine", "GetEndCodes");
+    if (oFirst) *oFirst = owner().endCodes_[0];
+    if (oSecond) *oSecond = owner().endCodes_[1];
+    return result;
+  }
+  HRESULT SetEndCodes(int iFirst, int iSecond) override {
+    owner().endCodes_[0] = iFirst;
+    owner().endCodes_[1] = iSecond;
+    return owner().Receive("QORIDrwDimLine", "SetEndCodes", iFirst, iSecond);
+  }
+  int GetEndMode() override {
+    owner().Receive("QORIDrwDimLine", "GetEndMode");
+    return owner().endMode_;
+  }
+  HRESULT SetEndMode(int iMode) override {
+    owner().endMode_ = iMode;
+    return owner().Receive("QORIDrwDimLine", "SetEndMode", iMode);
+  }
+  HRESULT SetPositionValue(double iValue) override {
+    owner().positionValue_ = iValue;
+    owner().hasPositionValue_ = true;
+    return owner().Receive("QORIDrwDimLine", "SetPositionValue", iValue);
+  }
+  HRESULT SetLineOption(int iOption) override {
+    owner().lineOption_ = iOption;
+    return owner().Receive("QORIDrwDimLine", "SetLineOption", iOption);
+  }
+};
+
+class QORDrwDimensionPart::LineLinearFacet : public QORFacet<QORIDrwDimDimensionLineLinear, QORDrwDimensionPart> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetEndPoints(QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, int iFlag) override {
+    const HRESULT result = owner().Receive("QORIDrwDimDimensionLineLinear", "GetEndPoints", iFlag);
+    if (oFirst) *oFirst = owner().ends_[0];
+    if (oSecond) *oSecond = owner().ends_[1];
+    return result;
+  }
+};
+
+class QORDrwDimensionPart::ExtensionLineFacet : public QORFacet<QORIDrwDimExtensionLine, QORDrwDimensionPart> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetEndPoints(QORMathPoint2D* oFirst, QORMathPoint2D* oSecond, int iFlag) override {
+    const HRESULT result = owner().Receive("QORIDrwDimExtensionLine", "GetEndPoints", iFlag);
+    if (oFirst) *oFirst = owner().ends_[0];
+    if (oSecond) *oSecond = owner().ends_[1];
+    return result;
+  }
 };
 
 class QORDrwDimensionPart::BlockValueElementFacet : public QORFacet<QORIAnnBlockValueElement, QORDrwDimensionPart> {
@@ -278,5 +351,8 @@ HRESULT QORDrwDimensionPart::QueryOwnInterface(const QORIID& iid, void** oObject
   if (iid == IID_QORIAnnDimensionBlockValue && has(P::DimensionBlockValue))
     return ProvideFacet<DimensionBlockValueFacet>(oObject);
   if (iid == IID_QORIAnnValueElement && has(P::ValueElement)) return ProvideFacet<ValueElementFacet>(oObject);
+  if (iid == IID_QORIDrwDimDimensionLineLinear && has(P::LineLinear)) return ProvideFacet<LineLinearFacet>(oObject);
+  if (iid == IID_QORIDrwDimExtensionLine && has(P::ExtensionLine))
+    return ProvideFacet<ExtensionLineFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -4,6 +4,8 @@
 //   GetValue(name, oValue)    the property's value; E_FAIL when the object has
 //                             no such property or cannot read it (oValue is
 //                             then left as it was).
+//   SetValue(name, iValue)    writes the property (creating it); E_FAIL when
+//                             the object refuses the write.
 // E_POINTER for a null name or out-pointer.
 #pragma once
 
@@ -13,6 +15,7 @@
 // clang-format off
 #define QORIProperty_OPERATIONS(OP)                                                               \
   OP(HRESULT, HasProperty, (const char* iName, unsigned char* oHas), (iName, oHas))               \
-  OP(HRESULT, GetValue, (const char* iName, CORBAAny& oValue), (iName, oValue))
+  OP(HRESULT, GetValue, (const char* iName, CORBAAny& oValue), (iName, oValue))                   \
+  OP(HRESULT, SetValue, (const char* iName, const CORBAAny& iValue), (iName, iValue))
 // clang-format on
 QOR_DECLARE_INTERFACE(QORIProperty, QORBaseUnknown, "QORObjectModelerInterfaces", QORIProperty_OPERATIONS)

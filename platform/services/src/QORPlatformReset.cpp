@@ -86,6 +86,9 @@
 #include "QORZEKGeometryQueryAnswers.h"
 #include "QORZEKGeometryResolver.h"
 #include "QORZEKLabelAnalyser.h"
+#include "QOROmyOnlineOfflineSwitch.h"
+#include "QORTPSDimensionCreationServices.h"
+#include "QORTPSLeaderServices.h"
 #include "QORZEKModelServices.h"
 #include "QORZEKProductService.h"
 #include "QORZEKRGEAnnotationService.h"
@@ -153,6 +156,9 @@ void QORResetPlatform() {
   QORAnn3DLeaderToolbox::ClearCalls();
   QORTPSModelToolBox::ClearCalls();
   QORZEKModelServices::Reset();
+  QORTPSLeaderServices::Reset();
+  QORTPSDimensionCreationServices::Reset();
+  QOROmyOnlineOfflineSwitch::Reset();
   QORTPSMBDServices::Reset();
   QORTPSDimPlacementServices::Reset();
   QORTPSViewService::Reset();

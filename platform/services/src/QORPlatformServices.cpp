@@ -7,7 +7,9 @@
 #include "QORTPSDimPlacementServices.h"
 #include "QORTPSEditorUIZEKInfraSettingCtrl.h"
 #include "QORTPSEditorUIZEKSettingCtrl.h"
+#include "QORTPSDimensionCreationServices.h"
 #include "QORTPSGeometricalReqServices.h"
+#include "QORTPSLeaderServices.h"
 #include "QORTPSSetStateService.h"
 #include "QORTPSStandardFormatsService.h"
 #include "QORTPSTTRSElementsService.h"
@@ -57,6 +59,8 @@ std::span<const QORPlatformService> QORPlatformServices() {
       {QORTPSViewModelServices::Name, QORFactory::TPS, 0, &QORTPSViewModelServices::Create},
       {nullptr, QORFactory::ZEK, 46, &QORZEKSetKindService::Create},
       {QORVizVisualizationSettingCtrl::Name, QORFactory::TPS, 0, &QORVizVisualizationSettingCtrl::Create},
+      {nullptr, QORFactory::TPS, 28, &QORTPSLeaderServices::Create},
+      {nullptr, QORFactory::TPS, 44, &QORTPSDimensionCreationServices::Create},
   };
   return services;
 }

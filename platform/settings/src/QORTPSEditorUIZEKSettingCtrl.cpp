@@ -3,6 +3,8 @@
 #include <atomic>
 #include <new>
 
+#include "QORSysSettingRepository.h"
+
 namespace {
 std::atomic<unsigned char> marking{0};
 std::atomic<bool> available{true};
@@ -24,6 +26,16 @@ class QORTPSEditorUIZEKSettingCtrl::SettingFacet
     ++reads;
     if (!oValue) return E_POINTER;
     *oValue = operation45;
+    return S_OK;
+  }
+  // A double setting of the repository "QORTPSEditor"; E_FAIL when it has none.
+  HRESULT GetAttributeValue(const char* iName, double* oValue) override {
+    ++reads;
+    if (!iName || !oValue) return E_POINTER;
+    QORSysSettingRepository* editor = QORSysSettingRepository::GetRepository("QORTPSEditor");
+    double value = 0.0;
+    if (!editor || FAILED(editor->ReadAttr(iName, &value, 1))) return E_FAIL;
+    *oValue = value;
     return S_OK;
   }
 };

@@ -21,6 +21,7 @@
 // clang-format off
 #define QORIZEKDatumSimple_OPERATIONS(OP) \
   OP(HRESULT, GetLabel, (char16_t** oLabel), (oLabel)) \
+  OP(HRESULT, GetSizeDimensionMode, (int* oMode), (oMode)) \
   OP(HRESULT, GetContactingFeature, (QORBaseUnknown** oFeature), (oFeature)) \
   OP(HRESULT, IsContactingFeatureNonCompatible, (bool* oFlag), (oFlag)) \
   OP(HRESULT, GetTheoreticalExactSize, (bool* oExact), (oExact)) \

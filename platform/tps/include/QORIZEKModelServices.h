@@ -17,6 +17,9 @@
 //                                          (a reference for the caller; it answers
 //                                          QORIZEKStandardElement); E_FAIL and null
 //                                          for a document without a standard.
+//   RefreshLinkedObject(iLink)             brings what a drafting link (a
+//                                          DrwLinkA or DrwLinkB) designates up
+//                                          to date; E_INVALIDARG for null.
 #pragma once
 
 #include "QORInterface.h"
@@ -31,5 +34,6 @@ QOR_DECLARE_INTERFACE(QORIZEKStandardElement, QORBaseUnknown, "QORTPSInterfaces"
   OP(unsigned char, IsToolboxPresentation, (QORBaseUnknown * iObject), (iObject))                                 \
   OP(HRESULT, GetStandardElement, (QORBaseUnknown * iDocument, int iKind, QORBaseUnknown** oElement, int iFlags), \
      (iDocument, iKind, oElement, iFlags))                                                                        \
-  OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))
+  OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))                                           \
+  OP(HRESULT, RefreshLinkedObject, (QORBaseUnknown * iLink), (iLink))
 QOR_DECLARE_INTERFACE(QORIZEKModelServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKModelServices_OPERATIONS)

@@ -33,6 +33,7 @@ class QORSketchStandIn : public QORObject {
  private:
   class SketchFacet;
   class PlaneTypeFacet;
+  class ViewFacet;
   QORMathPoint origin_;
   QORMathVector first_{1.0, 0.0, 0.0}, second_{0.0, 1.0, 0.0};
   HRESULT result_ = S_OK;

@@ -53,6 +53,11 @@
 //                     not, and its requirement.
 //   Type interfaces   the type interfaces of QORTPSTypeInterfaces.h given
 //                     with AddTypeInterface (presence only).
+//   (no role bit) QORIZEKAssociativeGroup once a member is given: the members
+//                     of the group.
+//   (no role bit) QORIProperty once a property is given or AnswerProperty:
+//                     named values (SetProperty); what SetValue writes is
+//                     kept; SetPropertyWriteFails refuses writes.
 //   Dimension pattern QORITPSDimensionPattern, given with SetPatternTTRS or
 //                     AddTypeInterface: the pattern's surface set (none:
 //                     GetTTRS fails).
@@ -80,15 +85,18 @@
 
 #include "DrwLinkA.h"
 #include "DrwLinkB.h"
+#include "CORBAAny.h"
 #include "QORETPSSemanticGDTToleranceAdapt.h"
 #include "QORNotificationDispatcher.h"
 #include "QORITTRSList.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPlane.h"
+#include "QORMathSetOfPoints.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORTTRSVersionLevels.h"
 #include "QORUnicodeString.h"
+#include "QORWeakRef.h"
 
 namespace QORTPSRole {
 enum : unsigned {
@@ -154,8 +162,12 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   void AddDrawingComponent(QORBaseUnknown* iComponent);
   void SetDrawingComponentsResult(HRESULT iResult) { componentsResult_ = iResult; }
 
-  // Associative visu: how deep in modification brackets the annotation is.
+  // Associative visu: how deep in modification brackets the annotation is,
+  // and a copy of the clash points last handed to it (HasClashPoints false
+  // when none were, or null was given last).
   int ModificationDepth() const { return modificationDepth_; }
+  bool HasClashPoints() const { return hasClashPoints_; }
+  const QORMathSetOfPoints& ClashPoints() const { return clashPoints_; }
 
   // What the subscribers of annotations read of it (QORTPSAnnotationSubscriptions.cpp).
   // ZEK drawable: its Z (0.0 at start).
@@ -393,6 +405,11 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
     Give(QORTPSRole::ZEKDrawable);
     view_ = iView;
   }
+  // ZEK drawable: its depth (GetZ, SetZ; 0 at start).
+  void SetZValue(double iZ) {
+    Give(QORTPSRole::ZEKDrawable);
+    z_ = iZ;
+  }
   // ZEK drawable: the sketch it is drawn in (none gives E_FAIL).
   void SetSketch(QORBaseUnknown* iSketch) {
     Give(QORTPSRole::ZEKDrawable);
@@ -414,6 +431,21 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
 
   // The stand-in behind an interface pointer (null when the object is not one).
   static QORTPSAnnotation* From(QORBaseUnknown* iObject);
+
+  // Property: a named value (its kind as given), read back with Property.
+  void SetProperty(const std::string& iName, const CORBAAny& iValue) {
+    answersProperty_ = true;
+    properties_[iName] = iValue;
+  }
+  void AnswerProperty(bool iAnswers) { answersProperty_ = iAnswers; }
+  const CORBAAny* Property(const std::string& iName) const {
+    auto found = properties_.find(iName);
+    return found == properties_.end() ? nullptr : &found->second;
+  }
+  void SetPropertyWriteFails(bool iFails) { propertyWriteFails_ = iFails; }
+  // Associative group: its members in order (held by weak link: a group lists
+  // itself among its members; members gone are left out).
+  void AddGroupMember(QORBaseUnknown* iMember) { members_.emplace_back(iMember); }
 
   // Alias.
   void SetAlias(const QORUnicodeString& iAlias) {
@@ -461,6 +493,8 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   template <class Itf>
   class TypeFacet;
   class DimensionPatternFacet;
+  class PropertyFacet;
+  class AssociativeGroupFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
   class ModelEventsFacet;
   class SpecEventsFacet;
@@ -476,6 +510,8 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   QORListValQORBaseUnknown_var components_;
   HRESULT componentsResult_ = S_OK;
   int modificationDepth_ = 0;
+  bool hasClashPoints_ = false;
+  QORMathSetOfPoints clashPoints_;
   QORBaseUnknown_var drafting_;
   HRESULT draftingResult_ = S_OK;
   QORListValQORBaseUnknown_var ttrs_;
@@ -556,4 +592,8 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   QORNotificationDispatcher dispatcher_;
   std::string changeEventName_ = "SpecObjectChanged";
   bool linksChecked_ = true;
+  std::map<std::string, CORBAAny> properties_;
+  bool propertyWriteFails_ = false;
+  bool answersProperty_ = false;
+  std::vector<QORWeakRef<QORBaseUnknown>> members_;
 };

@@ -50,6 +50,7 @@ class QORTPSDatumObject : public QORTPSAnnotation {
     bool offsetLengthValid = true;
     double length = 0.0;
     double offset = 0.0;
+    int sizeDimensionMode = 0;  // GetSizeDimensionMode (1: the size dimension is the datum's)
   };
   GeometryDeclaration& Geometry() { return geometry_; }
   void SetAnswersZEKDatum(bool iAnswers) { answersZEKDatum_ = iAnswers; }

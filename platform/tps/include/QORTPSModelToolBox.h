@@ -24,9 +24,17 @@
 // plane within the default length test of the plane's origin; 0 otherwise, and
 // for a null or degenerate plane or an object that is not a surface set.
 // Every call is recorded.
+//
+// GetParentDraftingAnnot(object, oParent) gives the drafting annotation that
+// a specification object (a drafting link, a leader) belongs to: its father
+// in the feature tree (QORISpecObject::GetFather) as QORIDftAnnotation; a
+// null handle and E_FAIL when the object is null, has no father or its father
+// is no drafting annotation. Every call is recorded.
 #pragma once
 
 #include "QOR3DBagRep.h"
+#include "QORIDftAnnotation.h"
+#include "QORISpecObject.h"
 #include "QORITPS.h"
 #include "QORIZEKSet.h"
 #include "QORMathPlane.h"
@@ -39,6 +47,7 @@ class QORTPSModelToolBox {
   static void SetUpdateViewProfilResult(HRESULT iResult);
   static HRESULT GetTTRSRep(QORBaseUnknown* iTTRS, QOR3DBagRep* ioBag);
   static int CheckIfCoplanerWithTTRS(const QORMathPlane* iPlane, QORBaseUnknown* iTTRS);
+  static HRESULT GetParentDraftingAnnot(const QORISpecObject_var& iObject, QORIDftAnnotation_var& oParent);
 
   // How many delegations were set up for the object (by identity).
   static int DelegationCount(QORBaseUnknown* iObject);

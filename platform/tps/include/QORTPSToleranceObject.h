@@ -37,6 +37,7 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
     RoleUnitBasisValue = 1u << 7,
     RoleProjectedZone = 1u << 8,
     RoleMaterialCondition = 1u << 9,
+    RoleSemanticGDT = 1u << 10,
   };
 
   // A tolerance of the late type (for example "QORTPSToleranceWithDRF").
@@ -68,6 +69,14 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   // QORITPSMaterialCondition: the modifier at an index (another index fails
   // with E_INVALIDARG).
   void SetMaterialConditionAt(int iIndex, int iModifier);
+  // QORIZEKSemanticGDT: with a reference frame or not, the type code and the
+  // secondary type code.
+  void SetSemanticGDT(bool iWithDRF, int iType, int iSecondary = 0) {
+    GiveToleranceRole(RoleSemanticGDT);
+    withDRF_ = iWithDRF;
+    semanticType_ = iType;
+    secondaryType_ = iSecondary;
+  }
 
   void Fail(const std::string& iOperation) { failures_.insert(iOperation); }
   bool Fails(const std::string& iOperation) const { return failures_.count(iOperation) != 0; }
@@ -79,6 +88,10 @@ class QORTPSToleranceObject : public QORTPSAnnotation {
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override;
 
  private:
+  class SemanticGDTFacet;
+  bool withDRF_ = false;
+  int semanticType_ = 0;
+  int secondaryType_ = 0;
   class ToleranceZoneFacet;
   class CompositeToleranceFacet;
   class AssociatedRefFrameFacet;

@@ -8,7 +8,10 @@
 //   NavigateExposedModel QORITPSNavigateExposedModel: the supplemental
 //                        geometry, the view and the annotation set of the
 //                        exposed model (SetExposedModel, SetAnnotationSet).
-//   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components.
+//   AssociatedDimVisu    QORITPSAssociatedDimVisu: the dimension components,
+//                        and the associated dimensions (given, or set through
+//                        SetAssociatedDimension, appended; the list's read
+//                        fails with the result a test sets).
 //   ZEKDimVisu           QORIZEKDimVisu: the dimension object.
 //   TextVisu             QORITPSTextVisu: the text object.
 //   AssociatedTextVisu   QORITPSAssociatedTextVisu: the associated text and object.
@@ -46,6 +49,9 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   void SetExposedModel(QORBaseUnknown* iSupplementalGeometry, QORBaseUnknown* iView);
   void SetAnnotationSet(QORBaseUnknown* iSet);
   void AddDimensionComponent(QORBaseUnknown* iComponent);
+  void AddAssociatedDimension(QORBaseUnknown* iDimension);
+  void SetAssociatedDimensionsResult(HRESULT iResult) { associatedResult_ = iResult; }
+  const QORListValQORBaseUnknown_var& AssociatedDimensions() const { return associatedDimensions_; }
   void SetDimension(QORBaseUnknown* iDimension);
   void SetTextObject(QORBaseUnknown* iText);
   void SetAssociatedText(QORBaseUnknown* iText, QORBaseUnknown* iObject);
@@ -73,5 +79,7 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   QORBaseUnknown_var feature_;
   QORBaseUnknown_var supplemental_, exposedView_, annotationSet_;
   QORListValQORBaseUnknown_var dimensionComponents_;
+  QORListValQORBaseUnknown_var associatedDimensions_;
+  HRESULT associatedResult_ = S_OK;
   QORBaseUnknown_var dimension_, text_, associatedText_, associatedObject_;
 };

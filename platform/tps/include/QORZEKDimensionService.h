@@ -34,4 +34,5 @@ class QORZEKDimensionService : public QORObject {
  private:
   class ConversionFacet;
   class ServicesFacet;
+  class SameSizeFacet;
 };

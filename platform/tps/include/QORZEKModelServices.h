@@ -9,7 +9,9 @@
 // (QORTPSModelNode::SetToolboxPresentation), GetStandardElement a new element
 // carrying the standard name a test gave the document (SetDocumentStandard; a
 // document is known by its identity until it dies), ReplacedFeature takes
-// note of a feature that another replaced (E_INVALIDARG for null); every call
+// note of a feature that another replaced (E_INVALIDARG for null),
+// RefreshLinkedObject takes note of the drafting link to refresh (E_INVALIDARG
+// for null); every call
 // is recorded (Calls), for tests. It also answers QORIZEKSetTTRSFactory: a
 // set's TTRS factory is a new QORSetTTRSFactory.
 #pragma once

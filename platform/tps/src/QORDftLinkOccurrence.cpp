@@ -10,6 +10,11 @@ class QORDftLinkOccurrence::LinkFacet : public QORFacet<QORIDftLinkableObject, Q
     auto* occurrence = dynamic_cast<QORDftLinkOccurrence*>(other.get());
     return occurrence && owner().SameAs(*occurrence) ? 0 : 1;
   }
+  HRESULT GetProduct(QORBaseUnknown** oProduct) override {
+    if (!oProduct) return E_POINTER;
+    *oProduct = QORBaseUnknown_var(owner().root_).Detach();
+    return *oProduct ? S_OK : E_FAIL;
+  }
 };
 
 QORDftLinkOccurrence::QORDftLinkOccurrence(QORBaseUnknown* iSource, QORBaseUnknown* iRoot,

@@ -2,6 +2,7 @@
 
 #include "QORISketch.h"
 #include "QORIZEKSketchPlaneType.h"
+#include "QORIView.h"
 
 class QORSketchStandIn::SketchFacet : public QORFacet<QORISketch, QORSketchStandIn> {
  public:
@@ -28,8 +29,15 @@ class QORSketchStandIn::PlaneTypeFacet : public QORFacet<QORIZEKSketchPlaneType,
   }
 };
 
+// A sketch is handed to the drafting services as its view object.
+class QORSketchStandIn::ViewFacet : public QORFacet<QORIView, QORSketchStandIn> {
+ public:
+  using QORFacet::QORFacet;
+};
+
 HRESULT QORSketchStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORISketch) return ProvideFacet<SketchFacet>(oObject);
   if (iid == IID_QORIZEKSketchPlaneType && answersPlaneType_) return ProvideFacet<PlaneTypeFacet>(oObject);
+  if (iid == IID_QORIView) return ProvideFacet<ViewFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

@@ -1,5 +1,9 @@
 #include "QORTPSAnnotation.h"
 
+#include "QORIProperty.h"
+#include "QORIZEKAssociativeGroup.h"
+#include "QORITPSComponent.h"
+
 #include <new>
 
 #include "QORError.h"
@@ -114,6 +118,13 @@ class QORTPSAnnotation::AssociativeVisuFacet : public QORFacet<QORITPSAssociativ
     owner().calls_.Record("QORITPSAssociativeVisu", "ApplyAssociation", iMode, ioDone);
     return S_OK;
   }
+  HRESULT SetClashPoints(QORMathSetOfPoints* iPoints) override {
+    owner().calls_.Record("QORITPSAssociativeVisu", "SetClashPoints",
+                          iPoints ? std::to_string(iPoints->GetNumberOfPoints()) : std::string("null"));
+    owner().hasClashPoints_ = iPoints != nullptr;
+    owner().clashPoints_ = iPoints ? *iPoints : QORMathSetOfPoints();
+    return S_OK;
+  }
 };
 
 class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORTPSAnnotation> {
@@ -146,9 +157,7 @@ class QORTPSAnnotation::ZEKDrawableFacet : public QORFacet<QORIZEKDrawable, QORT
   }
   HRESULT GetZ(double* oZ) override {
     owner().calls_.Record("QORIZEKDrawable", "GetZ");
-    if (!oZ) return E_POINTER;
-    *oZ = owner().z_;
-    return S_OK;
+    return QORHandOutValue(owner().z_, oZ);
   }
   HRESULT SetZ(double iZ) override {
     owner().calls_.Record("QORIZEKDrawable", "SetZ", iZ);
@@ -583,6 +592,45 @@ class QORTPSAnnotation::DrwAnnotationFacet : public QORFacet<QORIDrwAnnotation, 
   }
 };
 
+class QORTPSAnnotation::PropertyFacet : public QORFacet<QORIProperty, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT HasProperty(const char* iName, unsigned char* oHas) override {
+    owner().calls_.Record("QORIProperty", "HasProperty", std::string(iName ? iName : ""));
+    if (!iName || !oHas) return E_POINTER;
+    *oHas = owner().properties_.count(iName) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT GetValue(const char* iName, CORBAAny& oValue) override {
+    owner().calls_.Record("QORIProperty", "GetValue", std::string(iName ? iName : ""));
+    if (!iName) return E_POINTER;
+    auto found = owner().properties_.find(iName);
+    if (found == owner().properties_.end()) return E_FAIL;
+    oValue = found->second;
+    return S_OK;
+  }
+  HRESULT SetValue(const char* iName, const CORBAAny& iValue) override {
+    double value = 0.0;
+    iValue >>= value;
+    owner().calls_.Record("QORIProperty", "SetValue", std::string(iName ? iName : ""), value);
+    if (!iName) return E_POINTER;
+    if (owner().propertyWriteFails_) return E_FAIL;
+    owner().properties_[iName] = iValue;
+    return S_OK;
+  }
+};
+
+class QORTPSAnnotation::AssociativeGroupFacet : public QORFacet<QORIZEKAssociativeGroup, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetMembers(QORListValQORBaseUnknown_var& oMembers) override {
+    owner().calls_.Record("QORIZEKAssociativeGroup", "GetMembers");
+    for (const QORWeakRef<QORBaseUnknown>& member : owner().members_)
+      if (QORBaseUnknown_var live = member.Lock()) oMembers.Append(live);
+    return S_OK;
+  }
+};
+
 class QORTPSAnnotation::AliasFacet : public QORFacet<QORIAlias, QORTPSAnnotation> {
  public:
   using QORFacet::QORFacet;
@@ -774,6 +822,7 @@ HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) 
   QOR_TPS_TYPE_FACET(QORITPSSecondLinearDim)
   QOR_TPS_TYPE_FACET(QORITPSDimUserDefined)
   QOR_TPS_TYPE_FACET(QORITPSNonSemantic)
+  QOR_TPS_TYPE_FACET(QORITPSComponent)
 #undef QOR_TPS_TYPE_FACET
   return E_NOINTERFACE;
 }
@@ -835,6 +884,8 @@ HRESULT QORTPSAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
     return ProvideFacet<ReqIdentifierFacet>(oObject);
   if (iid == IID_QORISpecObject && Has(QORTPSRole::SpecObject)) return ProvideFacet<SpecObjectFacet>(oObject);
   if (iid == IID_QORIAlias && Has(QORTPSRole::Alias)) return ProvideFacet<AliasFacet>(oObject);
+  if (iid == IID_QORIProperty && answersProperty_) return ProvideFacet<PropertyFacet>(oObject);
+  if (iid == IID_QORIZEKAssociativeGroup && !members_.empty()) return ProvideFacet<AssociativeGroupFacet>(oObject);
   if (iid == IID_QORIRedrawEvent && Has(QORTPSRole::RedrawEvent)) return ProvideFacet<RedrawEventFacet>(oObject);
   if (iid == IID_QORIDibSettingsProvider && Has(QORTPSRole::SettingsProvider))
     return ProvideFacet<SettingsProviderFacet>(oObject);

@@ -93,6 +93,10 @@ class QORTPSDatumObject::ZEKDatumFacet : public QORFacet<QORIZEKDatumSimple, QOR
     Record("GetTheoreticalExactSize");
     return Flag(owner().geometry_.exactSize, oExact);
   }
+  HRESULT GetSizeDimensionMode(int* oMode) override {
+    Record("GetSizeDimensionMode");
+    return QORHandOutValue(owner().geometry_.sizeDimensionMode, oMode);
+  }
   HRESULT GetTheoreticalExactHighDiameter(bool* oExact, QORBaseUnknown** oDimension) override {
     Record("GetTheoreticalExactHighDiameter");
     if (!oExact || !oDimension) return E_POINTER;

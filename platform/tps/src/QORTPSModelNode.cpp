@@ -529,6 +529,12 @@ class QORTPSModelNode::PropertyFacet : public QORFacet<QORIProperty, QORTPSModel
     oValue = found->second;
     return S_OK;
   }
+  HRESULT SetValue(const char* iName, const CORBAAny& iValue) override {
+    owner().calls_.Record("QORIProperty", "SetValue", std::string(iName ? iName : ""));
+    if (!iName) return E_POINTER;
+    owner().properties_[iName] = iValue;
+    return S_OK;
+  }
 };
 
 class QORTPSModelNode::View3DGridFacet : public QORFacet<QORIZEKView3DGrid, QORTPSModelNode> {

@@ -165,3 +165,14 @@ void QORTPSModelToolBox::ClearCalls() {
   State().delegations.clear();
   State().viewProfilResult = S_OK;
 }
+
+HRESULT QORTPSModelToolBox::GetParentDraftingAnnot(const QORISpecObject_var& iObject, QORIDftAnnotation_var& oParent) {
+  State().calls.Record("QORTPSModelToolBox", "GetParentDraftingAnnot", iObject);
+  oParent = QORIDftAnnotation_var();
+  if (!iObject) return E_FAIL;
+  QORBaseUnknown* father = nullptr;
+  if (FAILED(iObject->GetFather(&father)) || !father) return E_FAIL;
+  QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(father);
+  oParent = QORQuery<QORIDftAnnotation>(held.get());
+  return oParent ? S_OK : E_FAIL;
+}

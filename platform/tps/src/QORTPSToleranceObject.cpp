@@ -2,6 +2,8 @@
 
 #include "QORITPSDimensionInterfaces.h"
 #include "QORITPSMaterialCondition.h"
+#include "QORIZEKSemanticGDT.h"
+
 #include "QORITPSToleranceInterfaces.h"
 
 class QORTPSToleranceObject::ToleranceZoneFacet : public QORFacet<QORITPSToleranceZone, QORTPSToleranceObject> {
@@ -214,8 +216,26 @@ void QORTPSToleranceObject::SetMaterialConditionAt(int iIndex, int iModifier) {
   GiveToleranceRole(RoleMaterialCondition);
   materialConditions_[iIndex] = iModifier;
 }
+class QORTPSToleranceObject::SemanticGDTFacet : public QORFacet<QORIZEKSemanticGDT, QORTPSToleranceObject> {
+ public:
+  using QORFacet::QORFacet;
+  bool IsWithDRF() override {
+    owner().toleranceCalls_.Record("QORIZEKSemanticGDT", "IsWithDRF");
+    return owner().withDRF_;
+  }
+  HRESULT GetToleranceType(int* oType) override {
+    owner().toleranceCalls_.Record("QORIZEKSemanticGDT", "GetToleranceType");
+    return QORHandOutValue(owner().semanticType_, oType);
+  }
+  HRESULT GetSecondaryTypeCode(int* oCode) override {
+    owner().toleranceCalls_.Record("QORIZEKSemanticGDT", "GetSecondaryTypeCode");
+    return QORHandOutValue(owner().secondaryType_, oCode);
+  }
+};
 
 HRESULT QORTPSToleranceObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIZEKSemanticGDT && (toleranceRoles_ & RoleSemanticGDT))
+    return ProvideFacet<SemanticGDTFacet>(oObject);
   if (iid == IID_QORITPSToleranceZone && (toleranceRoles_ & RoleToleranceZone))
     return ProvideFacet<ToleranceZoneFacet>(oObject);
   if (iid == IID_QORITPSCompositeTolerance && (toleranceRoles_ & RoleCompositeTolerance))

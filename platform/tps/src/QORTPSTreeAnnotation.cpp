@@ -88,6 +88,24 @@ class QORTPSTreeAnnotation::AssociatedDimVisuFacet : public QORFacet<QORITPSAsso
     *oList = list;
     return S_OK;
   }
+  HRESULT GetAssociatedDimensions(QORITPSList** oList) override {
+    owner().treeCalls_.Record("QORITPSAssociatedDimVisu", "GetAssociatedDimensions");
+    if (!oList) return E_POINTER;
+    *oList = nullptr;
+    if (FAILED(owner().associatedResult_)) return owner().associatedResult_;
+    QORITPSList* list = nullptr;
+    HRESULT result = QORCreateQORITPSList(&list);
+    if (FAILED(result)) return result;
+    int index = 0;
+    for (const QORBaseUnknown_var& dimension : owner().associatedDimensions_) list->AddTPS(index++, dimension.get());
+    *oList = list;
+    return S_OK;
+  }
+  HRESULT SetAssociatedDimension(QORITPS* iDimension) override {
+    owner().treeCalls_.Record("QORITPSAssociatedDimVisu", "SetAssociatedDimension", QORIdentityOf(iDimension));
+    owner().associatedDimensions_.Append(QORBaseUnknown_var(iDimension));
+    return S_OK;
+  }
 };
 
 class QORTPSTreeAnnotation::ZEKDimVisuFacet : public QORFacet<QORIZEKDimVisu, QORTPSTreeAnnotation> {
@@ -152,6 +170,11 @@ void QORTPSTreeAnnotation::SetExposedModel(QORBaseUnknown* iSupplementalGeometry
 void QORTPSTreeAnnotation::SetAnnotationSet(QORBaseUnknown* iSet) {
   GiveTree(QORTPSTreeRole::NavigateExposedModel);
   annotationSet_ = iSet;
+}
+
+void QORTPSTreeAnnotation::AddAssociatedDimension(QORBaseUnknown* iDimension) {
+  GiveTree(QORTPSTreeRole::AssociatedDimVisu);
+  associatedDimensions_.Append(QORBaseUnknown_var(iDimension));
 }
 
 void QORTPSTreeAnnotation::AddDimensionComponent(QORBaseUnknown* iComponent) {

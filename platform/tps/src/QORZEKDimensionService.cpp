@@ -6,6 +6,7 @@
 
 #include "QORIZEKDimensionConversion.h"
 #include "QORIZEKDimensionServices.h"
+#include "QORIZEKSameSizeServices.h"
 
 namespace {
 QORStandInCalls& Record() {
@@ -80,6 +81,22 @@ class QORZEKDimensionService::ServicesFacet : public QORFacet<QORIZEKDimensionSe
   }
 };
 
+// No feature of the same size is known to the stand-in; adjustments are recorded.
+class QORZEKDimensionService::SameSizeFacet : public QORFacet<QORIZEKSameSizeServices, QORZEKDimensionService> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT GetSameSizeFeature(QORBaseUnknown* iDimension, QORBaseUnknown** oFeature) override {
+    Record().Record("QORIZEKSameSizeServices", "GetSameSizeFeature", QORIdentityOf(iDimension));
+    if (!oFeature) return E_POINTER;
+    *oFeature = nullptr;
+    return E_FAIL;
+  }
+  HRESULT AdjustNewDimension(QORBaseUnknown* iDimension) override {
+    Record().Record("QORIZEKSameSizeServices", "AdjustNewDimension", QORIdentityOf(iDimension));
+    return iDimension ? S_OK : E_INVALIDARG;
+  }
+};
+
 QORZEKDimensionService::QORZEKDimensionService() : QORObject("QORZEKDimensionService") {}
 
 QORBaseUnknown* QORZEKDimensionService::Create() { return new (std::nothrow) QORZEKDimensionService(); }
@@ -110,5 +127,6 @@ void QORZEKDimensionService::SetDirectionFeatureAccepted(bool iAccepted) {
 HRESULT QORZEKDimensionService::QueryOwnInterface(const QORIID& iid, void** oObject) {
   if (iid == IID_QORIZEKDimensionConversion) return ProvideFacet<ConversionFacet>(oObject);
   if (iid == IID_QORIZEKDimensionServices) return ProvideFacet<ServicesFacet>(oObject);
+  if (iid == IID_QORIZEKSameSizeServices) return ProvideFacet<SameSizeFacet>(oObject);
   return QORObject::QueryOwnInterface(iid, oObject);
 }

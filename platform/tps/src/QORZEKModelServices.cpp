@@ -79,6 +79,10 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
     CallRecord().Record("QORIZEKModelServices", "ReplacedFeature", iFeature);
     return iFeature ? S_OK : E_INVALIDARG;
   }
+  HRESULT RefreshLinkedObject(QORBaseUnknown* iLink) override {
+    CallRecord().Record("QORIZEKModelServices", "RefreshLinkedObject", iLink);
+    return iLink ? S_OK : E_INVALIDARG;
+  }
 };
 
 class QORZEKModelServices::SetTTRSFactoryFacet : public QORFacet<QORIZEKSetTTRSFactory, QORZEKModelServices> {

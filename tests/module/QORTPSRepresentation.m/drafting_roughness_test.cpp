@@ -31,6 +31,11 @@ class QORETestRoughLeaders : public QORBaseUnknown {
     return E_NOTIMPL;
   }
   HRESULT GetLeaderPoint(int, QORMathPoint2D*) { return E_NOTIMPL; }
+  HRESULT AddLeader(int, const double*, QORBaseUnknown**, int) { return E_NOTIMPL; }
+  HRESULT RemoveLeader(int) { return E_NOTIMPL; }
+  HRESULT GetLeaderMode(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetLeaderValue(int, double*) { return E_NOTIMPL; }
+  HRESULT SetExtensionVector(double, double) { return E_NOTIMPL; }
 };
 
 }  // namespace

@@ -61,6 +61,11 @@ class LeaderComponent : public QORObject {
       *oPoint = QORMathPoint2D(owner().x_, owner().y_);
       return S_OK;
     }
+    HRESULT AddLeader(int, const double*, QORBaseUnknown**, int) override { return E_NOTIMPL; }
+    HRESULT RemoveLeader(int) override { return E_NOTIMPL; }
+    HRESULT GetLeaderMode(unsigned char*) override { return E_NOTIMPL; }
+    HRESULT GetLeaderValue(int, double*) override { return E_NOTIMPL; }
+    HRESULT SetExtensionVector(double, double) override { return E_NOTIMPL; }
   };
   int count_;
   double x_, y_;
