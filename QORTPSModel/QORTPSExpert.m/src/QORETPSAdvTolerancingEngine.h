@@ -145,6 +145,13 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   const int* Asme2018Cell() const { return asme2018_; }
   const int* VersioningCell() const { return versioning_; }
 
+  // The rule of one feature type against the context, from the frame's
+  // analysis (the dispatcher's last step).
+  void ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits, int iSubtype,
+                            int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                            QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants,
+                            QORListValQORBaseUnknown_var& iMembers);
+
  private:
   // The rules without a reference frame, by feature type.
   void ApplyRuleWithoutContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iFirstCode, int iClass, int iBits,
@@ -160,11 +167,6 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   void HandleFeatureType72WithoutContext(QORListValQORBaseUnknown_var& iMembers);
   void HandleFeatureType54WithoutContext(int iClass, QORListValQORBaseUnknown_var& iMembers);
   void HandleToriWithoutContext(const int iFlags[4], QORListValQORBaseUnknown_var& iMembers);
-  // The rules against the context, by feature type.
-  void ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits, int iSubtype,
-                            int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
-                            QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants,
-                            QORListValQORBaseUnknown_var& iMembers);
   // The code against the orientation datum list when the analysis gave none.
   void ApplyAssociationFallback(QORIZEKTTRS* iTTRS, int& ioAssociationCase,
                                 const QORListValQORBaseUnknown_var& iOrientation);

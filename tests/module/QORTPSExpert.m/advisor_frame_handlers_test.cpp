@@ -577,3 +577,44 @@ TEST_F(FrameHandlersTest, Type45WithoutAFrameComparesTheMembersSizesAndGenders) 
 }
 
 }  // namespace
+
+namespace {
+
+// The analysis of a frame never gives the code 0 to the rules (it fails
+// instead), so the fallback to the code against the orientation datums is
+// shown on the rules themselves.
+TEST_F(FrameHandlersTest, RulesTakeTheCodeOfTheOrientationDatumsWhenTheyHaveNone) {
+  struct Case {
+    int type;
+    int cls;
+    int code;  // of T against the orientation datum
+    FlagSet added;
+  };
+  const Case cases[] = {
+      {30, 2, 220, {57, 62}},    {55, 2, 220, {139}},          {59, 5, 570, {167, 169}},
+      {61, 3, 260, {167, 169}},  {76, 5, 570, {208, 211}},     {79, 3, 160, {208, 211}},
+      {48, 3, 160, {138, 166, 168}},
+  };
+  for (const Case& c : cases) {
+    for (bool withOrientation : {true, false}) {
+      QORMmrTTRSObject* t = LineSet(kOrigin, kZ, c.type, c.cls);
+      t->SetCharacteristics(0, 0x4000, 0);
+      QORListValQORBaseUnknown_var members = ListOf({LineSet(QORMathPoint(5, 0, 0), kZ)});
+      QORMmrTTRSObject* datum = PlaneSet(QORMathPoint(0, 0, -5), kZ);
+      QORMathComputeRGE::SetPairCode(t, datum, c.code);
+      QORETPSAdvTolerancingEngine* engine = Run(t, {43});
+      const FlagSet before = FlagsOf(engine->FirstRecord());
+      QORIZEKTTRS_var zek = QORIZEKTTRS_var::FromQuery(t);
+      QORListValQORBaseUnknown_var location, orientation;
+      if (withOrientation) orientation = ListOf({datum});
+      QORRawCollint variants;
+      for (int variant = 1; variant <= 9; ++variant) variants.Append(variant);
+      engine->ApplyRuleWithContext(c.type, zek.get(), c.cls, 0x4000, 0, 0, location, orientation, variants, members);
+      FlagSet expected = before;
+      if (withOrientation) expected.insert(c.added.begin(), c.added.end());
+      EXPECT_EQ(FlagsOf(engine->FirstRecord()), expected) << "type " << c.type << (withOrientation ? "" : ", none");
+    }
+  }
+}
+
+}  // namespace
