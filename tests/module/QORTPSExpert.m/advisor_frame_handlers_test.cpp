@@ -391,6 +391,43 @@ TEST_F(FrameHandlersTest, CoplanarFacesOfType48AgainstPlanesAndLines) {
   }
 }
 
+TEST_F(FrameHandlersTest, CoplanarFacesOfType48CodeByCode) {
+  struct Row {
+    std::vector<int> codes;
+    FlagSet isoFirst, isoSecond, isoThird, asmeFirst;
+  };
+  const FlagSet c{58, 63}, c46{46, 58, 63}, c55{55, 58, 63}, b138{138};
+  const Row rows[] = {
+      {{120}, {138, 166, 168}, {}, c46, {166, 168}},
+      {{121}, {166, 168, 172}, b138, c55, {166, 168}},
+      {{220, 230, 260}, {138, 161, 166, 168}, {}, c, {161, 166, 168}},
+      {{221, 231}, {163, 166, 168, 172}, b138, c55, {163, 166, 168}},
+      {{222, 232}, {138, 163, 166, 168}, {}, c46, {163, 166, 168}},
+      {{223, 263}, {138, 162, 166, 168}, {}, c, {162, 166, 168}},
+      {{233}, {69, 71, 138, 162, 166, 168}, {}, c, {69, 71, 162, 166, 168}},
+      {{253}, {69, 71, 138, 162, 166, 168}, {}, c46, {69, 71, 162, 166, 168}},
+      {{250}, {138, 161, 166, 168}, {}, c46, {161, 166, 168}},
+      {{262, 270, 110}, {166, 168}, {}, c, {166, 168}},
+  };
+  for (const Row& row : rows) {
+    for (int code : row.codes) {
+      for (int mode : {0, 1}) {
+        QORMmrTTRSObject* t = CoplanarFaces();
+        InDocument(t, "ASME", 2009);
+        QORTPSReferenceFrameObject* frame = Frame(t, code, {});
+        for (int compartment = 1; compartment <= 3; ++compartment) frame->SetMaterialCondition(compartment, 1, 0);
+        QORETPSAdvTolerancingEngine* engine = RunAgainst(t, frame, {48}, mode);
+        EXPECT_EQ(FlagsOf(engine->FirstRecord()), mode ? row.asmeFirst : row.isoFirst) << code << " mode " << mode;
+        EXPECT_EQ(FlagsOf(engine->SecondRecord()), mode ? FlagSet{} : row.isoSecond) << code << " mode " << mode;
+        if (mode)
+          EXPECT_EQ(engine->ThirdRecord(), nullptr) << code << ": no third record in the ASME reading";
+        else
+          EXPECT_EQ(FlagsOf(engine->ThirdRecord()), row.isoThird) << code;
+      }
+    }
+  }
+}
+
 TEST_F(FrameHandlersTest, PrismaticSetAgainstItsMedianPlane) {
   struct Case {
     const char* name;

@@ -349,4 +349,24 @@ TEST_F(FrameRuleTablesTest, PlaneHandlers) {
   RunRows(rows);
 }
 
+TEST_F(FrameRuleTablesTest, CentreRulesOfTypes21And46) {
+  const FlagSet a45{45}, b45{45}, b138{138};
+  const FlagSet plain{138, 166, 168};
+  const std::vector<TableRow> rows = {
+      {{21}, 0, 0, {110, 120, 130, 150, 160}, a45, {}, a45, {}},
+      {{21}, 0, 0, {111}, {52}, b45, a45, {}},
+      {{21}, 0, 0, {121, 131}, {54}, b45, a45, {}},
+      {{21}, 0, 0, {151, 170, 220}, {}, {}, {}, {}},
+      {{46}, 0, 0, {110, 120, 130, 150, 160}, plain, {}, plain, {}},
+      {{46}, 0, 0, {111}, {165, 166, 168}, b138, plain, {}},
+      {{46}, 0, 0, {121, 131}, {166, 168, 172}, b138, plain, {}},
+      {{46}, 0, 0, {151, 170}, {}, {}, plain, {}},
+      {{46}, 4, 0, kRevoluteSet, plain, {}, plain, {}},
+      {{46}, 5, 0, kComplexSet, plain, {}, plain, {}},
+      {{46}, 1, 0, {130}, {}, {}, {}, {}},
+      {{46}, 0, 0, {220}, {}, {}, {}, {}},
+  };
+  RunRows(rows);
+}
+
 }  // namespace
