@@ -655,3 +655,46 @@ TEST_F(FrameHandlersTest, RulesTakeTheCodeOfTheOrientationDatumsWhenTheyHaveNone
 }
 
 }  // namespace
+
+namespace {
+
+// D1 constrains the translations, D2 a rotation: the handlers that make the
+// pass over the orientation datums run once more against D2's code, and the
+// flags marked for a run without that pass are withheld, except in the
+// handler of type 28, which keeps them.
+TEST_F(FrameHandlersTest, PassOverTheOrientationDatumsWithholdsTheFlagsOfTheOuterRun) {
+  struct Case {
+    int type;
+    int cls;
+    int locationCode, orientationCode;
+    int withheld;  // flag of the outer row marked for a run without the pass
+    bool kept;
+  };
+  const Case cases[] = {
+      {27, 4, 253, 150, 37, false}, {28, 4, 253, 150, 37, true},  {67, 1, 230, 130, 227, false},
+      {71, 4, 253, 150, 230, false}, {22, 2, 230, 120, 33, false}, {66, 2, 230, 120, 227, false},
+      {37, 3, 260, 160, 35, false},  {48, 2, 220, 120, 161, false},
+  };
+  for (const Case& c : cases) {
+    for (bool withRotation : {true, false}) {
+      QORMmrTTRSObject* t = c.type == 48 ? CoplanarFaces() : LineSet(kOrigin, kZ, c.type, c.cls);
+      t->SetCharacteristics(0, 0x4000, 0);
+      QORMmrTTRSObject* d1 = PlaneSet(QORMathPoint(0, 0, -5), kZ);
+      QORMmrTTRSObject* d2 = PointSet(QORMathPoint(1, 2, 3));
+      QORMathComputeRGE::SetPairCode(t, d1, c.locationCode);
+      QORMathComputeRGE::SetPairCode(t, d2, c.orientationCode);
+      QORTPSReferenceFrameObject* frame = NewFrame(SetOf(5, QORMathRGE(), 0));
+      frame->SetCompartmentValue(1, 1);
+      frame->AddHashEntry("1", NewDatum(d1), {"degree_of_freedom_constraint_x", "degree_of_freedom_constraint_y"});
+      if (withRotation) frame->AddHashEntry("2", NewDatum(d2), {"degree_of_freedom_constraint_u"});
+      QORETPSAdvTolerancingEngine* engine = RunAgainst(t, frame, {c.type}, 1);
+      const bool set = FlagsOf(engine->FirstRecord()).count(c.withheld) == 1;
+      EXPECT_EQ(set, !withRotation || c.kept) << "type " << c.type << (withRotation ? ", with the pass" : "");
+      if (withRotation && c.type == 67) {
+        EXPECT_EQ(FlagsOf(engine->FirstRecord()).count(235), 1u) << "the inner run's code 130";
+      }
+    }
+  }
+}
+
+}  // namespace
