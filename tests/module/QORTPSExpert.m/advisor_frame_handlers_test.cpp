@@ -698,3 +698,50 @@ TEST_F(FrameHandlersTest, PassOverTheOrientationDatumsWithholdsTheFlagsOfTheOute
 }
 
 }  // namespace
+
+namespace {
+
+// Code 151 in the ASME reading: a centre on a datum line and a datum plane
+// (and on no datum point) is refined only against a frame of the earlier
+// revision without material modifier.
+TEST_F(FrameHandlersTest, SphereCode151InTheAsmeReadingRefinesOnlyBeforeThe2018Revision) {
+  struct Config {
+    const char* name;
+    int year;
+    bool point;
+    std::vector<Expected> rows;
+  };
+  const Config configs[] = {
+      {"2009, line and plane",
+       2009,
+       false,
+       {{20, {45, 52, 54, 57, 62, 68}, {}},
+        {21, {45, 54}, {}},
+        {64, {205, 206, 209, 212, 234, 235}, {}},
+        {65, {234, 235}, {}},
+        {46, {138, 166, 168}, {}},
+        {47, {138}, {}}}},
+      {"2009, and a point at the centre",
+       2009,
+       true,
+       {{20, {45, 52, 57, 62, 68}, {}}, {21, {45}, {}}, {64, {205, 206, 209, 212, 235}, {}}, {65, {235}, {}}}},
+      {"2018",
+       2018,
+       false,
+       {{20, {45, 57, 62, 68}, {}}, {21, {45}, {}}, {64, {206, 209, 212, 235}, {}}, {65, {235}, {}}}},
+  };
+  for (const Config& c : configs) {
+    ExpectEach(c.name, c.rows, 1, [&](QORBaseUnknown*& oFrame) {
+      QORMmrTTRSObject* t = Sphere();
+      InDocument(t, "ASME", c.year)->SetVersioningLevels(1, 30);
+      std::vector<QORMmrTTRSObject*> datums = {LineSet(kOrigin, kZ), PlaneSet(kOrigin, kZ)};
+      if (c.point) datums.push_back(PointSet(kOrigin));
+      QORTPSReferenceFrameObject* frame = Frame(t, 151, datums);
+      for (int compartment = 1; compartment <= 3; ++compartment) frame->SetMaterialCondition(compartment, 1, 0);
+      oFrame = frame;
+      return t;
+    });
+  }
+}
+
+}  // namespace
