@@ -745,3 +745,53 @@ TEST_F(FrameHandlersTest, SphereCode151InTheAsmeReadingRefinesOnlyBeforeThe2018R
 }
 
 }  // namespace
+
+namespace {
+
+// The size tests of types 45 and 63 over tori and cylinders: 63's size test
+// overrides what its walk over the members decided for A183.
+TEST_F(FrameHandlersTest, SizeTestsOfTypes45And63OverToriAndCylinders) {
+  struct Case {
+    const char* name;
+    int type;
+    int cls;
+    int bits;
+    Shape m1, m2;
+    int secondGender;
+    FlagSet first;
+    FlagSet second;
+  };
+  const Shape torus{Shape::Torus, 10.0, 2.0}, otherMinor{Shape::Torus, 9.0, 3.0}, otherBoth{Shape::Torus, 12.0, 1.0};
+  const Shape cylinder{Shape::Cylinder, 5.0}, wider{Shape::Cylinder, 6.0};
+  const FlagSet base45{124, 126, 128, 129, 157, 159};
+  auto with = [](FlagSet iFlags, std::initializer_list<int> iMore) {
+    iFlags.insert(iMore);
+    return iFlags;
+  };
+  const Case cases[] = {
+      {"45, tori alike", 45, 4, 0x80000, torus, torus, 0, with(base45, {149, 151}), {148, 150}},
+      {"45, tori of one high diameter", 45, 4, 0x80000, torus, otherMinor, 0, with(base45, {151}), {150}},
+      {"45, tori of other sizes", 45, 4, 0x80000, torus, otherBoth, 0, base45, {}},
+      {"45, tori of other genders", 45, 4, 0x80000, torus, torus, 1, base45, {}},
+      {"63, tori alike", 63, 5, 0x80000, torus, torus, 0, {192, 194, 236, 239, 242}, {}},
+      {"63, tori of one high diameter", 63, 5, 0x80000, torus, otherMinor, 0, {194, 236, 239, 242}, {}},
+      {"63, cylinders alike", 63, 5, 0x80, cylinder, cylinder, 0, {183, 236, 239, 242}, {}},
+      {"63, cylinders of other genders", 63, 5, 0x80, cylinder, cylinder, 1, {236, 239, 242}, {}},
+      {"63 of class 1, cylinders of other sizes", 63, 1, 0x80, cylinder, wider, 0, {236, 239, 242}, {}},
+      {"63 of class 1, no size bit", 63, 1, 0, cylinder, wider, 0, {183, 236, 239, 242}, {}},
+  };
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* t = NewSet(c.cls, true);
+    QORMmrTTRSObject* m1 = NewMember(c.m1);
+    QORMmrTTRSObject* m2 = NewMember(c.m2);
+    m2->SetGender(c.secondGender);
+    t->SetMembers(ListOf({m1, m2}));
+    t->SetCharacteristics(0, c.bits, 0);
+    QORETPSAdvTolerancingEngine* engine = Run(t, {c.type});
+    EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first) << c.name;
+    EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second) << c.name;
+    t->SetMembers(QORListValQORBaseUnknown_var());
+  }
+}
+
+}  // namespace
