@@ -103,7 +103,12 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTy
   }
 
   if (SUCCEEDED(result)) {
-    computing_ = true;
+    // Marked as computing for the run, whatever way it ends.
+    struct Running {
+      bool& flag;
+      explicit Running(bool& ioFlag) : flag(ioFlag) { flag = true; }
+      ~Running() { flag = false; }
+    } running(computing_);
     for (int position = featureTypes.Size(); position >= 1; --position) {
       result = ComputeForFeatureType(featureTypes[position]);
       if (FAILED(result)) {
@@ -111,7 +116,6 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTy
         break;
       }
     }
-    computing_ = false;
   }
 
   // Each computation against a frame needs its own SetContext: the context
