@@ -795,3 +795,32 @@ TEST_F(FrameHandlersTest, SizeTestsOfTypes45And63OverToriAndCylinders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame that admits only some variants: the rules that end with the
+// reference-frame tail restrict the first record even when they set nothing,
+// so a flag of another variant set by an earlier feature type of the same
+// computation goes; the rules without the tail leave it.
+TEST_F(FrameHandlersTest, TailRestrictsWhatEarlierFeatureTypesSet) {
+  struct Case {
+    int type;  // evaluated after type 29
+    bool restricts;
+  };
+  const Case cases[] = {{66, true}, {21, true}, {47, true}, {70, true}, {43, false}, {59, false}, {30, false}};
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* t = Sphere();
+    QORMmrTTRSObject* d1 = PointSet(QORMathPoint(0, 0, 0));
+    QORMathComputeRGE::SetPairCode(t, d1, 110);
+    QORTPSReferenceFrameObject* frame = NewFrame(SetOf(5, QORMathRGE(), 0));
+    frame->SetCompartmentValue(1, 1);
+    frame->AddHashEntry("1", NewDatum(d1), {"degree_of_freedom_constraint_x"});
+    // Variants 8, 7, 4, 5, 6, 9: A57 (variant 1) is not admitted, A62 (variant 6) is.
+    QORETPSAdvTolerancingEngine* engine = RunAgainst(t, frame, {c.type, 29}, 1);
+    const FlagSet flags = FlagsOf(engine->FirstRecord());
+    EXPECT_EQ(flags.count(57), c.restricts ? 0u : 1u) << "type " << c.type;
+    EXPECT_EQ(flags.count(62), 1u) << "type " << c.type;
+  }
+}
+
+}  // namespace
