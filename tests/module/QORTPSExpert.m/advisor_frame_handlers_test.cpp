@@ -824,3 +824,47 @@ TEST_F(FrameHandlersTest, TailRestrictsWhatEarlierFeatureTypesSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Types 22 and 35 of codes 262 and 270: where the datums' elements lie
+// against the set's plane decides the refined flag, and their orientation
+// the orientation flags.
+TEST_F(FrameHandlersTest, PlanarSetOfCodes262And270AgainstTheDatumsElements) {
+  struct Case {
+    const char* name;
+    int type, code, mode;
+    int datums;  // 1 plane z=0, 2 x-line and y-line, 3 point (0,5,0) and x-line, 4 plane x=0
+    FlagSet first, second;
+  };
+  const Case cases[] = {
+      {"22, 262, the set's plane", 22, 262, 0, 1, {41, 54}, {33, 45, 57, 62}},
+      {"22, 262, the set's plane, ASME", 22, 262, 1, 1, {41, 57, 62}, {33}},
+      {"35, 262, the set's plane", 35, 262, 0, 1, {43, 56}, {35, 47}},
+      {"35, 262, the set's plane, ASME", 35, 262, 1, 1, {43, 47, 56}, {35}},
+      {"22, 270, the set's plane", 22, 270, 0, 1, {41, 54}, {33, 45, 57, 62}},
+      {"22, 270, two lines in the plane", 22, 270, 0, 2, {41, 54}, {33, 45, 57, 62}},
+      {"22, 270, a point and a line in the plane", 22, 270, 0, 3, {41, 54}, {33, 45, 57, 62}},
+      {"35, 270, a point and a line, ISO", 35, 270, 0, 3, {43, 56}, {35, 47}},
+      {"35, 270, a point and a line, ASME: the points do not count", 35, 270, 1, 3, {43, 47}, {35}},
+      {"22, 270, a perpendicular plane", 22, 270, 0, 4, {37, 45}, {33, 57, 62}},
+      {"22, 262, a perpendicular plane", 22, 262, 0, 4, {33, 45}, {57, 62}},
+      {"35, 270, a perpendicular plane", 35, 270, 0, 4, {39, 47}, {35}},
+  };
+  for (const Case& c : cases) {
+    QORMmrTTRSObject* t = CoplanarFaces();
+    InDocument(t, "ASME", 2009);
+    std::vector<QORMmrTTRSObject*> datums;
+    if (c.datums == 1) datums = {PlaneSet(kOrigin, kZ)};
+    if (c.datums == 2) datums = {LineSet(kOrigin, kX), LineSet(kOrigin, kY)};
+    if (c.datums == 3) datums = {PointSet(QORMathPoint(0, 5, 0)), LineSet(kOrigin, kX)};
+    if (c.datums == 4) datums = {PlaneSet(kOrigin, kX)};
+    QORTPSReferenceFrameObject* frame = Frame(t, c.code, datums);
+    for (int compartment = 1; compartment <= 3; ++compartment) frame->SetMaterialCondition(compartment, 1, 0);
+    QORETPSAdvTolerancingEngine* engine = RunAgainst(t, frame, {c.type}, c.mode);
+    EXPECT_EQ(FlagsOf(engine->FirstRecord()), c.first) << c.name;
+    EXPECT_EQ(FlagsOf(engine->SecondRecord()), c.second) << c.name;
+  }
+}
+
+}  // namespace
