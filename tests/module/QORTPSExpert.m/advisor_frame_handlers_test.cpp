@@ -868,3 +868,49 @@ TEST_F(FrameHandlersTest, PlanarSetOfCodes262And270AgainstTheDatumsElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// The axis handlers of the grouped kinds against datum planes: where the
+// axis lies gives the refined flag, how it is oriented the orientation flag,
+// with B227 in both readings.
+TEST_F(FrameHandlersTest, AxisGroupAgainstDatumPlanes) {
+  struct Case {
+    const char* name;
+    int type, cls, code;
+    bool twoPlanesThroughTheAxis;  // else the plane z=0, perpendicular to the axis
+    FlagSet isoFirst, isoSecond, asmeFirst, asmeSecond;
+  };
+  const Case cases[] = {
+      {"67, 360", 67, 1, 360, false, {206, 209, 230, 235}, {227}, {206, 209, 230, 235}, {227}},
+      {"69, 360", 69, 1, 360, false, {230, 235}, {227}, {230, 235}, {227}},
+      {"67, 370, a perpendicular plane", 67, 1, 370, false, {206, 209, 230, 235}, {227}, {206, 209, 230, 235}, {227}},
+      {"68, 370, two planes through the axis", 68, 1, 370, true, {206, 209, 231, 234}, {227, 235},
+       {206, 209, 231, 234, 235}, {227}},
+      {"71, 570, two planes through the axis", 71, 4, 570, true, {206, 209, 231, 234}, {227, 235},
+       {206, 209, 231, 234, 235}, {227}},
+      {"72, 570, two planes through the axis", 72, 4, 570, true, {67, 206, 209, 231, 234}, {227, 235},
+       {67, 206, 209, 231, 234, 235}, {227}},
+      {"71, 350, a perpendicular plane", 71, 4, 350, false, {206, 209, 230, 235}, {227}, {206, 209, 230, 235}, {227}},
+      {"70, 570, two planes through the axis", 70, 4, 570, true, {206, 234}, {235}, {206, 234, 235}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int mode : {0, 1}) {
+      QORMmrTTRSObject* t = LineSet(kOrigin, kZ, c.type, c.cls);
+      t->SetCharacteristics(0, 0x4000, 0);
+      InDocument(t, "ASME", 2009);
+      std::vector<QORMmrTTRSObject*> datums;
+      if (c.twoPlanesThroughTheAxis)
+        datums = {PlaneSet(kOrigin, kX), PlaneSet(kOrigin, kY)};
+      else
+        datums = {PlaneSet(kOrigin, kZ)};
+      QORTPSReferenceFrameObject* frame = Frame(t, c.code, datums);
+      for (int compartment = 1; compartment <= 3; ++compartment) frame->SetMaterialCondition(compartment, 1, 0);
+      QORETPSAdvTolerancingEngine* engine = RunAgainst(t, frame, {c.type}, mode);
+      EXPECT_EQ(FlagsOf(engine->FirstRecord()), mode ? c.asmeFirst : c.isoFirst) << c.name << " mode " << mode;
+      EXPECT_EQ(FlagsOf(engine->SecondRecord()), mode ? c.asmeSecond : c.isoSecond) << c.name << " mode " << mode;
+    }
+  }
+}
+
+}  // namespace
