@@ -1,12 +1,14 @@
 // The advisor scenario of the host program: the sample part's surface sets
 // (a plane, a cylinder, a pattern of holes) are asked for their tolerancing
 // engine, which is run in the ISO and the ASME reading without a reference
-// frame, then the cylinder and the holes against the frame on datum A (the
-// plane); the admissible tolerances are printed by number.
+// frame, then the cylinder, the holes, the plane itself and a sphere resting
+// on it against the frame on datum A (the plane); the admissible tolerances
+// are printed by number.
 #include <cstdio>
 #include <string>
 
 #include "QORITPSAdvisorTolerancingEngine.h"
+#include "QORSurface.h"
 #include "QORTPSSampleFrame.h"
 #include "QORTTRSSampleModel.h"
 #include "Scenarios.h"
@@ -54,4 +56,17 @@ void RunAdvisorScenario() {
   QORTPSSampleFrame frame(model);
   AdviseOn("cylinder | A", model.Cylinder(), frame.Frame());
   AdviseOn("pattern of holes | A", model.Holes(), frame.Frame());
+  AdviseOn("plane | A", model.Plane(), frame.Frame());
+  // A ball resting on the plane of datum A: its centre, its sphere and its
+  // centre point as a pattern member.
+  auto* ball = new QORMmrTTRSObject(0);
+  QORSurface* sphere = QORSurface::CreateSphere(QORMathPoint(20, 20, 15), 5.0);
+  ball->AddFace(sphere);
+  sphere->Release();
+  ball->SetFeatureTypes(0, {20, 21, 47});
+  ball->SetFeatureTypes(1, {20, 21, 47});
+  ball->SetCharacteristics(0, 0x4000, 0);
+  ball->SetPLMObject(model.Plane()->PLMObject());
+  AdviseOn("sphere | A", ball, frame.Frame());
+  ball->Release();
 }

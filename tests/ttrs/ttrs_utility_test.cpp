@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QORMathConstants.h"
+#include "QORObject.h"
 #include "QORTTRSUtility.h"
 #include "TTRSBuilders.h"
 
@@ -126,3 +127,28 @@ TEST(TTRSUtility, ThreadCharacteristicsTakeTheDiameterFromTheCylinder) {
 }
 
 }  // namespace
+
+TEST(TTRSUtility, SameGenderNeedsAMemberAndTheFirstMembersGender) {
+  TestSet a(1), b(1), c(1);
+  a->SetGender(2);
+  b->SetGender(2);
+  c->SetGender(3);
+  auto list = [](std::initializer_list<QORBaseUnknown*> iSets) {
+    QORListValQORBaseUnknown_var members;
+    for (QORBaseUnknown* set : iSets) members.Append(QORBaseUnknown_var(set));
+    return members;
+  };
+  QORListValQORBaseUnknown_var empty;
+  EXPECT_FALSE(QORTTRSUtility::AreSameGender(empty));
+  auto one = list({c.get()});
+  EXPECT_TRUE(QORTTRSUtility::AreSameGender(one));
+  auto same = list({a.get(), b.get()});
+  EXPECT_TRUE(QORTTRSUtility::AreSameGender(same));
+  auto lastDiffers = list({a.get(), b.get(), c.get()});
+  EXPECT_FALSE(QORTTRSUtility::AreSameGender(lastDiffers));
+  QORObject* other = new QORObject("QORTPSText");
+  auto notASet = list({a.get(), other});
+  EXPECT_FALSE(QORTTRSUtility::AreSameGender(notASet));
+  notASet.RemoveAll();
+  other->Release();
+}

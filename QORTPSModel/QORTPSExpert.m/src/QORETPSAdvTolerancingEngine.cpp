@@ -38,6 +38,8 @@ QORETPSAdvTolerancingEngine::~QORETPSAdvTolerancingEngine() {
 }
 
 HRESULT QORETPSAdvTolerancingEngine::SetStandardMode(int iMode) {
+  // The mode of a running computation stays as it is.
+  if (computing_) return E_FAIL;
   if (!standardMode_) {
     standardMode_ = new (std::nothrow) int(-1);
     if (!standardMode_) return E_OUTOFMEMORY;
@@ -55,6 +57,8 @@ HRESULT QORETPSAdvTolerancingEngine::SetStandardMode(int iMode) {
 }
 
 HRESULT QORETPSAdvTolerancingEngine::SetContext(QORBaseUnknown* iReferenceFrame) {
+  // The context of a running computation stays as it is.
+  if (computing_) return E_FAIL;
   if (context_) {
     if (previousContext_) previousContext_->Release();
     previousContext_ = context_;
@@ -68,6 +72,9 @@ HRESULT QORETPSAdvTolerancingEngine::SetContext(QORBaseUnknown* iReferenceFrame)
 }
 
 HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTypes) {
+  // A computation that leads back to this engine (through the members'
+  // engines) would replace the records the running one is filling.
+  if (computing_) return E_FAIL;
   if (!standardMode_ || *standardMode_ == -1) return E_FAIL;
 
   HRESULT result = S_OK;
@@ -96,6 +103,12 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeTolerances(QORRawCollint* iFeatureTy
   }
 
   if (SUCCEEDED(result)) {
+    // Marked as computing for the run, whatever way it ends.
+    struct Running {
+      bool& flag;
+      explicit Running(bool& ioFlag) : flag(ioFlag) { flag = true; }
+      ~Running() { flag = false; }
+    } running(computing_);
     for (int position = featureTypes.Size(); position >= 1; --position) {
       result = ComputeForFeatureType(featureTypes[position]);
       if (FAILED(result)) {

@@ -4,6 +4,7 @@
 // the ISO or the ASME reading.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "QORExtensionMacros.h"
@@ -144,6 +145,13 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   const int* Asme2018Cell() const { return asme2018_; }
   const int* VersioningCell() const { return versioning_; }
 
+  // The rule of one feature type against the context, from the frame's
+  // analysis (the dispatcher's last step).
+  void ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits, int iSubtype,
+                            int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                            QORListValQORBaseUnknown_var& iOrientation, QORRawCollint& iVariants,
+                            QORListValQORBaseUnknown_var& iMembers);
+
  private:
   // The rules without a reference frame, by feature type.
   void ApplyRuleWithoutContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iFirstCode, int iClass, int iBits,
@@ -159,10 +167,6 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   void HandleFeatureType72WithoutContext(QORListValQORBaseUnknown_var& iMembers);
   void HandleFeatureType54WithoutContext(int iClass, QORListValQORBaseUnknown_var& iMembers);
   void HandleToriWithoutContext(const int iFlags[4], QORListValQORBaseUnknown_var& iMembers);
-  // The rules against the context, by feature type.
-  void ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits, int iAssociationCase,
-                            QORListValQORBaseUnknown_var& iLocation, QORListValQORBaseUnknown_var& iOrientation,
-                            QORRawCollint& iVariants);
   // The code against the orientation datum list when the analysis gave none.
   void ApplyAssociationFallback(QORIZEKTTRS* iTTRS, int& ioAssociationCase,
                                 const QORListValQORBaseUnknown_var& iOrientation);
@@ -180,6 +184,74 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   void HandleCylindricalFeatureType(int iFeatureType, QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase,
                                     QORListValQORBaseUnknown_var& iLocation, QORListValQORBaseUnknown_var& iOrientation,
                                     QORRawCollint& iVariants);
+  // The rules against a frame decided by the class set of the code.
+  void ApplyClassSetRule(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iSubtype, int iAssociationCase,
+                         const QORListValQORBaseUnknown_var& iOrientation, QORListValQORBaseUnknown_var& iMembers);
+  // The centre rules of feature types 21 and 46.
+  void ApplyCentreRule21(QORIZEKTTRS* iTTRS, int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                         QORRawCollint& iVariants);
+  void ApplyCentreRule46(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase,
+                         QORListValQORBaseUnknown_var& iLocation, QORRawCollint& iVariants);
+  // The handlers of the other feature types against the context.
+  using Datums = QORListValQORBaseUnknown_var;
+  void HandleFeatureType20(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType22(QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation, Datums& iOrientation,
+                           QORRawCollint& iVariants);
+  void HandleFeatureType26(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureTypes27And85(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, Datums& iLocation,
+                                 Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType28(QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleRevoluteAxis(int iFeatureType, QORIZEKTTRS* iTTRS, int iBits, int iAssociationCase, Datums& iLocation,
+                          Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType35(QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation, Datums& iOrientation,
+                           QORRawCollint& iVariants);
+  void HandleFeatureType36(QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation, Datums& iOrientation,
+                           QORRawCollint& iVariants);
+  void HandleFeatureType37(QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation, Datums& iOrientation,
+                           QORRawCollint& iVariants);
+  void HandlePrismaticPlane(int iFeatureType, QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation,
+                            Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType47(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType48(QORIZEKTTRS* iTTRS, int iAssociationCase, Datums& iLocation, Datums& iOrientation,
+                           QORRawCollint& iVariants);
+  void HandleFeatureType51(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType52(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureTypes53And54(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                                 Datums& iOrientation, QORRawCollint& iVariants);
+  void HandleFeatureType55(int iClass, int iAssociationCase);
+  void HandleFeatureTypes59And61(int iClass, int iAssociationCase);
+  void HandleFeatureType64(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants, Datums& iMembers);
+  void HandleFeatureType65(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants, Datums& iMembers);
+  // Types 66 and 73 (planar), 67 to 69 (cylindrical), 71 and 72 (revolute).
+  void HandlePlanarGroup(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                         Datums& iOrientation, QORRawCollint& iVariants, Datums& iMembers);
+  void HandleAxisGroup(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                       Datums& iOrientation, QORRawCollint& iVariants, Datums& iMembers);
+  void AxisGroupLocationRule(QORIZEKTTRS* iTTRS, int iCode, bool iSecondFlags);
+  void AxisGroupOrientationRule(QORIZEKTTRS* iTTRS, bool iWithParallel);
+  void HandleFeatureType70(QORIZEKTTRS* iTTRS, int iClass, int iAssociationCase, Datums& iLocation,
+                           Datums& iOrientation, QORRawCollint& iVariants, Datums& iMembers);
+  void HandleFeatureTypes76To79(int iClass, int iAssociationCase, Datums& iMembers);
+  // The rules of types 45 and 63 without a context, by the members.
+  void HandleFeatureType45(QORIZEKTTRS* iTTRS, int iClass, int iBits, Datums& iMembers);
+  void HandleFeatureType63(int iClass, int iBits, Datums& iMembers);
+  // The handler run once more against the orientation datums when they give
+  // another code or are not the location datums; true when it ran.
+  using SecondListRun = std::function<void(int, Datums&, Datums&, QORRawCollint&)>;
+  bool RunSecondListPass(QORIZEKTTRS* iTTRS, int iAssociationCase, const Datums& iLocation,
+                         const Datums& iOrientation, const SecondListRun& iRun);
+  // Builds the element lists from the location datums; true when there are lists.
+  bool BuildLists(const Datums& iLocation);
+  // ISO, the plane-and-axis test holds, and the axis lies in a datum plane.
+  bool RevoluteAxisInPlaneIso(QORIZEKTTRS* iTTRS, const Datums& iLocation);
   // The handlers' guard: the first and second records and the mode cell.
   bool HandlerRecordsPresent() const { return first_ && second_ && standardMode_; }
   // Whether the handler runs itself once more against the orientation datum
@@ -210,4 +282,8 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   DRFElementLists* drfElements_ = nullptr;
   int* asme2018_ = nullptr;
   int* versioning_ = nullptr;
+  // While a computation runs: a computation led back to this engine through
+  // members (a member list that contains the set, directly or further down)
+  // is refused rather than run inside the one that holds the records.
+  bool computing_ = false;
 };

@@ -43,6 +43,10 @@ bool ReadsMembers(int iFeatureType) {
       return false;
   }
 }
+// The feature types whose rule against a frame reads the member list.
+bool ReadsMembersWithContext(int iFeatureType) {
+  return iFeatureType == 63 || (iFeatureType >= 64 && iFeatureType <= 79);
+}
 }  // namespace
 
 HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
@@ -65,7 +69,10 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
   }
 
   if (context_) {
-    ApplyRuleWithContext(iFeatureType, ttrs.get(), cls, bits, associationCase, location, orientation, variants);
+    QORListValQORBaseUnknown_var members;
+    if (ReadsMembersWithContext(iFeatureType) && FAILED(ttrs->GetComponentTTRS(&members))) members.RemoveAll();
+    ApplyRuleWithContext(iFeatureType, ttrs.get(), cls, bits, subtype, associationCase, location, orientation,
+                         variants, members);
     return S_OK;
   }
 
@@ -82,41 +89,140 @@ HRESULT QORETPSAdvTolerancingEngine::ComputeForFeatureType(int iFeatureType) {
 }
 
 void QORETPSAdvTolerancingEngine::ApplyRuleWithContext(int iFeatureType, QORIZEKTTRS* iTTRS, int iClass, int iBits,
-                                                       int iAssociationCase, QORListValQORBaseUnknown_var& iLocation,
+                                                       int iSubtype, int iAssociationCase,
+                                                       QORListValQORBaseUnknown_var& iLocation,
                                                        QORListValQORBaseUnknown_var& iOrientation,
-                                                       QORRawCollint& iVariants) {
+                                                       QORRawCollint& iVariants, QORListValQORBaseUnknown_var& iMembers) {
+  Datums& l = iLocation;
+  Datums& o = iOrientation;
+  QORRawCollint& v = iVariants;
+  const int a = iAssociationCase;
   switch (iFeatureType) {
+    case 20:
+      HandleFeatureType20(iTTRS, iBits, a, l, o, v);
+      return;
+    case 21:
+      ApplyCentreRule21(iTTRS, a, l, v);
+      return;
+    case 22:
+      HandleFeatureType22(iTTRS, a, l, o, v);
+      return;
     case 23:
-      HandleFeatureType23(iTTRS, iBits, iAssociationCase, iLocation, iOrientation, iVariants);
+      HandleFeatureType23(iTTRS, iBits, a, l, o, v);
       return;
     case 24:
-      HandleFeatureType24(iTTRS, iBits, iAssociationCase, iLocation, iOrientation, iVariants);
+      HandleFeatureType24(iTTRS, iBits, a, l, o, v);
       return;
     case 25:
-      HandleFeatureType25(iTTRS, iAssociationCase, iLocation, iOrientation, iVariants);
+      HandleFeatureType25(iTTRS, a, l, o, v);
       return;
-    case 49:
-    case 50:
-      HandleFeatureTypes49And50(iTTRS, iClass, iAssociationCase, iLocation, iOrientation, iVariants);
+    case 26:
+      HandleFeatureType26(iTTRS, iBits, a, l, o, v);
+      return;
+    case 27:
+    case 85:
+      HandleFeatureTypes27And85(iTTRS, iBits, a, l, o, v);
+      return;
+    case 28:
+      HandleFeatureType28(iTTRS, iBits, a, l, o, v);
+      return;
+    case 35:
+      HandleFeatureType35(iTTRS, a, l, o, v);
+      return;
+    case 36:
+      HandleFeatureType36(iTTRS, a, l, o, v);
+      return;
+    case 37:
+      HandleFeatureType37(iTTRS, a, l, o, v);
+      return;
+    case 46:
+      ApplyCentreRule46(iTTRS, iClass, a, l, v);
+      return;
+    case 47:
+      HandleFeatureType47(iTTRS, iClass, a, l, o, v);
       return;
     case 48:
       // A planar set of coplanar faces has its own handler, the others take
-      // the class-set rule: neither sets a flag in this engine yet, so the
-      // faces are not read.
+      // the class-set rule.
+      if (iClass == 2 && HaveCoplanarComponentFaces())
+        HandleFeatureType48(iTTRS, a, l, o, v);
+      else
+        ApplyClassSetRule(48, iTTRS, iClass, iSubtype, a, o, iMembers);
+      return;
+    case 49:
+    case 50:
+      HandleFeatureTypes49And50(iTTRS, iClass, a, l, o, v);
+      return;
+    case 51:
+      HandleFeatureType51(iTTRS, iClass, a, l, o, v);
+      return;
+    case 52:
+      HandleFeatureType52(iTTRS, iClass, a, l, o, v);
+      return;
+    case 53:
+    case 54:
+      HandleFeatureTypes53And54(iTTRS, iClass, a, l, o, v);
       return;
     case 55:
+      ApplyAssociationFallback(iTTRS, iAssociationCase, iOrientation);
+      HandleFeatureType55(iClass, iAssociationCase);
+      return;
     case 59:
     case 61:
+      ApplyAssociationFallback(iTTRS, iAssociationCase, iOrientation);
+      HandleFeatureTypes59And61(iClass, iAssociationCase);
+      return;
+    case 64:
+      HandleFeatureType64(iTTRS, iClass, a, l, o, v, iMembers);
+      return;
+    case 65:
+      HandleFeatureType65(iTTRS, iClass, a, l, o, v, iMembers);
+      return;
+    case 66:
+    case 73:
+      HandlePlanarGroup(iFeatureType, iTTRS, iClass, a, l, o, v, iMembers);
+      return;
+    case 67:
+    case 68:
+    case 69:
+    case 71:
+    case 72:
+      HandleAxisGroup(iFeatureType, iTTRS, iClass, a, l, o, v, iMembers);
+      return;
+    case 70:
+      HandleFeatureType70(iTTRS, iClass, a, l, o, v, iMembers);
+      return;
     case 76:
     case 77:
     case 78:
     case 79:
-      // These rules read the code against the orientation datums when the
-      // analysis gave none; their handlers set no flag in this engine yet.
       ApplyAssociationFallback(iTTRS, iAssociationCase, iOrientation);
+      HandleFeatureTypes76To79(iClass, iAssociationCase, iMembers);
+      return;
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 45:
+    case 56:
+    case 57:
+    case 58:
+    case 60:
+    case 63:
+    case 74:
+    case 75:
+    case 84:
+    case 86:
+      ApplyClassSetRule(iFeatureType, iTTRS, iClass, iSubtype, a, o, iMembers);
       return;
     default:
-      // The other feature types' rules against a frame set nothing here yet.
+      // 42 to 44, 62, 80, 81, 87 and 88 set nothing against a frame.
       return;
   }
 }

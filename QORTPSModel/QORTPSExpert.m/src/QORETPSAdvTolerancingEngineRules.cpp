@@ -318,8 +318,10 @@ void QORETPSAdvTolerancingEngine::ApplyRuleWithoutContext(int iFeatureType, QORI
       SetFirstFlags({115, 117});
       return;
     case 45:
+      HandleFeatureType45(iTTRS, iClass, iBits, iMembers);
+      return;
     case 63:
-      // The rules of the same-size and pattern features are not part of this engine.
+      HandleFeatureType63(iClass, iBits, iMembers);
       return;
     case 46:
       if (!second_) return;

@@ -191,6 +191,10 @@ class QORMmrTTRSObject : public QORObject {
   void SetAxisFail(bool iFail) { axisFail_ = iFail; }
 
   void SetThread(const Thread& iThread) { thread_ = iThread; }
+  // The gender of the set's feature (QORTTRSUtility::AreSameGender compares
+  // it): any int a test gives, 0 at start.
+  void SetGender(int iGender) { gender_ = iGender; }
+  int Gender() const { return gender_; }
   const std::optional<Thread>& GetThread() const { return thread_; }
 
   // The representation reference the set lies in (QORILinkableObject).
@@ -261,6 +265,7 @@ class QORMmrTTRSObject : public QORObject {
   double linearPrecision_ = 0.001, angularPrecision_ = 1.0e-5;
   bool precisionFail_ = false;
   std::optional<Thread> thread_;
+  int gender_ = 0;
   std::optional<Axis> axis_;
   bool axisFail_ = false;
   std::vector<std::string> calls_;

@@ -36,6 +36,9 @@ class QORTTRSUtility {
   static bool AreSpheresWithSameRadius(QORListValQORBaseUnknown_var& iMembers, int iWithPrecision);
   static bool AreToriWithSameMinorDiameter(QORListValQORBaseUnknown_var& iMembers, int iWithPrecision);
   static bool AreToriWithSameHighDiameter(QORListValQORBaseUnknown_var& iMembers, int iWithPrecision);
+  // True when the list holds a member and every member is a set of the model
+  // of the first member's gender (QORMmrTTRSObject::SetGender).
+  static bool AreSameGender(QORListValQORBaseUnknown_var& iMembers);
 
   // Whether the set is a chamfer: a simple set of one conical face bounded
   // along the cone (0 < half angle < pi/2, a finite band). Kind 0 for a 45

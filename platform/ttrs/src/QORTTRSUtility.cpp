@@ -81,6 +81,17 @@ bool QORTTRSUtility::AreToriWithSameHighDiameter(QORListValQORBaseUnknown_var& i
   });
 }
 
+bool QORTTRSUtility::AreSameGender(QORListValQORBaseUnknown_var& iMembers) {
+  if (iMembers.Size() == 0) return false;
+  const QORMmrTTRSObject* first = QORMmrTTRSObject::FromObject(iMembers[1].get());
+  if (!first) return false;
+  for (int position = 2; position <= iMembers.Size(); ++position) {
+    const QORMmrTTRSObject* member = QORMmrTTRSObject::FromObject(iMembers[position].get());
+    if (!member || member->Gender() != first->Gender()) return false;
+  }
+  return true;
+}
+
 HRESULT QORTTRSUtility::GetChamferDimUsingSelectionTTRS(QORBaseUnknown* iTTRS, bool& oIsChamfer, int* oKind,
                                                         QORListVal<double>* oSizes) {
   if (!iTTRS) return E_INVALIDARG;
