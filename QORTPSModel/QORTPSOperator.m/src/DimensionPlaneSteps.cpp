@@ -10,6 +10,45 @@
 
 namespace DimensionPlaneSteps {
 
+State::~State() {
+  if (dimension) dimension->Release();
+}
+
+HRESULT State::SetDimension(QORITPS* iDimension) {
+  if (!iDimension) return E_FAIL;
+  bits = 0;
+  iDimension->AddRef();
+  if (dimension) dimension->Release();
+  dimension = iDimension;
+  return S_OK;
+}
+
+HRESULT State::SetPlane(const QORMathPlane* iPlane) {
+  if (!iPlane) return E_FAIL;
+  bits = 0;
+  planeA = *iPlane;
+  planeSet = 1;
+  return S_OK;
+}
+
+HRESULT State::GetFlag(unsigned char* oFlag) const {
+  if (!oFlag || !(bits & FlagComputed)) return E_FAIL;
+  *oFlag = flag;
+  return S_OK;
+}
+
+HRESULT State::GetPlane(QORMathPlane* oPlane) const {
+  if (!oPlane || !(bits & PlaneFound)) return E_FAIL;
+  *oPlane = planeA;
+  return S_OK;
+}
+
+HRESULT State::GetOffset(double* oOffset) const {
+  if (!oOffset || !(bits & PlaneFound)) return E_FAIL;
+  *oOffset = (planeA.GetOrigin() - planeB.GetOrigin()) * planeB.GetNormal();
+  return S_OK;
+}
+
 bool AnnotationPlane(QORITPS* iDimension, QORMathPlane& oPlane) {
   QORIZEKDrawable_var drawable = QORQuery<QORIZEKDrawable>(iDimension);
   if (!drawable) return false;

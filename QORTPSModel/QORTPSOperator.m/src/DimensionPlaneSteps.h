@@ -11,6 +11,36 @@
 
 namespace DimensionPlaneSteps {
 
+// What both operators keep of their inputs and results: the dimension (one
+// reference held), whether a trial plane was set, the trial plane A, the
+// plane B the 2D results are given in, the flag, and the result bits (any
+// setter clears them).
+struct State {
+  static constexpr int PlaneFound = 1;
+  static constexpr int FlagComputed = 8;
+
+  State() = default;
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State();
+
+  // E_FAIL for null.
+  HRESULT SetDimension(QORITPS* iDimension);
+  HRESULT SetPlane(const QORMathPlane* iPlane);
+  // E_FAIL for a null out-pointer or before the result was computed.
+  HRESULT GetFlag(unsigned char* oFlag) const;
+  HRESULT GetPlane(QORMathPlane* oPlane) const;
+  // The trial plane's distance from the view plane, along its normal.
+  HRESULT GetOffset(double* oOffset) const;
+
+  QORITPS* dimension = nullptr;
+  unsigned char flag = 0;
+  QORMathPlane planeA;
+  int bits = 0;
+  QORMathPlane planeB;
+  unsigned char planeSet = 0;
+};
+
 // The planes of the dimension: B (the plane 2D results are given in) from
 // the dimension's view, A (the trial plane) from the dimension when none was
 // set; B becomes A when a trial plane is set whose normal is not parallel to

@@ -63,7 +63,6 @@ QORMathPoint2D Params(const QORMathPlane& iPlane, const QORMathPoint& iPoint) {
 QORTPSOperatorPlaneOfDimOnFillet::QORTPSOperatorPlaneOfDimOnFillet() = default;
 
 QORTPSOperatorPlaneOfDimOnFillet::~QORTPSOperatorPlaneOfDimOnFillet() {
-  if (dimension_) dimension_->Release();
   ReleaseSurface();
   ForgetTransformations();
 }
@@ -80,58 +79,33 @@ void QORTPSOperatorPlaneOfDimOnFillet::ForgetTransformations() {
   inverse_ = nullptr;
 }
 
-HRESULT QORTPSOperatorPlaneOfDimOnFillet::SetDimension(QORITPS* iDimension) {
-  if (!iDimension) return E_FAIL;
-  bits_ = 0;
-  iDimension->AddRef();
-  if (dimension_) dimension_->Release();
-  dimension_ = iDimension;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnFillet::SetDimension(QORITPS* iDimension) { return state_.SetDimension(iDimension); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnFillet::SetPlane(const QORMathPlane* iPlane) {
-  if (!iPlane) return E_FAIL;
-  bits_ = 0;
-  planeA_ = *iPlane;
-  planeSet_ = 1;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnFillet::SetPlane(const QORMathPlane* iPlane) { return state_.SetPlane(iPlane); }
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::SetPosition(const double* iPosition) {
   if (!iPosition) return E_FAIL;
-  bits_ = 0;
+  state_.bits = 0;
   position_ = QORMathPoint(iPosition);
   positionSet_ = 1;
   return S_OK;
 }
 
-HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetFlag(unsigned char* oFlag) {
-  if (!oFlag || !(bits_ & FlagComputed)) return E_FAIL;
-  *oFlag = flag_;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetFlag(unsigned char* oFlag) { return state_.GetFlag(oFlag); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetPlane(QORMathPlane* oPlane) {
-  if (!oPlane || !(bits_ & PlaneFound)) return E_FAIL;
-  *oPlane = planeA_;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetPlane(QORMathPlane* oPlane) { return state_.GetPlane(oPlane); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetOffset(double* oOffset) {
-  if (!oOffset || !(bits_ & PlaneFound)) return E_FAIL;
-  *oOffset = (planeA_.GetOrigin() - planeB_.GetOrigin()) * planeB_.GetNormal();
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetOffset(double* oOffset) { return state_.GetOffset(oOffset); }
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetValue(double* oValue) {
-  if (!oValue || !(bits_ & ValueComputed)) return E_FAIL;
+  if (!oValue || !(state_.bits & ValueComputed)) return E_FAIL;
   *oValue = value_;
   return S_OK;
 }
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetPoints2D(QORMathPoint2D* oFirst, QORMathPoint2D* oSecond,
                                                       QORMathPoint2D* oThird) {
-  if (!oFirst || !oSecond || !oThird || !(bits_ & PointsComputed)) return E_FAIL;
+  if (!oFirst || !oSecond || !oThird || !(state_.bits & PointsComputed)) return E_FAIL;
   *oFirst = points_[0];
   *oSecond = points_[1];
   *oThird = points_[2];
@@ -139,40 +113,40 @@ HRESULT QORTPSOperatorPlaneOfDimOnFillet::GetPoints2D(QORMathPoint2D* oFirst, QO
 }
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::Compute() {
-  if (!dimension_) return E_FAIL;
-  bits_ = FlagComputed;
+  if (!state_.dimension) return E_FAIL;
+  state_.bits = FlagComputed;
   value_ = 0.0;
-  flag_ = 0;
-  DimensionPlaneSteps::PreparePlanes(dimension_, planeSet_ != 0, planeA_, planeB_);
+  state_.flag = 0;
+  DimensionPlaneSteps::PreparePlanes(state_.dimension, state_.planeSet != 0, state_.planeA, state_.planeB);
   QORITTRS_var ttrs;
-  if (FAILED(DimensionPlaneSteps::GetTTRS(dimension_, ttrs))) return E_FAIL;
+  if (FAILED(DimensionPlaneSteps::GetTTRS(state_.dimension, ttrs))) return E_FAIL;
   QORITTRSAdvanced_var advanced = QORQuery<QORITTRSAdvanced>(ttrs.get());
   int advancedClass = 0;
   if (!advanced || FAILED(advanced->GetAdvancedClass(&advancedClass)) || advancedClass != kAdvancedClassFillet)
     return E_FAIL;
   int mainType = 0, subType = 0;
-  if (!DimensionPlaneSteps::ReadTypes(dimension_, mainType, subType) || mainType != 1 || subType != 2) return E_FAIL;
-  flag_ = 1;
+  if (!DimensionPlaneSteps::ReadTypes(state_.dimension, mainType, subType) || mainType != 1 || subType != 2) return E_FAIL;
+  state_.flag = 1;
   const HRESULT analysed = AnalyseFillet(ttrs.get());
   if (inverse_) {
-    planeB_ = *inverse_ * planeB_;
-    planeA_ = *inverse_ * planeA_;
+    state_.planeB = *inverse_ * state_.planeB;
+    state_.planeA = *inverse_ * state_.planeA;
   }
   HRESULT result = E_FAIL;
   if (SUCCEEDED(analysed)) {
-    bits_ |= ValueComputed;
+    state_.bits |= ValueComputed;
     bool found = false;
     if (SUCCEEDED(SectionSearch(found)) && found) {
-      bits_ |= PlaneFound;
+      state_.bits |= PlaneFound;
       if (SUCCEEDED(ComputePoints2D())) {
-        bits_ |= PointsComputed;
+        state_.bits |= PointsComputed;
         result = S_OK;
       }
     }
   }
   if (transformation_) {
-    planeB_ = *transformation_ * planeB_;
-    planeA_ = *transformation_ * planeA_;
+    state_.planeB = *transformation_ * state_.planeB;
+    state_.planeA = *transformation_ * state_.planeA;
   }
   return result;
 }
@@ -406,19 +380,19 @@ HRESULT QORTPSOperatorPlaneOfDimOnFillet::SectionAngle(const QORMathVector& iA, 
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::SectionSearch(bool& oFound) {
   oFound = false;
-  if (!surface_ || !dimension_) return E_FAIL;
+  if (!surface_ || !state_.dimension) return E_FAIL;
   bool originOnB = false;
   QORMathPlane own;
-  if (DimensionPlaneSteps::AnnotationPlane(dimension_, own)) {
+  if (DimensionPlaneSteps::AnnotationPlane(state_.dimension, own)) {
     if (inverse_) own = *inverse_ * own;
     if (SUCCEEDED(PlaneCrossing(own, oFound)) && oFound) return S_OK;
-    originOnB = std::fabs(planeB_.DistanceTo(own.GetOrigin())) < distanceTolerance_;
+    originOnB = std::fabs(state_.planeB.DistanceTo(own.GetOrigin())) < distanceTolerance_;
   }
-  if (!originOnB && SUCCEEDED(PlaneCrossing(planeB_, oFound)) && oFound) return S_OK;
+  if (!originOnB && SUCCEEDED(PlaneCrossing(state_.planeB, oFound)) && oFound) return S_OK;
   double stepU = 0.0, stepV = 0.0;
   Steps(stepU, stepV);
   bool candidate = false;
-  if (SUCCEEDED(ProbeSearch(planeA_.GetNormal(), candidate)) && candidate &&
+  if (SUCCEEDED(ProbeSearch(state_.planeA.GetNormal(), candidate)) && candidate &&
       SUCCEEDED(CircleTest(candidateU_, candidateV_, stepU, stepV))) {
     oFound = true;
     return S_OK;
@@ -443,7 +417,7 @@ HRESULT QORTPSOperatorPlaneOfDimOnFillet::PlaneCrossing(const QORMathPlane& iPla
     const QORMathVector n = Normal(*surface_, param.GetX(), param.GetY());
     const QORMathVector w = n ^ SectionDirectionVector(param);
     double angle = 0.0;
-    if (FAILED(SectionAngle(planeB_.GetNormal(), w, n, angle))) continue;
+    if (FAILED(SectionAngle(state_.planeB.GetNormal(), w, n, angle))) continue;
     if (SUCCEEDED(CircleTest(param.GetX(), param.GetY(), stepU, stepV))) {
       oFound = true;
       return S_OK;
@@ -526,9 +500,9 @@ HRESULT QORTPSOperatorPlaneOfDimOnFillet::ProbeSearch(const QORMathVector& iA, b
 }
 
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::ComputePoints2D() {
-  if (!surface_ || !(bits_ & PlaneFound)) return E_FAIL;
-  const QORMathPoint2D c = Params(planeB_, centre_);
-  QORMathPoint2D p = Params(planeB_, surfacePoint_);
+  if (!surface_ || !(state_.bits & PlaneFound)) return E_FAIL;
+  const QORMathPoint2D c = Params(state_.planeB, centre_);
+  QORMathPoint2D p = Params(state_.planeB, surfacePoint_);
   QORMathVector2D vector = p - c;
   const double length = std::hypot(vector.GetX(), vector.GetY());
   if (std::fabs(length - value_) > Eps()) {
@@ -551,7 +525,7 @@ HRESULT QORTPSOperatorPlaneOfDimOnFillet::ComputePoints2D() {
 HRESULT QORTPSOperatorPlaneOfDimOnFillet::ComputeSectionPlane(QORMathPlane& oPlane) {
   if (!positionSet_) return E_FAIL;
   QORITTRS_var ttrs;
-  if (FAILED(DimensionPlaneSteps::GetTTRS(dimension_, ttrs))) return E_FAIL;
+  if (FAILED(DimensionPlaneSteps::GetTTRS(state_.dimension, ttrs))) return E_FAIL;
   if (FAILED(AnalyseFillet(ttrs.get())) || !surface_) return E_FAIL;
   const QORMathPoint p = inverse_ ? *inverse_ * position_ : position_;
   QORSurParam param(u_, v_);

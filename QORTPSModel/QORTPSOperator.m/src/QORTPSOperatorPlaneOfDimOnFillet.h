@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "DimensionPlaneSteps.h"
 #include "QORExtensionMacros.h"
 #include "QORITPS.h"
 #include "QORITTRS.h"
@@ -63,13 +64,8 @@ class QORTPSOperatorPlaneOfDimOnFillet : public QORBaseUnknown {
   HRESULT ProbeSearch(const QORMathVector& iA, bool& oFound);
   HRESULT ComputePoints2D();
 
-  QORITPS* dimension_ = nullptr;
-  unsigned char flag_ = 0;
-  QORMathPlane planeA_;
   double value_ = 0.0;
   QORMathPoint2D points_[3];
-  int bits_ = 0;
-  QORMathPlane planeB_;
   QORSurface* surface_ = nullptr;
   QORMathTransformation* transformation_ = nullptr;
   QORMathTransformation* inverse_ = nullptr;
@@ -79,7 +75,7 @@ class QORTPSOperatorPlaneOfDimOnFillet : public QORBaseUnknown {
   QORMathPoint surfacePoint_;
   double candidateU_ = 0.0, candidateV_ = 0.0;
   double distanceTolerance_ = 0.01;
-  unsigned char planeSet_ = 0;
   QORMathPoint position_;
   unsigned char positionSet_ = 0;
+  DimensionPlaneSteps::State state_;
 };

@@ -29,56 +29,29 @@ bool IsPlane(int iKind) { return iKind == 2 || iKind == 4; }
 
 QORTPSOperatorPlaneOfDimOnGSM::QORTPSOperatorPlaneOfDimOnGSM() = default;
 
-QORTPSOperatorPlaneOfDimOnGSM::~QORTPSOperatorPlaneOfDimOnGSM() {
-  if (dimension_) dimension_->Release();
-}
+QORTPSOperatorPlaneOfDimOnGSM::~QORTPSOperatorPlaneOfDimOnGSM() = default;
 
-HRESULT QORTPSOperatorPlaneOfDimOnGSM::SetDimension(QORITPS* iDimension) {
-  if (!iDimension) return E_FAIL;
-  bits_ = 0;
-  iDimension->AddRef();
-  if (dimension_) dimension_->Release();
-  dimension_ = iDimension;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnGSM::SetDimension(QORITPS* iDimension) { return state_.SetDimension(iDimension); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnGSM::SetPlane(const QORMathPlane* iPlane) {
-  if (!iPlane) return E_FAIL;
-  bits_ = 0;
-  planeA_ = *iPlane;
-  planeSet_ = 1;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnGSM::SetPlane(const QORMathPlane* iPlane) { return state_.SetPlane(iPlane); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetFlag(unsigned char* oFlag) {
-  if (!oFlag || !(bits_ & FlagComputed)) return E_FAIL;
-  *oFlag = flag_;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetFlag(unsigned char* oFlag) { return state_.GetFlag(oFlag); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetPlane(QORMathPlane* oPlane) {
-  if (!oPlane || !(bits_ & PlaneFound)) return E_FAIL;
-  *oPlane = planeA_;
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetPlane(QORMathPlane* oPlane) { return state_.GetPlane(oPlane); }
 
-HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetOffset(double* oOffset) {
-  if (!oOffset || !(bits_ & PlaneFound)) return E_FAIL;
-  *oOffset = (planeA_.GetOrigin() - planeB_.GetOrigin()) * planeB_.GetNormal();
-  return S_OK;
-}
+HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetOffset(double* oOffset) { return state_.GetOffset(oOffset); }
 
 HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetPoint(int iIndex, double* oPoint) {
-  if ((iIndex != 1 && iIndex != 2) || !oPoint || !(bits_ & (iIndex == 1 ? FirstPoint : SecondPoint))) return E_FAIL;
+  if ((iIndex != 1 && iIndex != 2) || !oPoint || !(state_.bits & (iIndex == 1 ? FirstPoint : SecondPoint))) return E_FAIL;
   // The 2D coordinates are plane B's: the end is the point of plane A over
   // them (plane A's own origin has moved to the middle of the dimension).
-  const QORMathPoint inB = iIndex == 1 ? planeB_.EvalPoint(x1_, y1_) : planeB_.EvalPoint(x2_, y2_);
-  planeA_.Project(inB).GetCoord(oPoint);
+  const QORMathPoint inB = iIndex == 1 ? state_.planeB.EvalPoint(x1_, y1_) : state_.planeB.EvalPoint(x2_, y2_);
+  state_.planeA.Project(inB).GetCoord(oPoint);
   return S_OK;
 }
 
 HRESULT QORTPSOperatorPlaneOfDimOnGSM::GetPoint2D(int iIndex, double* oPoint) {
-  if ((iIndex != 1 && iIndex != 2) || !oPoint || !(bits_ & (iIndex == 1 ? FirstPoint : SecondPoint))) return E_FAIL;
+  if ((iIndex != 1 && iIndex != 2) || !oPoint || !(state_.bits & (iIndex == 1 ? FirstPoint : SecondPoint))) return E_FAIL;
   oPoint[0] = iIndex == 1 ? x1_ : x2_;
   oPoint[1] = iIndex == 1 ? y1_ : y2_;
   return S_OK;
@@ -104,13 +77,13 @@ bool QORTPSOperatorPlaneOfDimOnGSM::Recognise(QORBaseUnknown* iElement, int iMod
 }
 
 HRESULT QORTPSOperatorPlaneOfDimOnGSM::Compute() {
-  if (!dimension_) return E_FAIL;
-  bits_ = 0;
+  if (!state_.dimension) return E_FAIL;
+  state_.bits = 0;
   radii_[0] = radii_[1] = 0.0;
   kinds_[0] = kinds_[1] = None;
-  DimensionPlaneSteps::PreparePlanes(dimension_, planeSet_ != 0, planeA_, planeB_);
+  DimensionPlaneSteps::PreparePlanes(state_.dimension, state_.planeSet != 0, state_.planeA, state_.planeB);
   QORITTRS_var ttrs;
-  if (FAILED(DimensionPlaneSteps::GetTTRS(dimension_, ttrs))) return E_FAIL;
+  if (FAILED(DimensionPlaneSteps::GetTTRS(state_.dimension, ttrs))) return E_FAIL;
   QORITTRSAdvanced_var advanced = QORQuery<QORITTRSAdvanced>(ttrs.get());
   int advancedClass = 0;
   if (!advanced || FAILED(advanced->GetAdvancedClass(&advancedClass)) ||
@@ -120,18 +93,18 @@ HRESULT QORTPSOperatorPlaneOfDimOnGSM::Compute() {
   DimensionPlaneSteps::CollectLeafElements(ttrs.get(), elements);
   count_ = elements.Size() < 2 ? elements.Size() : 2;
   for (int index = 0; index < count_; ++index) Recognise(elements[index + 1].get(), 1, index);
-  flag_ = kinds_[0] != None || kinds_[1] != None;
-  if (flag_ && count_ == 2 && (kinds_[0] == None || kinds_[1] == None)) {
+  state_.flag = kinds_[0] != None || kinds_[1] != None;
+  if (state_.flag && count_ == 2 && (kinds_[0] == None || kinds_[1] == None)) {
     const int late = kinds_[0] == None ? 0 : 1;
     Recognise(elements[late + 1].get(), 0, late);
   }
   if (FAILED(DimensionPoints(advancedClass))) return E_FAIL;
-  bits_ |= FlagComputed;
+  state_.bits |= FlagComputed;
   bool found = false;
   PlaneCheck(advancedClass, found);
   if (found) {
-    bits_ |= PlaneFound;
-    if (flag_) bits_ |= FirstPoint | SecondPoint;
+    state_.bits |= PlaneFound;
+    if (state_.flag) state_.bits |= FirstPoint | SecondPoint;
   }
   return S_OK;
 }
@@ -142,13 +115,13 @@ HRESULT QORTPSOperatorPlaneOfDimOnGSM::DimensionPoints(int iAdvancedClass) {
   point1_ = axes_[0].GetOrigin();
   if (count_ == 1) {
     if (kinds_[0] != Cylinder || iAdvancedClass != 8) return E_FAIL;
-    QORMathVector v = d0 ^ planeA_.GetNormal();
+    QORMathVector v = d0 ^ state_.planeA.GetNormal();
     v = v.Norm() < Eps() ? axes_[0].GetFirstDirection() : v.Normalized();
     middle_ = point1_;
     value_ = r1;
     point2_ = middle_ + r1 * v;
     int mainType = 0, subType = 0;
-    DimensionPlaneSteps::ReadTypes(dimension_, mainType, subType);
+    DimensionPlaneSteps::ReadTypes(state_.dimension, mainType, subType);
     if ((mainType == 1 || mainType == 5) && subType == 1) {
       point1_ = middle_ - r1 * v;
       value_ = 2.0 * r1;
@@ -162,7 +135,7 @@ HRESULT QORTPSOperatorPlaneOfDimOnGSM::DimensionPoints(int iAdvancedClass) {
   const QORMathVector d = d0 * delta < 0.0 ? -d0 : d0;
   if (iAdvancedClass == 14) {
     if (!IsCylinder(kinds_[0]) || !IsCylinder(kinds_[1])) return E_FAIL;
-    if (flag_) middle_ = QORMathLine(middle_, d).Project(kinds_[0] == Cylinder ? point1_ : point2_);
+    if (state_.flag) middle_ = QORMathLine(middle_, d).Project(kinds_[0] == Cylinder ? point1_ : point2_);
     const QORMathPlane across(point1_, d);
     QORMathVector w = across.Project(point2_) - across.Project(point1_);
     value_ = w.Norm() + r1 + r2;
@@ -173,7 +146,7 @@ HRESULT QORTPSOperatorPlaneOfDimOnGSM::DimensionPoints(int iAdvancedClass) {
   }
   if (iAdvancedClass == 10) {
     if (!IsPlane(kinds_[0]) || !IsPlane(kinds_[1])) return E_FAIL;
-    if (flag_) middle_ = QORMathLine(kinds_[0] == Plane ? point1_ : point2_, d).Project(middle_);
+    if (state_.flag) middle_ = QORMathLine(kinds_[0] == Plane ? point1_ : point2_, d).Project(middle_);
     value_ = std::fabs(d * delta);
     point1_ = middle_ - (value_ / 2.0) * d;
     point2_ = middle_ + (value_ / 2.0) * d;
@@ -183,13 +156,13 @@ HRESULT QORTPSOperatorPlaneOfDimOnGSM::DimensionPoints(int iAdvancedClass) {
 }
 
 void QORTPSOperatorPlaneOfDimOnGSM::Reproject() {
-  planeB_.Project(point1_, x1_, y1_);
-  planeB_.Project(point2_, x2_, y2_);
+  state_.planeB.Project(point1_, x1_, y1_);
+  state_.planeB.Project(point2_, x2_, y2_);
 }
 
 void QORTPSOperatorPlaneOfDimOnGSM::PlaneCheck(int iAdvancedClass, bool& oFound) {
   oFound = false;
-  planeA_.SetOrigin(middle_);
+  state_.planeA.SetOrigin(middle_);
   Reproject();
   const bool firstPass = (kinds_[0] == Cylinder || kinds_[0] == Plane) &&
                          (count_ == 1 || kinds_[1] == Cylinder || kinds_[1] == Plane);
@@ -197,7 +170,7 @@ void QORTPSOperatorPlaneOfDimOnGSM::PlaneCheck(int iAdvancedClass, bool& oFound)
     const double d = std::hypot(x2_ - x1_, y2_ - y1_);
     const double e = (value_ - d) / 2.0;
     double ratio = kDefaultRatio;
-    if (QORIZEKDimOnGSMData_var data = QORQuery<QORIZEKDimOnGSMData>(QORBaseUnknown_var(dimension_).get()))
+    if (QORIZEKDimOnGSMData_var data = QORQuery<QORIZEKDimOnGSMData>(QORBaseUnknown_var(state_.dimension).get()))
       data->GetRelativeTolerance(&ratio);
     if (d > Eps() && value_ > Eps() && std::fabs(e) / value_ <= ratio) {
       oFound = true;
@@ -211,7 +184,7 @@ void QORTPSOperatorPlaneOfDimOnGSM::PlaneCheck(int iAdvancedClass, bool& oFound)
     }
     return;
   }
-  const QORMathVector n = planeA_.GetNormal();
+  const QORMathVector n = state_.planeA.GetNormal();
   const QORMathVector d0 = axes_[0].GetThirdDirection();
   QORMathVector v(0, 0, 0);
   if (iAdvancedClass == 8) {

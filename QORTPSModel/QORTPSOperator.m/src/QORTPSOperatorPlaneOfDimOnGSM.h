@@ -7,6 +7,7 @@
 // storage.
 #pragma once
 
+#include "DimensionPlaneSteps.h"
 #include "QORExtensionMacros.h"
 #include "QORITPS.h"
 #include "QORMathAxis.h"
@@ -39,18 +40,13 @@ class QORTPSOperatorPlaneOfDimOnGSM : public QORBaseUnknown {
   void PlaneCheck(int iAdvancedClass, bool& oFound);
   void Reproject();
 
-  QORITPS* dimension_ = nullptr;
-  unsigned char flag_ = 0;
-  QORMathPlane planeA_;
   QORMathPoint point1_, point2_;
   double x1_ = 0.0, y1_ = 0.0, x2_ = 0.0, y2_ = 0.0;
-  int bits_ = 0;
-  QORMathPlane planeB_;
   int count_ = 0;
   QORMathAxis axes_[2];
   double radii_[2] = {0.0, 0.0};
   double value_ = 0.0;
   QORMathPoint middle_;
   int kinds_[2] = {None, None};
-  unsigned char planeSet_ = 0;
+  DimensionPlaneSteps::State state_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "NoteDitto.h"
 #include "QOR2DBagRep.h"
 #include "QOR2DViewpoint.h"
 #include "QORAssertion.h"
@@ -27,8 +28,6 @@ QOR_DEFINE_TIE(QORI3DGeoVisu, QORE3DGeoVisuTPSNoa, QORTieReuse)
 namespace {
 
 constexpr const char* kSourceFile = "QORTPSModel\\QORTPSVisu3D.m\\src\\QORE3DGeoVisuTPSNoa";
-// The representation mode of a note shown by its ditto.
-constexpr int DittoMode = 2;
 // The versioning level from which the ditto is no longer shown in place of the text.
 constexpr int NewDittoVisuLevel = 51804;
 // The ditto's height stands for the text's height so many times.
@@ -36,19 +35,6 @@ constexpr double DittoHeightRatio = 1.75;
 
 void Assert(const char* iKind, const char* iMessage, int iLine) {
   QORAssertionReport(iKind, iMessage, kSourceFile, iLine);
-}
-
-bool SamePath(const QORPathElement& iFirst, const QORPathElement& iSecond) {
-  if (iFirst.GetSize() != iSecond.GetSize()) return false;
-  for (int index = 0; index < iFirst.GetSize(); ++index)
-    if (!QORComCmp(iFirst[index], iSecond[index])) return false;
-  return true;
-}
-
-bool IsAssociativeInPositionAndOrientation(QORBaseUnknown* iNote) {
-  QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(iNote);
-  int value = 0;
-  return attributes && SUCCEEDED(attributes->GetBoolean("NoaAssocInPosAndOrient", &value)) && value;
 }
 
 // The text of the note's drawing component, as saved and restored around
@@ -155,7 +141,7 @@ HRESULT QORE3DGeoVisuTPSNoa::Build3DLeaderRep(QOR2DBagRep** o2DBag, std::vector<
   if (!representation) return E_FAIL;
   int mode = 0;
   representation->GetRepresentationMode(&mode);
-  if (mode != DittoMode) return BaseLeaderRep(o2DBag, oPlane);
+  if (mode != kNoteDittoMode) return BaseLeaderRep(o2DBag, oPlane);
 
   // The text as it stands, to put back after the substitute's build.
   QORBaseUnknown_var component;

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "NoteDitto.h"
 #include "QOR2DBagRep.h"
 #include "QOR2DRep.h"
 #include "QOR2DViewpoint.h"
@@ -20,25 +21,9 @@ QOR_DEFINE_TIE(QORIAnnFrameContent, QOREAnnFrameContentNOA, QORTieNew)
 namespace {
 
 constexpr const char* kSourceFile = "QORTPSModel\\QORTPSVisu3D.m\\src\\QOREAnnFrameContentNOA";
-// The representation mode of a note shown by its ditto.
-constexpr int DittoMode = 2;
 
 void Assert(const char* iKind, const char* iMessage, int iLine) {
   QORAssertionReport(iKind, iMessage, kSourceFile, iLine);
-}
-
-bool SamePath(const QORPathElement& iFirst, const QORPathElement& iSecond) {
-  if (iFirst.GetSize() != iSecond.GetSize()) return false;
-  for (int index = 0; index < iFirst.GetSize(); ++index)
-    if (!QORComCmp(iFirst[index], iSecond[index])) return false;
-  return true;
-}
-
-// The note's model attribute: its ditto follows it in position and orientation.
-bool IsAssociativeInPositionAndOrientation(QORBaseUnknown* iNote) {
-  QORISpecAttrAccess_var attributes = QORQuery<QORISpecAttrAccess>(iNote);
-  int value = 0;
-  return attributes && SUCCEEDED(attributes->GetBoolean("NoaAssocInPosAndOrient", &value)) && value;
 }
 
 }  // namespace
@@ -126,7 +111,7 @@ HRESULT QOREAnnFrameContentNOA::GetFrameContent(QORBaseUnknown*, QORBaseUnknown*
   int mode = 0;
   representation->GetRepresentationMode(&mode);
   QORBaseUnknown_var ditto;
-  if (mode == DittoMode) representation->GetDitto(ditto.Out());
+  if (mode == kNoteDittoMode) representation->GetDitto(ditto.Out());
   representation->Release();
   if (!ditto) return E_FAIL;
 
