@@ -2,6 +2,7 @@
 
 #include "QORAnn3DLeaderToolbox.h"
 #include "QORAnnDimensionSwap.h"
+#include "QORTPSSemanticGDTAdvance.h"
 #include "QORAnnotation3DVisuToolbox.h"
 #include "QORAssertion.h"
 #include "QORBaseUnknown.h"
@@ -84,6 +85,7 @@
 void QORResetPlatform() {
   QORMsgCatalog::Reset();
   QORTPSViewModelServices::Reset();
+  QORTPSSemanticGDTAdvance::Reset();
   QORTPSSavedViewObject::ResetCurrentChanges();
   // om
   QORComponentFactory::ResetBindings();
