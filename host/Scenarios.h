@@ -25,3 +25,4 @@ void RunMarkupScenario();
 void RunToleranceAdviceScenario();
 void RunAnnotPlaneSavedViewsScenario();
 void RunDistancesScenario();
+void RunTrailingScenario();

@@ -208,5 +208,7 @@ int main(int argc, char** argv) {
   RunAnnotPlaneSavedViewsScenario();
   std::printf("\n");
   RunDistancesScenario();
+  std::printf("\n");
+  RunTrailingScenario();
   return 0;
 }

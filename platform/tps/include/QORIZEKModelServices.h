@@ -31,5 +31,6 @@ QOR_DECLARE_INTERFACE(QORIZEKStandardElement, QORBaseUnknown, "QORTPSInterfaces"
   OP(unsigned char, IsToolboxPresentation, (QORBaseUnknown * iObject), (iObject))                                 \
   OP(HRESULT, GetStandardElement, (QORBaseUnknown * iDocument, int iKind, QORBaseUnknown** oElement, int iFlags), \
      (iDocument, iKind, oElement, iFlags))                                                                        \
-  OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))
+  OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))                                          \
+  OP(HRESULT, Operation41, (QORBaseUnknown * iText), (iText))
 QOR_DECLARE_INTERFACE(QORIZEKModelServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKModelServices_OPERATIONS)

@@ -420,6 +420,7 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   class GeometricalRequirementFacet;
   template <class Itf>
   class TypeFacet;
+  class TextFacet;
   class DimensionPatternFacet;
   HRESULT QueryTypeInterface(const QORIID& iid, void** oObject);
 
