@@ -30,3 +30,4 @@ void RunAreasAndDittosScenario();
 void RunNotificationsScenario();
 void RunSectionScenario();
 void RunAnnotationServicesScenario();
+void RunTrailingScenario();

@@ -218,5 +218,7 @@ int main(int argc, char** argv) {
   RunSectionScenario();
   std::printf("\n");
   RunAnnotationServicesScenario();
+  std::printf("\n");
+  RunTrailingScenario();
   return 0;
 }

@@ -125,6 +125,19 @@ struct DimVisu : QORFacet<QORITPSDimVisu, Owner> {
 struct SubString : QORFacet<QORIDrwSubString, Owner> {
   using QORFacet::QORFacet;
   HRESULT Select(int, int, int) override { return S_OK; }
+  HRESULT Operation21(int*, int*) override { return S_OK; }
+  HRESULT Operation25(const QORUnicodeString&) override { return S_OK; }
+  HRESULT Operation26(QORUnicodeString*) override { return S_OK; }
+#define QOR_SUBSTRING_UNUSED(Op) \
+  HRESULT Op() override { return S_OK; }
+  QOR_SUBSTRING_UNUSED(Operation17)
+  QOR_SUBSTRING_UNUSED(Operation18)
+  QOR_SUBSTRING_UNUSED(Operation19)
+  QOR_SUBSTRING_UNUSED(Operation20)
+  QOR_SUBSTRING_UNUSED(Operation22)
+  QOR_SUBSTRING_UNUSED(Operation23)
+  QOR_SUBSTRING_UNUSED(Operation24)
+#undef QOR_SUBSTRING_UNUSED
 };
 
 struct NoaRepresentation : QORFacet<QORITPSNoaRepresentation, Owner> {

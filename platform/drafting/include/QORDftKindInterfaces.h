@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QORIAnnDimension.h"
+#include "QORIDftDatumTarget.h"
 #include "QORIDrwDimDimension.h"
 #include "QORInterface.h"
 
@@ -14,7 +15,6 @@
   QOR_DECLARE_INTERFACE(Name, QORBaseUnknown, Framework, QORDftKindInterface_OPERATIONS)
 
 QOR_DFT_KIND_INTERFACE(QORIDftDatumFeature, "QORDraftingInterfaces")
-QOR_DFT_KIND_INTERFACE(QORIDftDatumTarget, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftCoordDimension, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftBalloon, "QORDraftingInterfaces")
 QOR_DFT_KIND_INTERFACE(QORIDftWelding, "QORDraftingInterfaces")

@@ -24,6 +24,7 @@
 #include "QORIDrwText.h"
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORMathPoint2D.h"
+#include "QORDrwPrivateTextData.h"
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 
@@ -151,6 +152,13 @@ class QORDrwComponent : public QORObject {
   void SetSimpleText(QORBaseUnknown* iText) { simpleText_ = iText; }
   void SetSimpleTextAt(int iIndex, QORBaseUnknown* iText) { simpleTexts_[iIndex] = iText; }
 
+  // A drafting text with a real selection (off unless a test asks): the
+  // sub-string's Select picks [start, end) (mode 1) or the whole string (mode
+  // 0); its Operation25 and the text properties' InsertSymbol replace the
+  // selection, its Operation26 reads it; the private text's Operation24
+  // appends the text of its data block (QORDrwPrivateTextData).
+  void SetKeepsSelection(bool iKeeps) { keepsSelection_ = iKeeps; }
+
   // What is kept of what was set on it.
   const QORUnicodeString& String() const { return string_; }
   void SetString(const QORUnicodeString& iString) { string_ = iString; }
@@ -266,6 +274,10 @@ class QORDrwComponent : public QORObject {
   void Keep(const char* iOperation, const Args&... iArguments);
   void Keep(const char* iOperation, double iX, double iY);
   void Keep(const char* iOperation, double iValue);
+  void Keep(const char* iOperation, int iStart, int iEnd, int iMode);
+  void Keep(const char* iOperation, const QORUnicodeString& iText);
+  void Keep(const char* iOperation, QORDrwPrivateTextData* const& iData, int iFirst, int iSecond);
+  void ReplaceSelection(const QORUnicodeString& iText);
   void Keep(const char* iOperation, const QORUnicodeString& iString, int iFirst, int iSecond);
   void Keep(const char* iOperation, QORUnicodeString* const& oString, int iFirst, int iSecond);
   void Keep(const char* iOperation, int* const& oValue);
@@ -290,6 +302,9 @@ class QORDrwComponent : public QORObject {
   QORMathPoint2D extensionVector_;
   QORVar<DrwLinkA> firstLink_;
   QORVar<DrwLinkB> secondLink_;
+  const char* receiving_ = "";  // the interface of the call being received
+  bool keepsSelection_ = false;
+  int selectionStart_ = 0, selectionEnd_ = 0;
   QORStandInCalls calls_;
   std::map<std::string, long long> integers_;
   std::map<std::string, double> reals_;

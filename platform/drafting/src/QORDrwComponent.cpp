@@ -1,5 +1,6 @@
 #include "QORDrwComponent.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "QORAnnLeaderInterfaces.h"
@@ -41,6 +42,7 @@ class QORDrwComponent::Receiver {
   template <class... Args>
   Ret operator()(Args&... iArguments) {
     owner_.calls_.Record(interface_, operation_, iArguments...);
+    owner_.receiving_ = interface_;
     owner_.Keep(operation_, iArguments...);
     return owner_.Answer<Ret>(interface_, operation_, iArguments...);
   }
@@ -305,6 +307,43 @@ void QORDrwComponent::Keep(const char* iOperation, int* const& ioRed, int* const
   }
 }
 
+void QORDrwComponent::Keep(const char* iOperation, int iStart, int iEnd, int iMode) {
+  if (!keepsSelection_ || std::string_view(receiving_) != "QORIDrwSubString" ||
+      std::string_view(iOperation) != "Select")
+    return;
+  const int length = string_.GetLengthInChar();
+  if (iMode == 0) {
+    selectionStart_ = 0;
+    selectionEnd_ = length;
+    return;
+  }
+  selectionStart_ = std::clamp(iStart, 0, length);
+  selectionEnd_ = std::clamp(iEnd, selectionStart_, length);
+}
+
+void QORDrwComponent::ReplaceSelection(const QORUnicodeString& iText) {
+  const int length = string_.GetLengthInChar();
+  const int start = std::clamp(selectionStart_, 0, length);
+  const int end = std::clamp(selectionEnd_, start, length);
+  string_ = string_.SubString(0, start) + iText + string_.SubString(end, length - end);
+  selectionStart_ = selectionEnd_ = start + iText.GetLengthInChar();
+}
+
+void QORDrwComponent::Keep(const char* iOperation, const QORUnicodeString& iText) {
+  if (!keepsSelection_) return;
+  const std::string_view operation(iOperation), interface(receiving_);
+  if ((interface == "QORIDrwSubString" && operation == "Operation25") ||
+      (interface == "QORIDrwTextProperties" && operation == "InsertSymbol"))
+    ReplaceSelection(iText);
+}
+
+void QORDrwComponent::Keep(const char* iOperation, QORDrwPrivateTextData* const& iData, int, int) {
+  if (!keepsSelection_ || !iData || std::string_view(receiving_) != "QORIDrwPrivateText" ||
+      std::string_view(iOperation) != "Operation24")
+    return;
+  string_ += iData->text;
+}
+
 void QORDrwComponent::Keep(const char* iOperation, const QORUnicodeString& iString, int, int) {
   if (std::string_view(iOperation) == "SetString") string_ = iString;
 }
@@ -322,6 +361,13 @@ void QORDrwComponent::Keep(const char* iOperation, int* const& oValue) {
 
 void QORDrwComponent::Keep(const char* iOperation, QORUnicodeString* const& oText) {
   if (!oText) return;
+  if (keepsSelection_ && std::string_view(receiving_) == "QORIDrwSubString" &&
+      std::string_view(iOperation) == "Operation26") {
+    const int start = std::clamp(selectionStart_, 0, string_.GetLengthInChar());
+    const int end = std::clamp(selectionEnd_, start, string_.GetLengthInChar());
+    *oText = string_.SubString(start, end - start);
+    return;
+  }
   auto found = outTexts_.find(iOperation);
   if (found != outTexts_.end()) *oText = QORUnicodeString(found->second);
 }

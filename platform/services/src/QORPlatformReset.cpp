@@ -3,6 +3,7 @@
 #include "QOR3DMarkerGPEditHelper.h"
 #include "QORAnn3DLeaderToolbox.h"
 #include "QORAnnDimensionSwap.h"
+#include "QORTPSSemanticGDTAdvance.h"
 #include "QORAnnotation3DVisuToolbox.h"
 #include "QORAssertion.h"
 #include "QORBaseUnknown.h"
@@ -36,7 +37,6 @@
 #include "QORMsgCatalog.h"
 #include "QORMathComputeRGE.h"
 #include "QORTPSExpertDRFAdapter.h"
-#include "QORTPSSemanticGDTAdvance.h"
 #include "QOROmbUndoStack.h"
 #include "QORPolyVisuBVHMinimalDistance.h"
 #include "QORPolyVisuSimpleClashOper.h"
@@ -103,6 +103,7 @@
 void QORResetPlatform() {
   QORMsgCatalog::Reset();
   QORTPSViewModelServices::Reset();
+  QORTPSSemanticGDTAdvance::Reset();
   QORTPSSavedViewObject::ResetCurrentChanges();
   // om
   QORComponentFactory::ResetBindings();
@@ -196,7 +197,6 @@ void QORResetPlatform() {
   QORResetCellTessellation();
   QOR3DMarkerGPEditHelper::ResetCount();
   QORTPSExpertDRFAdapterReset();
-  QORTPSSemanticGDTAdvanceReset();
   QORTPSUdfSchemaServices::Reset();
   QORGlobalFunctions2::Reset();
   QORTTRSBaseServices::Reset();

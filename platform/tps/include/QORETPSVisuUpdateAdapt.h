@@ -25,7 +25,8 @@
 //       related features answered. A show request also records the show state.
 //   DeleteVisu                          records and lets the visu drop its representation.
 //   CreateNode / RedrawNode             record with the fathers for the graph
-//       (and, for a redraw, the special fathers after them).
+//       (and, for a redraw, the special fathers after them); a redraw answers
+//       what a test set (SetRedrawAnswer; S_OK until the requests are cleared).
 //   DeleteNode, the 2D requests         record.
 //   Connect(object) / Deconnect(object) link / unlink the object's model events
 //       to the object (ConnectTo / DeconnectFrom, one link at most); with null,
@@ -100,6 +101,7 @@ class QORETPSVisuUpdateAdapt : public QORBaseUnknown {
   static std::vector<QORVisuUpdateRequest> RequestsFor(QORBaseUnknown* iObject);
   static int Count(QORBaseUnknown* iObject, QORVisuUpdateRequest::Kind iKind);
   static void ClearRequests();
+  static void SetRedrawAnswer(HRESULT iAnswer);
 
   // Releases every entry of a father list and empties it.
   static void ReleaseFathers(QORRawCollPV& ioFathers);

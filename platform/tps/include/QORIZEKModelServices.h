@@ -35,5 +35,6 @@ QOR_DECLARE_INTERFACE(QORIZEKStandardElement, QORBaseUnknown, "QORTPSInterfaces"
   OP(HRESULT, GetStandardElement, (QORBaseUnknown * iDocument, int iKind, QORBaseUnknown** oElement, int iFlags), \
      (iDocument, iKind, oElement, iFlags))                                                                        \
   OP(HRESULT, ReplacedFeature, (QORBaseUnknown * iFeature), (iFeature))                                           \
+  OP(HRESULT, Operation41, (QORBaseUnknown * iText), (iText))                                                     \
   OP(HRESULT, RefreshLinkedObject, (QORBaseUnknown * iLink), (iLink))
 QOR_DECLARE_INTERFACE(QORIZEKModelServices, QORBaseUnknown, "QORTPSInterfaces", QORIZEKModelServices_OPERATIONS)

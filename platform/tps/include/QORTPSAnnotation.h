@@ -492,6 +492,7 @@ class QORTPSAnnotation : public QORObject, public QORTTRSVersionLevels {
   class GeometricalRequirementFacet;
   template <class Itf>
   class TypeFacet;
+  class TextFacet;
   class DimensionPatternFacet;
   class PropertyFacet;
   class AssociativeGroupFacet;

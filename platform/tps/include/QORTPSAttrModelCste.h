@@ -10,3 +10,5 @@ inline constexpr const char* TPSAttrModelCste_ControlRadiusDimension = "ControlR
 inline constexpr const char* TPSAttrModelCste_DimensionSingleLimitValue = "DimensionSingleLimitValue";
 inline constexpr const char* TPSAttrModelCste_DimensionTabulatedValue = "DimensionTabulatedValue";
 inline constexpr const char* TPSAttrModelCste_MetricThreadDimension = "MetricThreadDimension";
+inline constexpr const char* TPSAttrModelCste_EnvelopConditionDimension = "EnvelopConditionDimension";
+inline constexpr const char* TPSAttrModelCste_StatisticalDimension = "StatisticalDimension";

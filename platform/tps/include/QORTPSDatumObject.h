@@ -13,6 +13,8 @@
 // basic dimension is given (AddBasicDimension, or SetAssociatesBasicDims).
 // Once told (SetAnswersComponent), it also answers QORITPSComponent
 // (presence only), as the datums that a frame's host list holds do.
+// Once told (SetAnswersThreadSpecification), it answers
+// QORIZEKThreadGeometrySpecification, whose calls are recorded in DatumCalls.
 #pragma once
 
 #include <set>
@@ -28,6 +30,7 @@ class QORTPSDatumObject : public QORTPSAnnotation {
 
   void SetAnswersDatum(bool iAnswers) { answersDatum_ = iAnswers; }
   void SetAnswersComponent(bool iAnswers) { answersComponent_ = iAnswers; }
+  void SetAnswersThreadSpecification(bool iAnswers) { answersThread_ = iAnswers; }
   void SetQualifying(int iQualifying) { qualifying_ = iQualifying; }
   // The parent datum's surface set (held with a reference; null: none).
   void SetParentDatum(QORBaseUnknown* iTTRS) { parent_ = iTTRS; }
@@ -76,6 +79,8 @@ class QORTPSDatumObject : public QORTPSAnnotation {
   QORListValQORBaseUnknown_var targets_;
   QORListValQORBaseUnknown_var basicDims_;
   class ComponentFacet;
+  class ThreadSpecificationFacet;
+  bool answersThread_ = false;
   bool answersDatum_ = true;
   bool answersComponent_ = false;
   int qualifying_ = 0;

@@ -23,6 +23,12 @@
 //                       symbol's read) and the modifier state; a code read
 //                       can be made to fail.
 //   ModifierMngt        QORITPSUFCFNxDimModifierMngt: the codes M1 and M2.
+//   Envelope, Statistical, FreeState
+//                       QORIZEKEnvelopConditionDataAccess, QORITPSStatisticalTolerancing,
+//                       QORITPSFreeState: the value and the result of the read.
+//   ContinuousFeature   QORITPSContinuousFeature (presence).
+//   AssociatedTextVisu  QORITPSAssociatedTextVisu: the associated text (held
+//                       with a reference; attaching replaces it).
 // The limits also give the tolerance class (SetToleranceClass).
 // Every call is recorded with the annotation's calls.
 #pragma once
@@ -44,6 +50,11 @@ enum : unsigned {
   Generative = 1u << 7,
   SizesModifiers = 1u << 8,
   ModifierMngt = 1u << 9,
+  Envelope = 1u << 10,
+  Statistical = 1u << 11,
+  FreeState = 1u << 12,
+  ContinuousFeature = 1u << 13,
+  AssociatedTextVisu = 1u << 14,
 };
 }  // namespace QORTPSDimRole
 
@@ -155,6 +166,28 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   }
   void SetReadStateObject(QORBaseUnknown* iObject) { readState_ = iObject; }
 
+  // Trailing modifiers.
+  void SetEnvelope(int iValue, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Envelope);
+    envelope_ = iValue;
+    envelopeResult_ = iResult;
+  }
+  void SetStatistical(unsigned char iValue, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::Statistical);
+    statistical_ = iValue;
+    statisticalResult_ = iResult;
+  }
+  void SetFreeState(int iValue, HRESULT iResult = S_OK) {
+    GiveDimensionRoles(QORTPSDimRole::FreeState);
+    freeState_ = iValue;
+    freeStateResult_ = iResult;
+  }
+  void SetAssociatedText(QORBaseUnknown* iText) {
+    GiveDimensionRoles(QORTPSDimRole::AssociatedTextVisu);
+    associatedText_ = iText;
+  }
+  QORBaseUnknown* AssociatedText() const { return associatedText_.get(); }
+
   static QORTPSDimensionStandIn* From(QORBaseUnknown* iObject);
 
  protected:
@@ -174,6 +207,15 @@ class QORTPSDimensionStandIn : public QORTPSAnnotation {
   QORListValQORBaseUnknown_var parameters_;
   HRESULT parametersResult_ = S_OK;
   QORBaseUnknown_var readState_;
+  class EnvelopeFacet;
+  class StatisticalFacet;
+  class FreeStateFacet;
+  class ContinuousFeatureFacet;
+  class AssociatedTextVisuFacet;
+  int envelope_ = -1, freeState_ = -1;
+  unsigned char statistical_ = 0;
+  HRESULT envelopeResult_ = S_OK, statisticalResult_ = S_OK, freeStateResult_ = S_OK;
+  QORBaseUnknown_var associatedText_;
 
   unsigned dimensionRoles_ = 0;
   double secondaryPrecision_ = 0.0;

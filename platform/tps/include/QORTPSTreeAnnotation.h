@@ -3,7 +3,12 @@
 // QORTPSAnnotation, which it is (the set, the view, the support plane, the
 // pointing objects and the ditto are QORTPSAnnotation's). The setters of a role's data give the role.
 //
-//   DatumTarget          QORITPSDatumTarget: the datum of a target.
+//   DatumTarget          QORITPSDatumTarget: the datum and the label of a target
+//                        (SetTargetLabel; a failing read: SetTargetLabelResult).
+//   ZEKDatumTarget       QORIZEKDatumTarget (SetTargetForm, SetTargetSizes,
+//                        SetSizePlacement): form, sizes and size placement; the
+//                        size text and mark value it takes are kept
+//                        (TargetSizeText, TargetSizeMark); every call recorded.
 //   ComplementaryFeature QORIZEKComplementaryFeature: complementary or not, the feature.
 //   NavigateExposedModel QORITPSNavigateExposedModel: the supplemental
 //                        geometry, the view and the annotation set of the
@@ -21,6 +26,7 @@
 
 #include "QORListValQORBaseUnknown_var.h"
 #include "QORTPSAnnotation.h"
+#include "QORUnicodeString.h"
 
 namespace QORTPSTreeRole {
 enum : unsigned {
@@ -31,6 +37,7 @@ enum : unsigned {
   ZEKDimVisu = 1u << 6,
   TextVisu = 1u << 7,
   AssociatedTextVisu = 1u << 8,
+  ZEKDatumTarget = 1u << 9,
 };
 }  // namespace QORTPSTreeRole
 
@@ -45,6 +52,14 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
 
   void SetDatum(QORBaseUnknown* iDatum);
   void SetDatumResult(HRESULT iResult) { datumResult_ = iResult; }
+  void SetTargetLabel(const QORUnicodeString& iLabel);
+  void SetTargetLabelResult(HRESULT iResult) { labelResult_ = iResult; }
+  void SetTargetForm(int iForm);
+  // The one size (form 2) is the first.
+  void SetTargetSizes(double iFirst, double iSecond = 0.0);
+  void SetSizePlacement(int iPlacement);
+  const QORUnicodeString& TargetSizeText() const { return sizeText_; }
+  int TargetSizeMark() const { return sizeMark_; }
   void SetComplementaryFeature(bool iComplementary, QORBaseUnknown* iFeature);
   void SetExposedModel(QORBaseUnknown* iSupplementalGeometry, QORBaseUnknown* iView);
   void SetAnnotationSet(QORBaseUnknown* iSet);
@@ -71,7 +86,13 @@ class QORTPSTreeAnnotation : public QORTPSAnnotation {
   class ZEKDimVisuFacet;
   class TextVisuFacet;
   class AssociatedTextVisuFacet;
+  class ZEKDatumTargetFacet;
   unsigned treeRoles_ = 0;
+  QORUnicodeString label_;
+  HRESULT labelResult_ = S_OK;
+  int form_ = 0, placement_ = 0, sizeMark_ = -1;
+  double firstSize_ = 0.0, secondSize_ = 0.0;
+  QORUnicodeString sizeText_;
   QORStandInCalls treeCalls_;
   QORBaseUnknown_var datum_;
   HRESULT datumResult_ = S_OK;

@@ -2,7 +2,7 @@
 // An annotation answers the one of its kind; the semantic type of an
 // annotation (QORITPSSemanticValidity::GetSemanticType) is the identifier of
 // one of them. QORITPSTextVisu marks the texts shown by a visu of their own.
-// They carry no operation.
+// They carry no operation, but for QORITPSText's SetText.
 #pragma once
 
 #include "QORITPSDimensionPattern.h"
@@ -12,7 +12,10 @@
 #define QOR_TPS_TYPE_INTERFACE(Name) \
   QOR_DECLARE_INTERFACE(Name, QORBaseUnknown, "QORTPSInterfaces", QORTPSTypeInterface_OPERATIONS)
 
-QOR_TPS_TYPE_INTERFACE(QORITPSText)
+// A text annotation: SetText writes its text (a wide string; null as empty),
+// which its drafting text shows.
+#define QORITPSText_OPERATIONS(OP) OP(HRESULT, SetText, (const char16_t* iText), (iText))
+QOR_DECLARE_INTERFACE(QORITPSText, QORBaseUnknown, "QORTPSInterfaces", QORITPSText_OPERATIONS)
 QOR_TPS_TYPE_INTERFACE(QORITPSFlagNote)
 QOR_TPS_TYPE_INTERFACE(QORITPSBalloon)
 QOR_TPS_TYPE_INTERFACE(QORITPSNoa)

@@ -13,7 +13,10 @@
 // RefreshLinkedObject takes note of the drafting link to refresh (E_INVALIDARG
 // for null); every call
 // is recorded (Calls), for tests. It also answers QORIZEKSetTTRSFactory: a
-// set's TTRS factory is a new QORSetTTRSFactory.
+// set's TTRS factory is a new QORSetTTRSFactory. Operation41 drops the
+// associated text it is given from the model: the text is kept in the list of
+// removed texts (RemovedTexts, each held with a reference; E_INVALIDARG for
+// null).
 #pragma once
 
 #include "QORITTRSFactory.h"
@@ -21,6 +24,9 @@
 #include "QORObject.h"
 #include "QORStandInCalls.h"
 #include "QORUnicodeString.h"
+#include "QORVar.h"
+
+#include <vector>
 
 class QORZEKModelServices : public QORObject {
  public:
@@ -30,6 +36,7 @@ class QORZEKModelServices : public QORObject {
   static const QORStandInCalls& Calls();
   static void ClearCalls();
   static void SetDocumentStandard(QORBaseUnknown* iDocument, const QORUnicodeString& iName);
+  static std::vector<QORBaseUnknown_var>& RemovedTexts();
   // Forgets the calls and the standards given.
   static void Reset();
 

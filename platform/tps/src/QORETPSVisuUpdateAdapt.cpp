@@ -40,7 +40,19 @@ int QORETPSVisuUpdateAdapt::Count(QORBaseUnknown* iObject, QORVisuUpdateRequest:
   return count;
 }
 
-void QORETPSVisuUpdateAdapt::ClearRequests() { Log().clear(); }
+namespace {
+HRESULT& RedrawAnswer() {
+  static HRESULT answer = S_OK;
+  return answer;
+}
+}  // namespace
+
+void QORETPSVisuUpdateAdapt::ClearRequests() {
+  Log().clear();
+  RedrawAnswer() = S_OK;
+}
+
+void QORETPSVisuUpdateAdapt::SetRedrawAnswer(HRESULT iAnswer) { RedrawAnswer() = iAnswer; }
 
 void QORETPSVisuUpdateAdapt::ReleaseFathers(QORRawCollPV& ioFathers) {
   for (void* entry : ioFathers)
@@ -188,7 +200,7 @@ HRESULT QORETPSVisuUpdateAdapt::RedrawNode(unsigned char iMode) {
   RetrieveFathersForGraph(fathers);
   SpecialFathersForGraphUpdate(fathers);
   Tell(Note(QORVisuUpdateRequest::RedrawNode, iMode), fathers);
-  return S_OK;
+  return RedrawAnswer();
 }
 
 HRESULT QORETPSVisuUpdateAdapt::DeleteNode() {

@@ -42,6 +42,7 @@
 #include "QORIZEKTPS.h"
 #include "QORIZEKTPSGeometricalRequirement.h"
 #include "QORTPSTypeInterfaces.h"
+#include "QORDrwComponent.h"
 
 class QORTPSAnnotation::DrawableFacet : public QORFacet<QORITPSDrawable, QORTPSAnnotation> {
  public:
@@ -793,13 +794,27 @@ void QORTPSAnnotation::SetPatternFeatureCount(int iCount) {
   patternFeatureCount_ = iCount;
 }
 
+// A text's SetText is recorded and becomes its drawing component's string.
+class QORTPSAnnotation::TextFacet : public QORFacet<QORITPSText, QORTPSAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT SetText(const char16_t* iText) override {
+    const QORUnicodeString text = iText ? QORUnicodeString(iText) : QORUnicodeString();
+    owner().calls_.Record("QORITPSText", "SetText", text);
+    QORDrwComponent* component = QORDrwComponent::From(owner().component_.get());
+    if (!component) return E_FAIL;
+    component->SetString(text);
+    return S_OK;
+  }
+};
+
 HRESULT QORTPSAnnotation::QueryTypeInterface(const QORIID& iid, void** oObject) {
   bool given = false;
   for (const QORIID& type : types_) given = given || type == iid;
   if (!given) return E_NOINTERFACE;
 #define QOR_TPS_TYPE_FACET(Name) \
   if (iid == IID_##Name) return ProvideFacet<TypeFacet<Name>>(oObject);
-  QOR_TPS_TYPE_FACET(QORITPSText)
+  if (iid == IID_QORITPSText) return ProvideFacet<TextFacet>(oObject);
   QOR_TPS_TYPE_FACET(QORITPSFlagNote)
   QOR_TPS_TYPE_FACET(QORITPSBalloon)
   QOR_TPS_TYPE_FACET(QORITPSNoa)

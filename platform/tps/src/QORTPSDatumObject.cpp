@@ -7,6 +7,7 @@
 #include "QORITPSDimensionInterfaces.h"
 #include "QORIUnknownListImpl.h"
 #include "QORIZEKDatumSimple.h"
+#include "QORIZEKThreadGeometrySpecification.h"
 #include "QORWideString.h"
 
 namespace {
@@ -144,7 +145,23 @@ class QORTPSDatumObject::ComponentFacet : public QORFacet<QORITPSComponent, QORT
   using QORFacet::QORFacet;
 };
 
+// Every operation is recorded and succeeds.
+class QORTPSDatumObject::ThreadSpecificationFacet
+    : public QORFacet<QORIZEKThreadGeometrySpecification, QORTPSDatumObject> {
+ public:
+  using QORFacet::QORFacet;
+#define QOR_THREAD_RECORD(Ret, Op, Params, Args)                                        \
+  Ret Op Params override {                                                              \
+    owner().datumCalls_.Record("QORIZEKThreadGeometrySpecification", #Op);              \
+    return S_OK;                                                                        \
+  }
+  QORIZEKThreadGeometrySpecification_OPERATIONS(QOR_THREAD_RECORD)
+#undef QOR_THREAD_RECORD
+};
+
 HRESULT QORTPSDatumObject::QueryOwnInterface(const QORIID& iid, void** oObject) {
+  if (iid == IID_QORIZEKThreadGeometrySpecification && answersThread_)
+    return ProvideFacet<ThreadSpecificationFacet>(oObject);
   if (iid == IID_QORITPSDatumSimple && answersDatum_) return ProvideFacet<DatumSimpleFacet>(oObject);
   if (iid == IID_QORIZEKDatumSimple && answersZEKDatum_) return ProvideFacet<ZEKDatumFacet>(oObject);
   if (iid == IID_QORITPSAssociatedBasicDim && answersBasicDims_) return ProvideFacet<BasicDimsFacet>(oObject);

@@ -1,5 +1,8 @@
 #include "QORTPSDimensionStandIn.h"
 
+#include "QORITPSAssociatedTextVisu.h"
+#include "QORTPSTrailingModifierInterfaces.h"
+
 #include <cstdio>
 
 #include "QORITPSDimVisu.h"
@@ -258,8 +261,91 @@ class QORTPSDimensionStandIn::NumFormatFacet : public QORFacet<QORIZEKNumFormatM
   }
 };
 
+// ---- Trailing modifiers ----
+
+namespace {
+template <class T>
+HRESULT ReadValue(T iValue, HRESULT iResult, T* oValue) {
+  if (!oValue) return E_POINTER;
+  if (FAILED(iResult)) return iResult;
+  *oValue = iValue;
+  return iResult;
+}
+}  // namespace
+
+class QORTPSDimensionStandIn::EnvelopeFacet
+    : public QORFacet<QORIZEKEnvelopConditionDataAccess, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT Operation16() override { owner().RecordedCalls().Record("QORIZEKEnvelopConditionDataAccess", "Operation16"); return S_OK; }
+  HRESULT GetEnvelopCondition(int* oValue) override {
+    owner().RecordedCalls().Record("QORIZEKEnvelopConditionDataAccess", "GetEnvelopCondition");
+    return ReadValue(owner().envelope_, owner().envelopeResult_, oValue);
+  }
+};
+
+class QORTPSDimensionStandIn::StatisticalFacet
+    : public QORFacet<QORITPSStatisticalTolerancing, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT Operation16() override { owner().RecordedCalls().Record("QORITPSStatisticalTolerancing", "Operation16"); return S_OK; }
+  HRESULT GetStatisticalTolerancing(unsigned char* oValue) override {
+    owner().RecordedCalls().Record("QORITPSStatisticalTolerancing", "GetStatisticalTolerancing");
+    return ReadValue(owner().statistical_, owner().statisticalResult_, oValue);
+  }
+};
+
+class QORTPSDimensionStandIn::FreeStateFacet : public QORFacet<QORITPSFreeState, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT Operation16() override { owner().RecordedCalls().Record("QORITPSFreeState", "Operation16"); return S_OK; }
+  HRESULT GetFreeState(int* oValue) override {
+    owner().RecordedCalls().Record("QORITPSFreeState", "GetFreeState");
+    return ReadValue(owner().freeState_, owner().freeStateResult_, oValue);
+  }
+};
+
+class QORTPSDimensionStandIn::ContinuousFeatureFacet
+    : public QORFacet<QORITPSContinuousFeature, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+};
+
+class QORTPSDimensionStandIn::AssociatedTextVisuFacet
+    : public QORFacet<QORITPSAssociatedTextVisu, QORTPSDimensionStandIn> {
+ public:
+  using QORFacet::QORFacet;
+  HRESULT AttachAssociatedText(const QORUnicodeString& iString, QORBaseUnknown* iText) override {
+    owner().RecordedCalls().Record("QORITPSAssociatedTextVisu", "AttachAssociatedText", iString, iText);
+    owner().associatedText_ = iText;
+    return S_OK;
+  }
+  HRESULT GetAssociatedText(QORBaseUnknown** oText, QORUnicodeString* oString) override {
+    owner().RecordedCalls().Record("QORITPSAssociatedTextVisu", "GetAssociatedText");
+    if (!oText) return E_POINTER;
+    if (oString) *oString = QORUnicodeString();
+    *oText = QORBaseUnknown_var(owner().associatedText_).Detach();
+    return S_OK;
+  }
+  HRESULT GetAssociatedObject(QORBaseUnknown** oObject) override {
+    owner().RecordedCalls().Record("QORITPSAssociatedTextVisu", "GetAssociatedObject");
+    if (!oObject) return E_POINTER;
+    *oObject = nullptr;
+    return S_FALSE;
+  }
+};
+
 HRESULT QORTPSDimensionStandIn::QueryOwnInterface(const QORIID& iid, void** oObject) {
   namespace R = QORTPSDimRole;
+  if (iid == IID_QORIZEKEnvelopConditionDataAccess && HasDimensionRoles(R::Envelope))
+    return ProvideFacet<EnvelopeFacet>(oObject);
+  if (iid == IID_QORITPSStatisticalTolerancing && HasDimensionRoles(R::Statistical))
+    return ProvideFacet<StatisticalFacet>(oObject);
+  if (iid == IID_QORITPSFreeState && HasDimensionRoles(R::FreeState)) return ProvideFacet<FreeStateFacet>(oObject);
+  if (iid == IID_QORITPSContinuousFeature && HasDimensionRoles(R::ContinuousFeature))
+    return ProvideFacet<ContinuousFeatureFacet>(oObject);
+  if (iid == IID_QORITPSAssociatedTextVisu && HasDimensionRoles(R::AssociatedTextVisu))
+    return ProvideFacet<AssociatedTextVisuFacet>(oObject);
   if (iid == IID_QORITPSDimVisu && HasDimensionRoles(R::DimVisu)) return ProvideFacet<DimVisuFacet>(oObject);
   if (iid == IID_QORITPSChamferDimension && HasDimensionRoles(R::Chamfer)) return ProvideFacet<ChamferFacet>(oObject);
   if (iid == IID_QORIZEKSecondaryFormat && HasDimensionRoles(R::SecondaryFormat))

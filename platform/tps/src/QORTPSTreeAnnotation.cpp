@@ -9,7 +9,9 @@
 #include "QORITPSNavigateExposedModel.h"
 #include "QORITPSTextVisu.h"
 #include "QORIZEKComplementaryFeature.h"
+#include "QORIZEKDatumTarget.h"
 #include "QORIZEKDimVisu.h"
+#include "QORWideString.h"
 
 namespace {
 HRESULT GiveObject(const QORBaseUnknown_var& iObject, QORBaseUnknown** oObject) {
@@ -28,6 +30,69 @@ class QORTPSTreeAnnotation::DatumTargetFacet : public QORFacet<QORITPSDatumTarge
     *oDatum = nullptr;
     if (FAILED(owner().datumResult_)) return owner().datumResult_;
     return GiveObject(owner().datum_, oDatum);
+  }
+  HRESULT GetLabel(char16_t** oLabel) override {
+    owner().treeCalls_.Record("QORITPSDatumTarget", "GetLabel");
+    if (!oLabel) return E_POINTER;
+    *oLabel = nullptr;
+    if (FAILED(owner().labelResult_)) return owner().labelResult_;
+    *oLabel = QORAllocWideString(owner().label_);
+    return *oLabel ? S_OK : E_OUTOFMEMORY;
+  }
+};
+
+class QORTPSTreeAnnotation::ZEKDatumTargetFacet : public QORFacet<QORIZEKDatumTarget, QORTPSTreeAnnotation> {
+ public:
+  using QORFacet::QORFacet;
+  static constexpr const char* kInterface = "QORIZEKDatumTarget";
+  HRESULT GetDatum(QORBaseUnknown** oDatum) override {
+    owner().treeCalls_.Record(kInterface, "GetDatum");
+    return GiveObject(owner().datum_, oDatum);
+  }
+  HRESULT GetForm(int* oForm) override { return Give(owner().form_, oForm, "GetForm"); }
+  HRESULT GetSize(double* oSize) override { return Give(owner().firstSize_, oSize, "GetSize"); }
+  HRESULT GetSizes(double* oFirst, double* oSecond) override {
+    owner().treeCalls_.Record(kInterface, "GetSizes");
+    if (!oFirst || !oSecond) return E_POINTER;
+    *oFirst = owner().firstSize_;
+    *oSecond = owner().secondSize_;
+    return S_OK;
+  }
+  HRESULT GetSizePlacement(int* oPlacement) override {
+    return Give(owner().placement_, oPlacement, "GetSizePlacement");
+  }
+  HRESULT SetSizeText(const QORUnicodeString& iText, unsigned char iMark) override {
+    owner().treeCalls_.Record(kInterface, "SetSizeText", iText, iMark);
+    owner().sizeText_ = iText;
+    owner().sizeMark_ = iMark;
+    return S_OK;
+  }
+#define QOR_TARGET_RECORD(Op)                        \
+  HRESULT Op() override {                            \
+    owner().treeCalls_.Record(kInterface, #Op);      \
+    return S_OK;                                     \
+  }
+  QOR_TARGET_RECORD(Operation17)
+  QOR_TARGET_RECORD(Operation18)
+  QOR_TARGET_RECORD(Operation19)
+  QOR_TARGET_RECORD(Operation21)
+  QOR_TARGET_RECORD(Operation23)
+  QOR_TARGET_RECORD(Operation25)
+  QOR_TARGET_RECORD(Operation26)
+  QOR_TARGET_RECORD(Operation27)
+  QOR_TARGET_RECORD(Operation28)
+  QOR_TARGET_RECORD(Operation29)
+  QOR_TARGET_RECORD(Operation31)
+  QOR_TARGET_RECORD(Operation33)
+#undef QOR_TARGET_RECORD
+
+ private:
+  template <class T>
+  HRESULT Give(T iValue, T* oValue, const char* iOperation) {
+    owner().treeCalls_.Record(kInterface, iOperation);
+    if (!oValue) return E_POINTER;
+    *oValue = iValue;
+    return S_OK;
   }
 };
 
@@ -155,6 +220,27 @@ void QORTPSTreeAnnotation::SetDatum(QORBaseUnknown* iDatum) {
   datum_ = iDatum;
 }
 
+void QORTPSTreeAnnotation::SetTargetLabel(const QORUnicodeString& iLabel) {
+  GiveTree(QORTPSTreeRole::DatumTarget);
+  label_ = iLabel;
+}
+
+void QORTPSTreeAnnotation::SetTargetForm(int iForm) {
+  GiveTree(QORTPSTreeRole::ZEKDatumTarget);
+  form_ = iForm;
+}
+
+void QORTPSTreeAnnotation::SetTargetSizes(double iFirst, double iSecond) {
+  GiveTree(QORTPSTreeRole::ZEKDatumTarget);
+  firstSize_ = iFirst;
+  secondSize_ = iSecond;
+}
+
+void QORTPSTreeAnnotation::SetSizePlacement(int iPlacement) {
+  GiveTree(QORTPSTreeRole::ZEKDatumTarget);
+  placement_ = iPlacement;
+}
+
 void QORTPSTreeAnnotation::SetComplementaryFeature(bool iComplementary, QORBaseUnknown* iFeature) {
   GiveTree(QORTPSTreeRole::ComplementaryFeature);
   complementary_ = iComplementary;
@@ -206,6 +292,7 @@ QORTPSTreeAnnotation* QORTPSTreeAnnotation::FromTree(QORBaseUnknown* iObject) {
 HRESULT QORTPSTreeAnnotation::QueryOwnInterface(const QORIID& iid, void** oObject) {
   using namespace QORTPSTreeRole;
   if (iid == IID_QORITPSDatumTarget && HasTree(DatumTarget)) return ProvideFacet<DatumTargetFacet>(oObject);
+  if (iid == IID_QORIZEKDatumTarget && HasTree(ZEKDatumTarget)) return ProvideFacet<ZEKDatumTargetFacet>(oObject);
   if (iid == IID_QORIZEKComplementaryFeature && HasTree(ComplementaryFeature))
     return ProvideFacet<ComplementaryFeatureFacet>(oObject);
   if (iid == IID_QORITPSNavigateExposedModel && HasTree(NavigateExposedModel))

@@ -25,3 +25,14 @@ bool QORZEKComputeServerServices::Is_ISO_14405_2016_Supported(QORBaseUnknown* iA
   const QORTPSSetObject* object = QORTPSSetObject::FromObject(set.get());
   return object && object->ISO14405Supported();
 }
+
+HRESULT QORZEKComputeServerServices::GetStandardandSetInfo(QORBaseUnknown* iAnnotation, unsigned char* oFirst,
+                                                           unsigned char* oSecond, int*) {
+  if (!oFirst || !oSecond) return E_POINTER;
+  QORBaseUnknown_var set = SetOf(iAnnotation);
+  const QORTPSSetObject* object = QORTPSSetObject::FromObject(set.get());
+  if (!object) return E_FAIL;
+  *oFirst = object->StandardFirstFlag();
+  *oSecond = object->StandardSecondFlag();
+  return S_OK;
+}

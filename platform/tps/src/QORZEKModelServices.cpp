@@ -83,7 +83,18 @@ class QORZEKModelServices::ServicesFacet : public QORFacet<QORIZEKModelServices,
     CallRecord().Record("QORIZEKModelServices", "RefreshLinkedObject", iLink);
     return iLink ? S_OK : E_INVALIDARG;
   }
+  HRESULT Operation41(QORBaseUnknown* iText) override {
+    CallRecord().Record("QORIZEKModelServices", "Operation41", iText);
+    if (!iText) return E_INVALIDARG;
+    RemovedTexts().push_back(QORBaseUnknown_var(iText));
+    return S_OK;
+  }
 };
+
+std::vector<QORBaseUnknown_var>& QORZEKModelServices::RemovedTexts() {
+  static std::vector<QORBaseUnknown_var> removed;
+  return removed;
+}
 
 class QORZEKModelServices::SetTTRSFactoryFacet : public QORFacet<QORIZEKSetTTRSFactory, QORZEKModelServices> {
  public:
@@ -113,6 +124,7 @@ void QORZEKModelServices::SetDocumentStandard(QORBaseUnknown* iDocument, const Q
 
 void QORZEKModelServices::Reset() {
   CallRecord().Clear();
+  RemovedTexts().clear();
   Standards().Clear();
 }
 

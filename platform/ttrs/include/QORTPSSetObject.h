@@ -29,6 +29,14 @@ class QORTPSSetObject : public QORObject {
   // Whether the set's standard supports the ISO 14405 (2016) indications.
   void SetISO14405Supported(bool iSupported) { iso14405_ = iSupported; }
   bool ISO14405Supported() const { return iso14405_; }
+  // The two flags of the set's standard that the older layout of trailing
+  // texts reads (QORZEKComputeServerServices::GetStandardandSetInfo); 0, 0 unless set.
+  void SetStandardSetInfo(unsigned char iFirst, unsigned char iSecond) {
+    standardFirst_ = iFirst;
+    standardSecond_ = iSecond;
+  }
+  unsigned char StandardFirstFlag() const { return standardFirst_; }
+  unsigned char StandardSecondFlag() const { return standardSecond_; }
   // Whether the set complies with ISO 1101 and ISO 14405 together.
   void SetISO1101_14405Compliant(bool iCompliant) { iso1101_14405_ = iCompliant; }
   bool ISO1101_14405Compliant() const { return iso1101_14405_; }
@@ -70,6 +78,7 @@ class QORTPSSetObject : public QORObject {
   QORUnicodeString standardName_{"ISO"};
   int revisionYear_ = 2009;
   bool iso14405_ = false;
+  unsigned char standardFirst_ = 0, standardSecond_ = 0;
   bool iso1101_14405_ = false;
   bool active_ = true;
   int firstLevel_ = 0;

@@ -546,7 +546,7 @@ TEST_F(ToleranceQueriesTest, UnitBasisProjectedZoneAndModifier) {
   };
   for (const NameCase& row : {NameCase{true, 0, 0, S_OK, 1}, NameCase{true, 1, 1, S_OK, 1},
                               NameCase{true, 1, 2, E_FAIL, 0}, NameCase{false, 0, 0, E_FAIL, 0}}) {
-    QORTPSSemanticGDTAdvanceReset();
+    QORTPSSemanticGDTAdvance::Reset();
     QORTPSToleranceObject* basis = NewTolerance();
     basis->SetIntegerAttribute("ToleranceType", 12);
     if (row.refinement) basis->SetUnitBasisRefinement(row.refined, row.valueType);

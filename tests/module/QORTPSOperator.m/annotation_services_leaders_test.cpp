@@ -67,7 +67,7 @@ class KindElement : public QORDrwComponent {
   HRESULT QueryOwnInterface(const QORIID& iid, void** oObject) override {
     if (Answers(iid, IID_QORIDftRough)) return ProvideFacet<Presence<QORIDftRough>>(oObject);
     if (Answers(iid, IID_QORIDftDatumFeature)) return ProvideFacet<Presence<QORIDftDatumFeature>>(oObject);
-    if (Answers(iid, IID_QORIDftDatumTarget)) return ProvideFacet<Presence<QORIDftDatumTarget>>(oObject);
+    if (Answers(iid, IID_QORIDftDatumTarget)) return ProvideFacet<DftDatumTargetFacet>(oObject);
     if (Answers(iid, IID_QORIDrwDatumTarget)) return ProvideFacet<Presence<QORIDrwDatumTarget>>(oObject);
     if (Answers(iid, IID_QORIDrwGDT)) return ProvideFacet<GDTFacet>(oObject);
     return QORDrwComponent::QueryOwnInterface(iid, oObject);
@@ -92,6 +92,11 @@ class KindElement : public QORDrwComponent {
     using QORFacet::QORFacet;
     QORIDrwAnnotationComponent_OPERATIONS(QOR_TEST_STUB)
     QORIDrwGDT_OPERATIONS(QOR_TEST_STUB)
+  };
+  class DftDatumTargetFacet : public QORFacet<QORIDftDatumTarget, KindElement> {
+   public:
+    using QORFacet::QORFacet;
+    QORIDftDatumTarget_OPERATIONS(QOR_TEST_STUB)
   };
 #undef QOR_TEST_STUB
   std::vector<QORIID> kinds_;

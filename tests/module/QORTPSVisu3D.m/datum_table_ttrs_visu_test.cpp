@@ -45,6 +45,26 @@ class TestDatumTarget : public QORObject {
       if (oDatum) *oDatum = nullptr;
       return S_FALSE;
     }
+    HRESULT GetForm(int*) override { return E_NOTIMPL; }
+    HRESULT GetSize(double*) override { return E_NOTIMPL; }
+    HRESULT GetSizes(double*, double*) override { return E_NOTIMPL; }
+    HRESULT GetSizePlacement(int*) override { return E_NOTIMPL; }
+    HRESULT SetSizeText(const QORUnicodeString&, unsigned char) override { return E_NOTIMPL; }
+#define QOR_NOT_USED(Op) \
+  HRESULT Op() override { return E_NOTIMPL; }
+    QOR_NOT_USED(Operation17)
+    QOR_NOT_USED(Operation18)
+    QOR_NOT_USED(Operation19)
+    QOR_NOT_USED(Operation21)
+    QOR_NOT_USED(Operation23)
+    QOR_NOT_USED(Operation25)
+    QOR_NOT_USED(Operation26)
+    QOR_NOT_USED(Operation27)
+    QOR_NOT_USED(Operation28)
+    QOR_NOT_USED(Operation29)
+    QOR_NOT_USED(Operation31)
+    QOR_NOT_USED(Operation33)
+#undef QOR_NOT_USED
   };
 };
 

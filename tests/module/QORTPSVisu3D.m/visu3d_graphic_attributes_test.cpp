@@ -64,8 +64,11 @@ constexpr char kIndicatorEdge[] = "QORIAnnIndicatorEdge";
 constexpr char kGDT[] = "QORIDrwGDT";
 }  // namespace
 
-class QORETestKinds : public QORBaseUnknown {
+class QORETestKinds : public QORBaseUnknown, public QORDelegation<QORIDftDatumTarget, QORETestKinds> {
   QOR_DECLARE_CLASS(QORETestKinds)
+ public:
+  // Answered for its presence only: its operations find nothing to go to.
+  QOR_DELEGATE_TO(static_cast<QORIDftDatumTarget*>(nullptr), E_NOTIMPL)
 };
 QOR_DEFINE_CLASS(QORETestKinds, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked, "QORTPSLabel",
                  "QORTPSDimension", "QORTPSNonSemanticDimension")

@@ -13,28 +13,9 @@ QOR_DEFINE_CLASS(QORETestDimensionStandard, QORCodeExtension, QORBaseUnknown::Me
                  "QORTPSDimension")
 QOR_DEFINE_TIE(QORIDftElementWithStandard, QORETestDimensionStandard, QORTieNew)
 
-// The trailing semantic of dimensions, until the module answers it: records
-// the after text it is given ("null" for none).
-class QORETestTrailingSemantic : public QORBaseUnknown {
-  QOR_DECLARE_CLASS(QORETestTrailingSemantic)
- public:
-  static std::vector<std::string>& Received() {
-    static std::vector<std::string> received;
-    return received;
-  }
-  HRESULT UpdateTrailingSemantic(const QORUnicodeString* iAfter) {
-    Received().push_back(iAfter ? iAfter->ToUTF8() : "null");
-    return S_OK;
-  }
-};
-QOR_DEFINE_CLASS(QORETestTrailingSemantic, QORCodeExtension, QORBaseUnknown::MetaObject(), QORUntracked,
-                 "QORTPSDimension")
-QOR_DEFINE_TIE(QORITPSDimensionTrailingSemantic, QORETestTrailingSemantic, QORTieNew)
-
 void RegisterTestDimensionStandard() {
   static const bool registered = [] {
     QORRegister_QORETestDimensionStandard_QORIDftElementWithStandard();
-    QORRegister_QORETestTrailingSemantic_QORITPSDimensionTrailingSemantic();
     return true;
   }();
   (void)registered;
@@ -350,14 +331,27 @@ TEST_F(DimensionBuilder, ABlockValueWritesItsPrefixIntoTheLeadingTextWithTheDiam
 
 TEST_F(DimensionBuilder, TheTrailingSemanticComesLastWithTheAfterTextOfABlockValue) {
   Types(1, 0, 4);
-  QORETestTrailingSemantic::Received().clear();
+  // An ASME dimension that keeps its trailing texts in its own text: the
+  // statistical tag follows the after-text it is given.
+  GiveSet("ASME", true);
+  dimension_->SetEnvelope(1);
+  dimension_->SetAdvanced(0, 0);
+  dimension_->SetStatistical(1);
+  dimension_->SetFreeState(1);
+  dimension_->SetModifierState(0);
+  component_->Give(QORDrwRole::AnnDimension);
+  QORDrwComponent* trailing = Own(new QORDrwComponent(QORDrwRole::SelectableText));
+  trailing->SetKeepsSelection(true);
+  component_->SetDimensionText(1, 6, trailing);
   texts_->after_ = QORUnicodeString("after");
   EXPECT_EQ(Build(), S_OK);
+  EXPECT_EQ(trailing->String(), QORUnicodeString("<ST>"));
   texts_->Give(QORDrwDimPartRole::BlockValueElement);
   EXPECT_EQ(Build(), S_OK);
-  EXPECT_EQ(QORETestTrailingSemantic::Received(), (std::vector<std::string>{"null", "after"}));
+  EXPECT_EQ(trailing->String(), QORUnicodeString("after<ST>"));
   // Without texts object the trailing semantic is not reached.
+  trailing->SetString(QORUnicodeString("kept"));
   main_->SetTexts(nullptr);
   EXPECT_EQ(Build(), S_OK);
-  EXPECT_EQ(QORETestTrailingSemantic::Received().size(), 2u);
+  EXPECT_EQ(trailing->String(), QORUnicodeString("kept"));
 }
