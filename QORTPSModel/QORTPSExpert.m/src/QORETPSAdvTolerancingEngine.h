@@ -134,6 +134,9 @@ class QORETPSAdvTolerancingEngine : public QORITPSAdvisorTolerancingEngine {
   // Frees the element lists and keeps in the first record only the
   // tolerances with a reference frame of the variants left.
   void ReferenceFrameTail(QORRawCollint& ioVariants);
+  // Bit 0x4000 gives the flag numbers of a rule, bit 4 alone each number
+  // plus one: the offset to add, 0 or 1; -1 when neither bit is set.
+  static int FlagOffsetOfBits(int iBits) { return (iBits & 0x4000) ? 0 : (iBits & 0x4) ? 1 : -1; }
 
   // ---- state, for diagnostics ---------------------------------------------
   const int* StandardModeCell() const { return standardMode_; }

@@ -59,11 +59,7 @@ void QORETPSAdvTolerancingEngine::HandleCylindricalFeatureType(int iFeatureType,
 
   // Bit 0x4000 gives the flag numbers of the rules, bit 4 alone each number
   // plus one; neither bit, no flag.
-  int offset = -1;
-  if (iBits & kBit4000)
-    offset = 0;
-  else if (iBits & kBit4)
-    offset = 1;
+  const int offset = FlagOffsetOfBits(iBits);
   if (offset < 0) {
     ReferenceFrameTail(iVariants);
     return;

@@ -300,11 +300,7 @@ void QORETPSAdvTolerancingEngine::HandleFeatureType20(QORIZEKTTRS* iTTRS, int iB
                                                       QORListValQORBaseUnknown_var& iLocation,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint& iVariants) {
   if (!HandlerRecordsPresent()) return;
-  int offset = -1;
-  if (iBits & 0x4000)
-    offset = 0;
-  else if (iBits & 0x4)
-    offset = 1;
+  const int offset = FlagOffsetOfBits(iBits);
   if (offset < 0) {
     ReferenceFrameTail(iVariants);
     return;

@@ -34,11 +34,7 @@ void QORETPSAdvTolerancingEngine::HandleRevoluteAxis(int iFeatureType, QORIZEKTT
   // The set of feature type 28 keeps its own flags after the pass.
   if (type28) reRun = false;
 
-  int offset = -1;
-  if (iBits & 0x4000)
-    offset = 0;
-  else if (iBits & 0x4)
-    offset = 1;
+  const int offset = FlagOffsetOfBits(iBits);
   if (offset < 0) {
     ReferenceFrameTail(iVariants);
     return;
@@ -175,11 +171,7 @@ void QORETPSAdvTolerancingEngine::HandleFeatureType26(QORIZEKTTRS* iTTRS, int iB
                                                       QORListValQORBaseUnknown_var& iLocation,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint& iVariants) {
   if (!HandlerRecordsPresent()) return;
-  int offset = -1;
-  if (iBits & 0x4000)
-    offset = 0;
-  else if (iBits & 0x4)
-    offset = 1;
+  const int offset = FlagOffsetOfBits(iBits);
   if (offset < 0) {
     ReferenceFrameTail(iVariants);
     return;
