@@ -17,6 +17,26 @@
 #include "QORTTRSSampleModel.h"
 #include "Scenarios.h"
 
+void PrintAnnotPlaneResult(QORITPSOperatorAnnotPlane* iOperator, const char* iWhat) {
+  QORMathPlane* plane = nullptr;
+  double offset = 0.0;
+  double *anchor = nullptr, *direction = nullptr;
+  if (SUCCEEDED(iOperator->GetPlane(&plane)) && plane && SUCCEEDED(iOperator->GetOffset(&offset)) &&
+      SUCCEEDED(iOperator->GetPoints2D(&anchor, &direction))) {
+    const QORMathPoint& o = plane->GetOrigin();
+    const QORMathVector& u = plane->GetFirstDirection();
+    const QORMathVector& v = plane->GetSecondDirection();
+    std::printf(
+        "    %s (%.3f, %.3f, %.3f) directions (%.3f, %.3f, %.3f), (%.3f, %.3f, %.3f), offset %.3f, anchor "
+        "(%.3f, %.3f) direction (%.5f, %.5f)\n",
+        iWhat, o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), offset,
+        anchor[0], anchor[1], direction[0], direction[1]);
+  }
+  delete plane;
+  delete[] anchor;
+  delete[] direction;
+}
+
 namespace {
 
 void InitOn(const char* iWhat, QORTPSAnnotation* iAnnotation) {
@@ -40,23 +60,7 @@ void InitOn(const char* iWhat, QORTPSAnnotation* iAnnotation) {
   const HRESULT compute = op->Compute();
   std::printf("  %-34s Init 0x%08X  %s  Compute 0x%08X\n", iWhat, static_cast<unsigned>(init), decided.c_str(),
               static_cast<unsigned>(compute));
-  QORMathPlane* plane = nullptr;
-  double offset = 0.0;
-  double *anchor = nullptr, *direction = nullptr;
-  if (SUCCEEDED(op->GetPlane(&plane)) && plane && SUCCEEDED(op->GetOffset(&offset)) &&
-      SUCCEEDED(op->GetPoints2D(&anchor, &direction))) {
-    const QORMathPoint& o = plane->GetOrigin();
-    const QORMathVector& u = plane->GetFirstDirection();
-    const QORMathVector& v = plane->GetSecondDirection();
-    std::printf(
-        "    new plane (%.3f, %.3f, %.3f) directions (%.3f, %.3f, %.3f), (%.3f, %.3f, %.3f), offset %.3f, "
-        "anchor (%.3f, %.3f) direction (%.5f, %.5f)\n",
-        o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), offset, anchor[0],
-        anchor[1], direction[0], direction[1]);
-  }
-  delete plane;
-  delete[] anchor;
-  delete[] direction;
+  PrintAnnotPlaneResult(op, "new plane");
   op->Release();
 }
 

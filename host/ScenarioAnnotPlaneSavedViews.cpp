@@ -92,23 +92,7 @@ void Place(const char* iWhat, SavedViewModel& iModel, QORTPSTreeAnnotation* iAnn
     std::printf("    %s\n", made ? "a new view" : front ? "the view of \"Front\"" : "an existing view");
     view->Release();
   }
-  QORMathPlane* plane = nullptr;
-  double offset = 0.0;
-  double *anchor = nullptr, *direction = nullptr;
-  if (SUCCEEDED(op->GetPlane(&plane)) && plane && SUCCEEDED(op->GetOffset(&offset)) &&
-      SUCCEEDED(op->GetPoints2D(&anchor, &direction))) {
-    const QORMathPoint& o = plane->GetOrigin();
-    const QORMathVector& u = plane->GetFirstDirection();
-    const QORMathVector& v = plane->GetSecondDirection();
-    std::printf(
-        "    plane (%.3f, %.3f, %.3f) directions (%.3f, %.3f, %.3f), (%.3f, %.3f, %.3f), offset %.3f, anchor "
-        "(%.3f, %.3f) direction (%.5f, %.5f)\n",
-        o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), offset, anchor[0],
-        anchor[1], direction[0], direction[1]);
-  }
-  delete plane;
-  delete[] anchor;
-  delete[] direction;
+  PrintAnnotPlaneResult(op, "plane");
   for (QORTPSViewObject* made : iModel.set->CreatedViews()) {
     QORBaseUnknown* shown = made->SupportPlane()->Capture();
     std::printf("    new view shown in %s\n", !shown                       ? "no saved view"

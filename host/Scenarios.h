@@ -31,3 +31,8 @@ void RunNotificationsScenario();
 void RunSectionScenario();
 void RunAnnotationServicesScenario();
 void RunTrailingScenario();
+
+// Prints what an annotation-plane operator computed: its plane, offset, 2D
+// anchor and direction (nothing when one of them cannot be read).
+class QORITPSOperatorAnnotPlane;
+void PrintAnnotPlaneResult(QORITPSOperatorAnnotPlane* iOperator, const char* iWhat);
