@@ -295,6 +295,30 @@ TEST_F(DimensionRules, SizeModifierLists) {
   }
 }
 
+// The codes that ask several restricted areas: each range of the first code
+// at both ends and just outside, and the count codes 1 to 7.
+TEST_F(DimensionRules, CodesAskingSeveralRestrictedAreas) {
+  QORListValQORBaseUnknown_var oneArea;
+  oneArea.Append(QORBaseUnknown_var());
+  auto asks = [&](int iCode0, int iCode1, int iCode2) {
+    Preset(0);
+    EXPECT_EQ(rules_.CheckSeveralSCSreq(oneArea, &iCode0, &iCode1, &iCode2, &status_, ruleId_), S_OK);
+    return status_ == 4;
+  };
+  for (auto [low, high] : std::vector<std::pair<int, int>>{{21, 27}, {81, 87}, {91, 97}, {111, 117}, {121, 127}}) {
+    SCOPED_TRACE(std::to_string(low) + ".." + std::to_string(high));
+    EXPECT_TRUE(asks(low, 212, 0));
+    EXPECT_TRUE(asks(high, 214, 0));
+    EXPECT_FALSE(asks(low - 1, 213, 0));
+    EXPECT_FALSE(asks(high + 1, 213, 0));
+  }
+  EXPECT_TRUE(asks(0, 213, 1));
+  EXPECT_TRUE(asks(0, 213, 7));
+  EXPECT_FALSE(asks(0, 213, 8));
+  EXPECT_FALSE(asks(23, 211, 1)) << "only codes 212 to 214 ask areas";
+  EXPECT_FALSE(asks(23, 215, 1));
+}
+
 TEST_F(DimensionRules, SlashLengthAgainstTheSetLength) {
   QORMmrTTRSObject* set = NewSet(1);
   // Without a length the rule holds.
